@@ -1,0 +1,40 @@
+# All code is compiled with the same definitions, so that one precompiled header of the standard library, GLM and
+# fmt serves every target. It holds none of our own headers, and so is never rebuilt.
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+link_libraries(fmt::fmt glm::glm)
+
+set(SCRIMO_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set> <span>
+    <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/core.h> <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp>)
+
+function(scrimo_precompile name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${SCRIMO_COMMON_HEADERS} ${ARGN})
+endfunction()
+
+# Sets `variable` to the sources in that folder and below it. A main.cpp belongs to a program, and is left out.
+function(scrimo_sources variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Makes the library scrimo_<name> from a folder. The remaining arguments go to target_link_libraries.
+function(scrimo_library name folder)
+    scrimo_sources(sources ${folder})
+    add_library(scrimo_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/scrimo_headers.cpp)
+    target_link_libraries(scrimo_${name} ${ARGN})
+    target_precompile_headers(scrimo_${name} REUSE_FROM scrimo_headers)
+endfunction()
+
+# Makes a program at the top of the build folder from one source file and libraries.
+function(scrimo_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()
+
+scrimo_precompile(scrimo_headers)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <fmt/core.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scrimo {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// A world's log. Lines go to standard error, and the latest of each level are kept for tests and tools to read.
+class Log {
+public:
+    void Write(LogLevel level, std::string text);
+
+    /// The kept lines of that level, oldest first.
+    std::vector<std::string> Lines(LogLevel level) const;
+    /// Whether a kept line of that level contains the text.
+    bool Contains(LogLevel level, std::string_view text) const;
+    void Clear();
+
+    /// Lines below this level are kept but not printed.
+    LogLevel printFrom = LogLevel::Info;
+
+private:
+    std::deque<std::string> lines_[3];
+};
+
+/// Writes to the current world's log, or straight to standard error when there is no world.
+void WriteLog(LogLevel level, std::string text);
+
+template <class... Args> void LogInfo(fmt::format_string<Args...> format, const Args&... args) {
+    WriteLog(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args> void LogWarning(fmt::format_string<Args...> format, const Args&... args) {
+    WriteLog(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args> void LogError(fmt::format_string<Args...> format, const Args&... args) {
+    WriteLog(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+} // namespace scrimo

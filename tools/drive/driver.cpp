@@ -1,0 +1,69 @@
+#include "drive/driver.h"
+
+#include "content/game.h"
+#include "drive/steps.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace scrimo::drive {
+
+TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "scrimo-XXXXXX") {
+    if (mkdtemp(path_.data()) == nullptr) {
+        throw std::runtime_error("cannot make the folder " + path_);
+    }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(options_.seed) {
+    world_.log.printFrom = options_.printFrom;
+    world_.wallClock.SetFromMachine();
+    StartGame(world_, {.dataFolder = options_.dataFolder.empty() ? scratch_.Path() : options_.dataFolder,
+                       .settingsFile = options_.settingsFile});
+}
+
+void Driver::Run(std::istream& script, const std::string& name) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            RunLine(line);
+        } catch (const std::exception& error) {
+            throw StepError(fmt::format("{}:{}: {}", name, number, error.what()));
+        }
+    }
+}
+
+void Driver::Run(const std::string& script) {
+    std::istringstream lines(script);
+    Run(lines, "script");
+}
+
+void Driver::RunLine(std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.IsEmpty()) {
+        return;
+    }
+    const std::string name = arguments.Word("the step");
+    if (name.starts_with('#')) {
+        return;
+    }
+    const Step step = FindStep(name);
+    if (step == nullptr) {
+        throw StepError(fmt::format("there is no step '{}'", name));
+    }
+    world_.MakeCurrent();
+    step(*this, arguments);
+    arguments.End();
+}
+
+void Driver::RunUntil(const std::function<bool()>& condition, float limitSeconds, const std::string& failure) {
+    if (!world_.RunUntil(condition, limitSeconds)) {
+        throw StepError(fmt::format("{} after {} seconds", failure, limitSeconds));
+    }
+}
+
+} // namespace scrimo::drive
