@@ -13,6 +13,10 @@ function(scrimo_precompile name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_precompile_headers(${name} PRIVATE ${SCRIMO_COMMON_HEADERS} ${ARGN})
+    # No two builds of a precompiled header are alike, so ccache is told what went into it instead.
+    string(SHA1 recipe "${SCRIMO_COMMON_HEADERS} ${ARGN} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
+    file(GENERATE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${recipe}")
 endfunction()
 
 # Sets `variable` to the sources in that folder and below it. A main.cpp belongs to a program, and is left out.
