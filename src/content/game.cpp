@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "engine/scene/world.h"
+#include "services/services.h"
 
 namespace scrimo {
 
@@ -9,7 +10,10 @@ void DefineContent(World& world) {
     world.scenes.Define("Init", [](Scene&) {});
 }
 
-void StartGame(World& world, const GameOptions& /*options*/) {
+void StartGame(World& world, const GameOptions& options) {
+    InstallServices(
+        world,
+        {.dataFolder = options.dataFolder, .settingsFile = options.settingsFile, .opensLinks = options.opensLinks});
     DefineContent(world);
     world.scenes.Load("Init");
 }

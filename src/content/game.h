@@ -10,6 +10,7 @@ struct GameOptions {
     std::string dataFolder;   ///< Where the profile, the preferences and the player's settings are kept.
     std::string settingsFile; ///< Overrides single settings; may be empty.
     std::string scene;        ///< Opened after the start-up in place of the menu; may be empty.
+    bool opensLinks = false;  ///< Only a game that somebody is playing starts a browser.
 };
 
 /// Makes all scenes, templates and rules of the game known to a world. It loads nothing and touches no file of

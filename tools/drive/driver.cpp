@@ -3,26 +3,14 @@
 #include "content/game.h"
 #include "drive/steps.h"
 
-#include <filesystem>
 #include <sstream>
 
 namespace scrimo::drive {
 
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "scrimo-XXXXXX") {
-    if (mkdtemp(path_.data()) == nullptr) {
-        throw std::runtime_error("cannot make the folder " + path_);
-    }
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(options_.seed) {
     world_.log.printFrom = options_.printFrom;
     world_.wallClock.SetFromMachine();
-    StartGame(world_, {.dataFolder = options_.dataFolder.empty() ? scratch_.Path() : options_.dataFolder,
+    StartGame(world_, {.dataFolder = options_.dataFolder.empty() ? scratch_.Path().string() : options_.dataFolder,
                        .settingsFile = options_.settingsFile});
 }
 

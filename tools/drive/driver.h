@@ -2,6 +2,7 @@
 
 #include "drive/arguments.h"
 #include "engine/scene/world.h"
+#include "services/storage/temporary_folder.h"
 
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
@@ -15,20 +16,6 @@ struct DriverOptions {
     int width = 1280;
     int height = 720;
     LogLevel printFrom = LogLevel::Info;
-};
-
-/// A new folder that is removed, with all that is in it, when this ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 /// The whole game without a window, worked by the steps of a script (docs/driver.md). Tests that need more than a

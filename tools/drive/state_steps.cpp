@@ -1,5 +1,7 @@
 #include "drive/steps.h"
 
+#include "services/services.h"
+
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -50,7 +52,10 @@ Json Driver::State() {
 
     state["profile"] = nullptr;
     state["prefs"] = Json::object();
-    state["cloud"] = Json::object();
+    for (const auto& [key, value] : TheServices().preferences.All()) {
+        state["prefs"][key] = std::visit([](const auto& held) { return Json(held); }, value);
+    }
+    state["cloud"] = TheServices().cloud.All();
 
     state["errors"] = world_.log.Lines(LogLevel::Error);
     state["battleEnded"] = false;

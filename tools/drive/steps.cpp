@@ -1,5 +1,7 @@
 #include "drive/steps.h"
 
+#include "services/services.h"
+
 namespace scrimo::drive {
 namespace {
 
@@ -37,9 +39,28 @@ void MoveClock(Driver& driver, Arguments& arguments) {
     driver.GetWorld().wallClock.Move(arguments.Number("a number of seconds"));
 }
 
+void SetPreference(Driver& /*driver*/, Arguments& arguments) {
+    Preferences& preferences = TheServices().preferences;
+    const std::string key = arguments.Word("the key");
+    if (key.starts_with("Int")) {
+        preferences.SetInt(key, ToInt(arguments.Number("a number")));
+    } else if (key.starts_with("Volume")) {
+        preferences.SetFloat(key, static_cast<float>(arguments.Number("a number")));
+    } else {
+        preferences.SetString(key, arguments.Rest());
+    }
+}
+
+void SetCloudVariable(Driver& /*driver*/, Arguments& arguments) {
+    CloudSave& cloud = TheServices().cloud;
+    const std::string name = arguments.Word("the key");
+    cloud.SetString(name, arguments.Rest());
+    cloud.Save();
+}
+
 constexpr std::pair<std::string_view, Step> steps[] = {
-    {"clock", MoveClock},  {"expect", Expect},  {"scene", LoadScene},
-    {"state", PrintState}, {"until", RunUntil}, {"wait", WaitSeconds},
+    {"clock", MoveClock}, {"cloud", SetCloudVariable}, {"pref", SetPreference}, {"expect", Expect},
+    {"scene", LoadScene}, {"state", PrintState},       {"until", RunUntil},     {"wait", WaitSeconds},
 };
 
 } // namespace

@@ -1,0 +1,462 @@
+// The only file that sees Beast, which is slow to compile.
+#include "services/network/network.h"
+
+#include <deque>
+#include <stdexcept>
+#include <utility>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+namespace scrimo {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using beast::error_code;
+using Patience = std::chrono::milliseconds;
+using RawRequest = http::request<http::string_body>;
+using RawResponse = http::response<http::string_body>;
+
+constexpr int httpVersion = 11;
+constexpr int maxStepsPerPoll = 64;
+constexpr std::size_t maxUnsentMessages = 64;
+constexpr std::chrono::milliseconds pauseAfterFailedAccept{100};
+
+/// One type for every completion, so that Beast's operations are compiled once each.
+using Completion = std::function<void(error_code, std::size_t)>;
+using Continuation = std::function<void(error_code)>;
+
+/// Operations in flight share an object with its user. The user's share is a Lease, whose end calls `Release`.
+template <class Interface, class Shared> class Lease : public Interface {
+public:
+    explicit Lease(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    ~Lease() override { shared_->Release(); }
+
+protected:
+    std::shared_ptr<Shared> shared_;
+};
+
+/// Finds a host and connects a stream to it.
+class Dialler {
+public:
+    explicit Dialler(beast::tcp_stream& stream) : stream_(stream), resolver_(stream.get_executor()) {}
+
+    /// `done` keeps the owner of the dialler alive.
+    void Dial(const Url& url, const Continuation& done) {
+        error_code notNumeric;
+        const auto address = asio::ip::make_address(url.host, notNumeric);
+        if (!notNumeric) {
+            return Connect({{address, static_cast<unsigned short>(url.port)}}, done);
+        }
+        resolver_.async_resolve(url.host, std::to_string(url.port),
+                                [this, done](error_code error, const tcp::resolver::results_type& found) {
+                                    if (error || isCancelled_) {
+                                        return done(error ? error : asio::error::operation_aborted);
+                                    }
+                                    Connect({found.begin(), found.end()}, done);
+                                });
+    }
+
+    void HangUp() {
+        isCancelled_ = true;
+        resolver_.cancel();
+        stream_.close();
+    }
+
+private:
+    void Connect(const std::vector<tcp::endpoint>& endpoints, const Continuation& done) {
+        stream_.async_connect(endpoints, [this, done](error_code error, const tcp::endpoint&) {
+            if (!error) {
+                stream_.socket().set_option(tcp::no_delay(true), error);
+            }
+            done(error);
+        });
+    }
+
+    beast::tcp_stream& stream_;
+    tcp::resolver resolver_;
+    bool isCancelled_ = false;
+};
+
+/// One request and its answer, as the client sees them.
+class Exchange : public std::enable_shared_from_this<Exchange> {
+public:
+    Exchange(asio::io_context& context, RawRequest request) : stream_(context), request_(std::move(request)) {
+        parser_.body_limit(maxNetworkMessageSize);
+    }
+
+    void Start(const Url& url, Patience patience) {
+        request_.set(http::field::host, url.Authority());
+        request_.keep_alive(false);
+        request_.prepare_payload();
+        stream_.expires_after(patience);
+        dialler_.Dial(url,
+                      [self = shared_from_this()](error_code error) { error ? self->Finish(error) : self->Write(); });
+    }
+
+    void Release() { dialler_.HangUp(); }
+
+    bool isDone = false;
+    HttpResponse response;
+
+private:
+    void Write() {
+        http::async_write(stream_, request_, Completion([self = shared_from_this()](error_code error, std::size_t) {
+                              error ? self->Finish(error) : self->ReadHeader();
+                          }));
+    }
+
+    // The header is read by itself: Beast overlooks the body limit when the body arrives in the same read.
+    void ReadHeader() {
+        http::async_read_header(stream_, buffer_, parser_,
+                                Completion([self = shared_from_this()](error_code error, std::size_t) {
+                                    error ? self->Finish(error) : self->ReadBody();
+                                }));
+    }
+
+    void ReadBody() {
+        http::async_read(
+            stream_, buffer_, parser_,
+            Completion([self = shared_from_this()](error_code error, std::size_t) { self->Finish(error); }));
+    }
+
+    void Finish(error_code error) {
+        isDone = true;
+        stream_.close();
+        if (error) {
+            response = {.status = 0, .body = {}, .error = error.message()};
+            return;
+        }
+        response.status = static_cast<int>(parser_.get().result_int());
+        response.body = std::move(parser_.get().body());
+        if (http::to_status_class(parser_.get().result_int()) != http::status_class::successful) {
+            response.error = "HTTP status " + std::to_string(response.status);
+        }
+    }
+
+    beast::tcp_stream stream_;
+    Dialler dialler_{stream_};
+    RawRequest request_;
+    beast::flat_buffer buffer_{maxNetworkMessageSize};
+    http::response_parser<http::string_body> parser_;
+};
+
+class RequestLease final : public Lease<WebRequest, Exchange> {
+public:
+    using Lease::Lease;
+
+    bool IsDone() const override { return shared_->isDone; }
+    const HttpResponse& Response() const override { return shared_->response; }
+};
+
+/// A WebSocket, from either side.
+class Channel : public std::enable_shared_from_this<Channel> {
+public:
+    Channel(tcp::socket socket, Patience patience) : stream_(std::move(socket)), patience_(patience) {
+        stream_.read_message_max(maxNetworkMessageSize);
+        stream_.auto_fragment(false);
+        stream_.set_option(websocket::stream_base::timeout{
+            .handshake_timeout = patience, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
+    }
+
+    void Connect(const Url& url) {
+        stream_.next_layer().expires_after(patience_);
+        dialler_.Dial(url, [self = shared_from_this(), url](error_code error) {
+            if (error) {
+                return self->End(error);
+            }
+            self->stream_.next_layer().expires_never();
+            self->stream_.async_handshake(url.Authority(), url.target, self->OpenWhenDone());
+        });
+    }
+
+    void Accept(const RawRequest& upgrade) { stream_.async_accept(upgrade, OpenWhenDone()); }
+
+    void Send(std::string text) {
+        if (unsent_.size() == maxUnsentMessages) {
+            End(asio::error::no_buffer_space);
+        }
+        if (state_ != State::Closed) {
+            unsent_.push_back(std::move(text));
+            WriteNext();
+        }
+    }
+
+    std::optional<std::string> Receive() {
+        if (received_ && state_ == State::Open) {
+            ReadNext();
+        }
+        return std::exchange(received_, std::nullopt);
+    }
+
+    void Release() {
+        isReleased_ = true;
+        if (state_ == State::Open) {
+            // A peer that has stopped reading must not hold the connection for ever.
+            farewellDeadline_.expires_after(patience_);
+            farewellDeadline_.async_wait([self = shared_from_this()](error_code) { self->End({}); });
+            WriteNext();
+        } else {
+            End({});
+        }
+    }
+
+    bool IsClosed() const { return state_ == State::Closed && !received_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    enum class State { Opening, Open, Closed };
+
+    Continuation OpenWhenDone() {
+        return [self = shared_from_this()](error_code error) {
+            if (error || self->state_ == State::Closed) {
+                return self->End(error);
+            }
+            self->state_ = State::Open;
+            self->ReadNext();
+            self->WriteNext();
+        };
+    }
+
+    void ReadNext() {
+        stream_.async_read(buffer_, Completion([self = shared_from_this()](error_code error, std::size_t) {
+                               if (error) {
+                                   return self->End(error);
+                               }
+                               self->received_ = beast::buffers_to_string(self->buffer_.data());
+                               self->buffer_.clear();
+                           }));
+    }
+
+    void WriteNext() {
+        if (state_ != State::Open || isWriting_) {
+            return;
+        }
+        if (!unsent_.empty()) {
+            isWriting_ = true;
+            stream_.async_write(asio::buffer(unsent_.front()),
+                                Completion([self = shared_from_this()](error_code error, std::size_t) {
+                                    self->isWriting_ = false;
+                                    self->unsent_.pop_front();
+                                    error ? self->End(error) : self->WriteNext();
+                                }));
+        } else if (isReleased_) {
+            stream_.async_close(websocket::close_code::normal,
+                                Continuation([self = shared_from_this()](error_code error) { self->End(error); }));
+        }
+    }
+
+    void End(error_code error) {
+        if (std::exchange(state_, State::Closed) == State::Closed) {
+            return;
+        }
+        if (error && error != websocket::error::closed) {
+            error_ = error.message();
+        }
+        farewellDeadline_.cancel();
+        dialler_.HangUp();
+    }
+
+    websocket::stream<beast::tcp_stream, false> stream_;
+    Dialler dialler_{stream_.next_layer()};
+    asio::steady_timer farewellDeadline_{stream_.get_executor()};
+    Patience patience_;
+    State state_ = State::Opening;
+    bool isWriting_ = false;
+    bool isReleased_ = false;
+    beast::flat_buffer buffer_;
+    std::optional<std::string> received_;
+    std::deque<std::string> unsent_;
+    std::string error_;
+};
+
+class SocketLease final : public Lease<WebSocket, Channel> {
+public:
+    using Lease::Lease;
+
+    void Send(std::string text) override { shared_->Send(std::move(text)); }
+    std::optional<std::string> Receive() override { return shared_->Receive(); }
+    bool IsClosed() const override { return shared_->IsClosed(); }
+    const std::string& Error() const override { return shared_->Error(); }
+};
+
+/// One request to a server: it is answered and closed, or becomes a WebSocket.
+class Visit : public std::enable_shared_from_this<Visit> {
+public:
+    Visit(tcp::socket socket, std::weak_ptr<const WebHandlers> handlers, Patience patience)
+        : stream_(std::move(socket)), handlers_(std::move(handlers)), patience_(patience) {
+        parser_.body_limit(maxNetworkMessageSize);
+    }
+
+    void Start() {
+        error_code ignored;
+        stream_.socket().set_option(tcp::no_delay(true), ignored);
+        stream_.expires_after(patience_);
+        http::async_read_header(stream_, buffer_, parser_, Then(&Visit::ReadBody));
+    }
+
+private:
+    /// After a failure nothing holds the visit any more, which closes it.
+    Completion Then(void (Visit::*step)()) {
+        return [self = shared_from_this(), step](error_code error, std::size_t) {
+            if (!error) {
+                (*self.*step)();
+            }
+        };
+    }
+
+    void ReadBody() { http::async_read(stream_, buffer_, parser_, Then(&Visit::Serve)); }
+
+    void Serve() {
+        const auto handlers = handlers_.lock();
+        if (!handlers) {
+            return;
+        }
+        const RawRequest& request = parser_.get();
+        const std::string target(request.target());
+        if (websocket::is_upgrade(request) && target.substr(0, target.find('?')) == handlers->socketPath) {
+            const auto channel = std::make_shared<Channel>(stream_.release_socket(), patience_);
+            channel->Accept(request);
+            return handlers->accept(std::make_unique<SocketLease>(channel));
+        }
+        HttpResponse answer = handlers->answer(
+            {.method = std::string(request.method_string()), .target = target, .body = request.body()});
+        response_.result(static_cast<unsigned>(answer.status));
+        response_.set(http::field::content_type, answer.body.starts_with('{') ? "application/json" : "text/plain");
+        response_.keep_alive(false);
+        response_.body() = std::move(answer.body);
+        response_.prepare_payload();
+        http::async_write(stream_, response_, Then(&Visit::HangUp));
+    }
+
+    void HangUp() { stream_.close(); }
+
+    beast::tcp_stream stream_;
+    std::weak_ptr<const WebHandlers> handlers_;
+    Patience patience_;
+    beast::flat_buffer buffer_{maxNetworkMessageSize};
+    http::request_parser<http::string_body> parser_;
+    RawResponse response_;
+};
+
+class Listener : public std::enable_shared_from_this<Listener> {
+public:
+    Listener(asio::io_context& context, const tcp::endpoint& endpoint, WebHandlers handlers, Patience patience)
+        : acceptor_(context, endpoint), pause_(context),
+          handlers_(std::make_shared<const WebHandlers>(std::move(handlers))), patience_(patience) {}
+
+    void AcceptNext() {
+        if (!handlers_) {
+            return;
+        }
+        acceptor_.async_accept([self = shared_from_this()](error_code error, tcp::socket socket) {
+            if (error) { // out of descriptors, most likely: give some visits time to end
+                self->pause_.expires_after(pauseAfterFailedAccept);
+                self->pause_.async_wait([self](error_code) { self->AcceptNext(); });
+                return;
+            }
+            std::make_shared<Visit>(std::move(socket), self->handlers_, self->patience_)->Start();
+            self->AcceptNext();
+        });
+    }
+
+    void Release() {
+        handlers_.reset();
+        error_code ignored;
+        acceptor_.close(ignored);
+    }
+
+    int Port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    tcp::acceptor acceptor_;
+    asio::steady_timer pause_;
+    std::shared_ptr<const WebHandlers> handlers_;
+    Patience patience_;
+};
+
+class ServerLease final : public Lease<WebServer, Listener> {
+public:
+    using Lease::Lease;
+
+    int Port() const override { return shared_->Port(); }
+};
+
+std::unique_ptr<WebRequest> StartRequest(asio::io_context& context, const Url& url, RawRequest request,
+                                         Patience patience) {
+    const auto exchange = std::make_shared<Exchange>(context, std::move(request));
+    exchange->Start(url, patience);
+    return std::make_unique<RequestLease>(exchange);
+}
+
+} // namespace
+
+struct Network::Loop {
+    asio::io_context context{1};
+};
+
+Network::Network(std::chrono::milliseconds patience) : patience_(patience) {}
+
+Network::~Network() = default;
+
+Network::Loop& Network::StartedLoop() {
+    if (!loop_) {
+        loop_ = std::make_unique<Loop>();
+    }
+    return *loop_;
+}
+
+void Network::Poll() {
+    if (!loop_) {
+        return;
+    }
+    loop_->context.restart();
+    for (int step = 0; step < maxStepsPerPoll && loop_->context.poll_one() > 0; ++step) {
+    }
+}
+
+void Network::Wait(std::chrono::milliseconds longest) {
+    asio::io_context& context = StartedLoop().context;
+    context.restart();
+    context.run_one_for(longest);
+    Poll();
+}
+
+std::unique_ptr<WebRequest> Network::Get(const Url& url) {
+    return StartRequest(StartedLoop().context, url, {http::verb::get, url.target, httpVersion}, patience_);
+}
+
+std::unique_ptr<WebRequest> Network::Post(const Url& url, const WebForm& form) {
+    RawRequest request(http::verb::post, url.target, httpVersion, form.Encode());
+    request.set(http::field::content_type, "application/x-www-form-urlencoded");
+    return StartRequest(StartedLoop().context, url, std::move(request), patience_);
+}
+
+std::unique_ptr<WebSocket> Network::OpenSocket(const Url& url) {
+    const auto channel = std::make_shared<Channel>(tcp::socket(StartedLoop().context), patience_);
+    channel->Connect(url);
+    return std::make_unique<SocketLease>(channel);
+}
+
+std::unique_ptr<WebServer> Network::Listen(const std::string& address, int port, WebHandlers handlers) {
+    try {
+        const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port));
+        const auto listener =
+            std::make_shared<Listener>(StartedLoop().context, endpoint, std::move(handlers), patience_);
+        listener->AcceptNext();
+        return std::make_unique<ServerLease>(listener);
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error("Cannot listen on " + address + " port " + std::to_string(port) + ": " +
+                                 error.code().message());
+    }
+}
+
+} // namespace scrimo

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "services/network/url.h"
+
+namespace scrimo {
+
+/// The largest body or message that is taken from a peer.
+constexpr std::size_t maxNetworkMessageSize = 64 * 1024;
+
+struct HttpRequest {
+    std::string method;
+    std::string target; ///< path and query
+    std::string body;
+};
+
+struct HttpResponse {
+    int status = 200; ///< 0 when no answer came
+    std::string body;
+    std::string error; ///< empty on success; set for a network failure and for a status other than 2xx
+};
+
+/// A request on its way. Letting go of it abandons the request.
+class WebRequest {
+public:
+    virtual ~WebRequest() = default;
+
+    virtual bool IsDone() const = 0;
+    virtual const HttpResponse& Response() const = 0;
+};
+
+/// One end of a WebSocket. Letting go of it closes the connection in good order, after what was sent.
+class WebSocket {
+public:
+    virtual ~WebSocket() = default;
+
+    /// Queues a text message, also while the socket is still opening.
+    virtual void Send(std::string text) = 0;
+
+    /// The next message, if one has come. No more is read from the peer until it is taken.
+    virtual std::optional<std::string> Receive() = 0;
+
+    /// The connection is over and every message has been taken.
+    virtual bool IsClosed() const = 0;
+
+    /// Why it is over; empty when the peer closed it in good order.
+    virtual const std::string& Error() const = 0;
+};
+
+/// What a server does with its visitors. Both are called from Network::Poll.
+struct WebHandlers {
+    std::function<HttpResponse(const HttpRequest&)> answer;
+    std::string socketPath;                                 ///< the one path at which WebSockets are accepted
+    std::function<void(std::unique_ptr<WebSocket>)> accept; ///< takes each of them
+};
+
+/// A listening port. Letting go of it stops the serving.
+class WebServer {
+public:
+    virtual ~WebServer() = default;
+
+    virtual int Port() const = 0;
+};
+
+/// HTTP and WebSockets without threads or waiting: nothing moves except inside Poll. It must outlive what it makes.
+class Network {
+public:
+    /// `patience` is the real time that a peer has to connect, to answer a request or to finish a handshake.
+    explicit Network(std::chrono::milliseconds patience = std::chrono::seconds(15));
+    ~Network();
+
+    /// Does a bounded amount of the work that is ready.
+    void Poll();
+
+    /// For a program without frames: sleeps until there is work or the time is up, then polls.
+    void Wait(std::chrono::milliseconds longest);
+
+    std::unique_ptr<WebRequest> Get(const Url& url);
+    std::unique_ptr<WebRequest> Post(const Url& url, const WebForm& form = {});
+    std::unique_ptr<WebSocket> OpenSocket(const Url& url);
+
+    /// Port 0 takes any free one. Throws std::runtime_error when the address cannot be listened on.
+    std::unique_ptr<WebServer> Listen(const std::string& address, int port, WebHandlers handlers);
+
+private:
+    struct Loop;
+
+    Loop& StartedLoop();
+
+    std::chrono::milliseconds patience_;
+    std::unique_ptr<Loop> loop_; ///< made on first use, so a world that stays offline pays nothing
+};
+
+} // namespace scrimo

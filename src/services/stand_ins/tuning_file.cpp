@@ -1,0 +1,49 @@
+#include "services/stand_ins/tuning_file.h"
+
+#include "engine/log/log.h"
+#include "engine/math/scalar.h"
+
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace scrimo {
+
+int TuningFile::GetInt(std::string_view key, int fallback) const {
+    const auto found = values_.find(key);
+    return found != values_.end() ? ToInt(found->second) : fallback;
+}
+
+float TuningFile::GetFloat(std::string_view key, float fallback) const {
+    constexpr double largest = std::numeric_limits<float>::max();
+    const auto found = values_.find(key);
+    return found != values_.end() ? static_cast<float>(std::clamp(found->second, -largest, largest)) : fallback;
+}
+
+void TuningFile::BeginFrame() {
+    if (std::exchange(isFetching_, false)) {
+        Read();
+        eventUpdated.Raise();
+    }
+}
+
+void TuningFile::Read() {
+    values_.clear();
+    if (std::error_code ignored; !std::filesystem::is_regular_file(path_, ignored)) {
+        return;
+    }
+    const auto document = nlohmann::json::parse(std::ifstream(path_), nullptr, false);
+    if (!document.is_object()) {
+        LogError("{} is not a JSON object, and is ignored", path_.string());
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number()) {
+            values_[key] = value.get<double>();
+        } else {
+            LogWarning("{}: {} is not a number, and is ignored", path_.string(), key);
+        }
+    }
+}
+
+} // namespace scrimo

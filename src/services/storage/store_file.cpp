@@ -1,0 +1,103 @@
+#include "services/storage/store_file.h"
+
+#include <sqlite3.h>
+
+namespace scrimo {
+namespace {
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+StoredValue ColumnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT:
+        return static_cast<float>(sqlite3_column_double(row, column));
+    default:
+        return ColumnText(row, column);
+    }
+}
+
+int BindParameter(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
+
+int BindParameter(sqlite3_stmt* statement, int index, float value) {
+    return sqlite3_bind_double(statement, index, static_cast<double>(value));
+}
+
+int BindParameter(sqlite3_stmt* statement, int index, const std::string& value) {
+    return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+} // namespace
+
+StoreFile::StoreFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path.c_str(), &opened);
+    database_.reset(opened);
+    Check(status);
+
+    if (const Statement verdict = Prepare("PRAGMA quick_check");
+        NextRow(verdict) && ColumnText(verdict.get(), 0) != "ok") {
+        throw StoreFileError(ColumnText(verdict.get(), 0), true);
+    }
+    // A write-ahead log keeps commits whole without making a frame wait for the disk.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+}
+
+StoredValues StoreFile::Read(const std::string& table) {
+    Run("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value)");
+    StoredValues values;
+    for (const Statement rows = Prepare("SELECT key, value FROM " + table); NextRow(rows);) {
+        values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+    }
+    return values;
+}
+
+void StoreFile::Write(const std::string& table, const StoredValues& values, const std::set<std::string>& keys) {
+    for (const std::string& key : keys) {
+        const auto found = values.find(key);
+        const Statement statement = Prepare(found == values.end() ? "DELETE FROM " + table + " WHERE key = ?"
+                                                                  : "REPLACE INTO " + table + " VALUES (?, ?)");
+        Check(BindParameter(statement.get(), 1, key));
+        if (found != values.end()) {
+            Check(
+                std::visit([&](const auto& value) { return BindParameter(statement.get(), 2, value); }, found->second));
+        }
+        NextRow(statement);
+    }
+}
+
+void StoreFile::RollBack() noexcept {
+    // Fails harmlessly when SQLite has already rolled back by itself.
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+StoreFile::Statement StoreFile::Prepare(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+bool StoreFile::NextRow(const Statement& statement) {
+    const int status = sqlite3_step(statement.get());
+    Check(status);
+    return status == SQLITE_ROW;
+}
+
+void StoreFile::Run(const std::string& sql) {
+    Check(sqlite3_exec(database_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+void StoreFile::Check(int status) {
+    if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
+        // The statements are fixed, so a plain error means tables of another shape.
+        const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+        throw StoreFileError(sqlite3_errmsg(database_.get()), isDamage);
+    }
+}
+
+} // namespace scrimo

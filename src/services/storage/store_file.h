@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "services/storage/store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace scrimo {
+
+struct StoreFileError : std::runtime_error {
+    StoreFileError(const std::string& reason, bool damage) : std::runtime_error(reason), isDamage(damage) {}
+
+    bool isDamage; ///< the fault is in the file's contents, not in the disk or the permissions
+};
+
+/// The SQLite database behind a Store: tables of keys and values. Failures throw StoreFileError.
+class StoreFile {
+public:
+    explicit StoreFile(const std::filesystem::path& path);
+
+    /// Creates the table when it is missing. Table names are the program's own, never input.
+    StoredValues Read(const std::string& table);
+
+    /// Brings the given keys of the table in line with `values`.
+    void Write(const std::string& table, const StoredValues& values, const std::set<std::string>& keys);
+
+    void Begin() { Run("BEGIN IMMEDIATE"); }
+    void Commit() { Run("COMMIT"); }
+    void RollBack() noexcept;
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    Statement Prepare(const std::string& sql);
+    bool NextRow(const Statement& statement);
+    void Run(const std::string& sql);
+    void Check(int status);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+} // namespace scrimo

@@ -1,0 +1,180 @@
+#include "services/network/network.h"
+
+#include <gmock/gmock.h>
+
+#include "services/loopback_server.h"
+#include "services/network/hub_connection.h"
+
+namespace scrimo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Http : public testing::Test {
+protected:
+    HttpResponse Finish(const std::unique_ptr<WebRequest>& request) {
+        EXPECT_TRUE(Eventually([&] {
+            network.Poll();
+            return request->IsDone();
+        }));
+        return request->Response();
+    }
+
+    Network network;
+    LoopbackServer server{network};
+};
+
+TEST_F(Http, GetsAndPostsForms) {
+    server.answers["/news"] = {.body = "all quiet"};
+    EXPECT_EQ(Finish(network.Get({"localhost", server.Port(), "/news?day=1"})).body, "all quiet");
+    EXPECT_EQ(Finish(network.Post(server.At("/news"), {{{"message", "a+b=c &\r\n\xc3\xa9"}, {"n", "2"}}})).error, "");
+
+    ASSERT_EQ(server.requests.size(), 2u);
+    EXPECT_EQ(server.requests[0].method + " " + server.requests[0].target, "GET /news?day=1");
+    EXPECT_EQ(server.requests[1].method + " " + server.requests[1].body,
+              "POST message=a%2Bb%3Dc%20%26%0D%0A%C3%A9&n=2");
+}
+
+TEST_F(Http, ReportsEveryKindOfFailure) {
+    EXPECT_EQ(Finish(network.Get(server.At("/missing"))).error, "HTTP status 404");
+
+    server.answers["/huge"] = {.body = std::string(maxNetworkMessageSize + 1, 'x')};
+    EXPECT_THAT(Finish(network.Get(server.At("/huge"))).error, HasSubstr("limit"));
+
+    const Url nobodyHome = LoopbackServer(network).At("/");
+    EXPECT_THAT(Finish(network.Get(nobodyHome)).error, HasSubstr("refused"));
+
+    EXPECT_THROW(network.Listen("127.0.0.1", server.Port(), {}), std::runtime_error);
+}
+
+TEST_F(Http, GivesUpOnAServerThatNeverAnswers) {
+    Network impatient(10ms); // the server's own network is never polled
+    const auto request = impatient.Get(server.At("/"));
+    const auto socket = impatient.OpenSocket(server.At("/teamhub"));
+    ASSERT_TRUE(Eventually([&] {
+        impatient.Poll();
+        return request->IsDone() && socket->IsClosed();
+    }));
+    EXPECT_THAT(request->Response().error, HasSubstr("timeout"));
+    EXPECT_THAT(socket->Error(), HasSubstr("timeout"));
+}
+
+/// A hub connection to a server whose every word is written out by the test.
+class HubClient : public testing::Test {
+protected:
+    void Start(HubTiming timing = {}) {
+        events.clear();
+        server.sockets.clear();
+        hub.emplace(network, server.At("/teamhub"), timing);
+        hub->onConnected = [this] { events.emplace_back("connected"); };
+        hub->onClosed = [this] { events.emplace_back("closed"); };
+        hub->onError = [this](const std::string& error) { events.push_back("error: " + error); };
+        hub->On("Echo", [this](const std::string& text) { events.push_back(text); });
+        hub->Start();
+    }
+
+    bool RunUntil(const std::function<bool()>& isReached) {
+        return Eventually([&] {
+            network.Poll();
+            hub->Poll();
+            return isReached();
+        });
+    }
+
+    bool RunUntilClosed() {
+        return RunUntil([&] { return hub->CurrentState() == HubConnection::State::Closed; });
+    }
+
+    std::string NextFromClient() {
+        std::optional<std::string> text;
+        RunUntil([&] { return !server.sockets.empty() && (text = server.sockets[0]->Receive()); });
+        return text.value_or("nothing");
+    }
+
+    void Connect(HubTiming timing = {}) {
+        Start(timing);
+        ASSERT_EQ(NextFromClient(), "{\"protocol\":\"json\",\"version\":1}\x1e");
+        server.sockets[0]->Send("{}\x1e");
+        ASSERT_TRUE(RunUntil([&] { return !events.empty(); }));
+    }
+
+    Network network;
+    LoopbackServer server{network};
+    std::optional<HubConnection> hub;
+    std::vector<std::string> events;
+};
+
+TEST_F(HubClient, NegotiatesInBothVersions) {
+    for (const char* members : {R"("connectionId":"id")", R"("negotiateVersion":1,"connectionToken":"token")"}) {
+        server.answers["/teamhub/negotiate"].body =
+            std::string("{") + members + R"(,"availableTransports":[{"transport":"WebSockets"}]})";
+        Connect();
+        EXPECT_THAT(events, ElementsAre("connected"));
+        EXPECT_EQ(server.requests.back().target, "/teamhub/negotiate?negotiateVersion=1");
+    }
+}
+
+TEST_F(HubClient, FailsOnABadNegotiation) {
+    for (const char* answer : {"", "<html>", "[1]", R"({"error":"full"})", R"({"connectionId":7})",
+                               R"({"connectionId":"a","availableTransports":[{"transport":"LongPolling"},3]})"}) {
+        server.answers["/teamhub/negotiate"].body = answer;
+        Start();
+        ASSERT_TRUE(RunUntilClosed());
+        EXPECT_THAT(events, ElementsAre(HasSubstr("Negotiation failed"), "closed")) << answer;
+    }
+}
+
+TEST_F(HubClient, ReadsRecordsHoweverTheyArePacked) {
+    Start();
+    NextFromClient();
+    for (const char* text : {"{}\x1e{\"type\":6}\x1e{\"type\":1,\"target\":\"echo\",\"arguments\":[\"one\"]}\x1e{\"ty",
+                             "pe\":1,\"target\":\"Echo\",", "\"arguments\":[\"two\"]}\x1e",
+                             "{\"type\":1,\"target\":\"Other\",\"arguments\":[\"x\"]}\x1e{\"type\":99}\x1e",
+                             "{\"type\":1,\"target\":\"Echo\",\"arguments\":[]}\x1e{\"type\":7}\x1e"}) {
+        server.sockets[0]->Send(text);
+    }
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_THAT(events, ElementsAre("connected", "one", "two", "closed"));
+}
+
+TEST_F(HubClient, InvokesPingsAndSaysGoodbye) {
+    Connect({.pingInterval = 0ms});
+    EXPECT_EQ(NextFromClient(), "{\"type\":6}\x1e");
+
+    Connect();
+    hub->Send("Hello", "last words");
+    hub->Close();
+    EXPECT_EQ(NextFromClient(), "{\"arguments\":[\"last words\"],\"target\":\"Hello\",\"type\":1}\x1e");
+    ASSERT_TRUE(RunUntil([&] { return server.sockets[0]->IsClosed(); }));
+    EXPECT_EQ(server.sockets[0]->Error(), "");
+}
+
+TEST_F(HubClient, ClosesOnAHubThatMisbehaves) {
+    const std::string half(maxNetworkMessageSize / 2 + 1, '[');
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"{\"error\":\"wrong protocol\"}\x1e"}, "wrong protocol"},
+        {{"{\"type\":6}\x1e"}, "no handshake"},
+        {{"{}\x1e{\"type\":7,\"error\":\"closing time\"}\x1e"}, "closing time"},
+        {{"{}\x1e", "rubbish\x1e"}, "unreadable"},
+        {{half + "\x1e"}, "unreadable"},
+        {{half, half}, "oversized"},
+        {{half + half}, "limit"},
+    };
+    for (const auto& [messages, complaint] : cases) {
+        Start();
+        NextFromClient();
+        for (const std::string& message : messages) {
+            server.sockets[0]->Send(message);
+        }
+        ASSERT_TRUE(RunUntilClosed());
+        EXPECT_THAT(events[events.size() - 2], HasSubstr(complaint));
+    }
+    Start({.silenceLimit = 5ms});
+    ASSERT_TRUE(RunUntilClosed());
+    EXPECT_THAT(events, ElementsAre(HasSubstr("silent"), "closed"));
+}
+
+} // namespace
+} // namespace scrimo

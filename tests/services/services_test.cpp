@@ -1,0 +1,153 @@
+#include "services/services.h"
+
+#include "services/stand_ins/analytics_file.h"
+#include "services/storage/temporary_folder.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace scrimo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ServicesTest : public testing::Test {
+protected:
+    std::string Write(const char* name, const std::string& text) const {
+        std::ofstream(folder.Path() / name) << text;
+        return folder.Path() / name;
+    }
+
+    Services& Restart(const std::string& settingsFile = {}) {
+        world.emplace();
+        return InstallServices(*world, {.dataFolder = folder.Path(), .settingsFile = settingsFile});
+    }
+
+    TemporaryFolder folder;
+    std::optional<World> world;
+};
+
+TEST_F(ServicesTest, LaterSettingsFilesOverrideSingleKeys) {
+    Write("settings.yaml", "hub: {host: near, port: 1}\nads: {enabled: false}");
+    const Settings& settings = Restart(Write("given.yaml", "hub: {port: 2}")).settings;
+    EXPECT_EQ(settings.hub.host, "near");
+    EXPECT_EQ(settings.hub.port, 2);
+    EXPECT_EQ(settings.hub.passPhrase, Settings::Defaults().hub.passPhrase);
+    EXPECT_FALSE(settings.ads.enabled);
+}
+
+TEST_F(ServicesTest, ABadSettingsFileIsNamedWithLineAndReason) {
+    for (const auto& [text, complaint] : {std::pair{"hub:\n  port: 70000", "bad.yaml:2: a port is"},
+                                          {"hub:\n  hots: a", "bad.yaml:2: unknown key 'hots'"},
+                                          {"\n\ncloud: {passPhrase: ''}", "bad.yaml:3: 'passPhrase' must not be empty"},
+                                          {"ads: {enabled: maybe}", "bad.yaml:1: 'maybe'"},
+                                          {"hub: [", "bad.yaml:1:"}}) {
+        const std::string file = Write("bad.yaml", text);
+        EXPECT_THAT([&] { Restart(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+}
+
+TEST_F(ServicesTest, TheCloudAnswersLaterAndKeepsWhatWasSaved) {
+    CloudSave& cloud = Restart().cloud;
+    int answers = 0;
+    cloud.eventInitialized.Bind([&] { ++answers; });
+    cloud.Initialize();
+    EXPECT_EQ(answers, 0);
+    cloud.SetString("gameData", "saved");
+    cloud.Save();
+    cloud.SetString("gameData", "only set");
+    world->Step(2);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(cloud.GetString("gameData"), "only set");
+    EXPECT_EQ(Restart().cloud.GetString("gameData"), "saved");
+}
+
+TEST_F(ServicesTest, EachFetchReplacesTheRemoteValues) {
+    RemoteValues& remote = Restart().remote;
+    std::vector<int> prices;
+    remote.eventUpdated.Bind([&] { prices.push_back(remote.GetInt("Price", 100)); });
+    for (const char* text : {R"({"Price": 150})", R"({"Price": "free"})", R"({"Price": 1e99})", "{broken"}) {
+        Write("tuning.json", text);
+        remote.Fetch();
+        world->Step();
+    }
+    EXPECT_THAT(prices, ElementsAre(150, 100, std::numeric_limits<int>::max(), 100));
+}
+
+TEST_F(ServicesTest, AnalyticsKeepsItsLatestLinesWithinTheLimit) {
+    const Analytics& analytics = Restart().analytics;
+    for (int level = 1; level <= 400; ++level) {
+        analytics.LevelFail("Arcade", level, {{"padding", std::string(1000, 'x')}});
+    }
+    analytics.LevelUp("Player", 7);
+
+    const auto path = folder.Path() / "analytics.jsonl";
+    EXPECT_LE(std::filesystem::file_size(path), analyticsFileLimit);
+    std::ifstream file(path);
+    std::string last;
+    for (std::string line; std::getline(file, line); last = line) {
+        ASSERT_THAT(line, testing::StartsWith("{\"time\":"));
+    }
+    EXPECT_THAT(last, testing::EndsWith(R"("event":"LevelUp","parameters":{"index":7,"name":"Player"}})"));
+}
+
+class AdsTest : public testing::Test {
+protected:
+    void Watch(float seconds) {
+        world.RunFor(seconds);
+        services.houseAd.Dismiss();
+        world.Step();
+    }
+
+    World world;
+    Services& services = InstallServices(world, {});
+};
+
+TEST_F(AdsTest, AVideoPaysOnlyAfterItsCountdownAndOnlyALivingOwner) {
+    std::vector<ShowResult> results;
+    std::optional<Entity> owner(std::in_place);
+    const auto show = [&] { return services.videos.Show(*owner, "Test", [&](ShowResult r) { results.push_back(r); }); };
+
+    EXPECT_TRUE(show());
+    EXPECT_FALSE(show());
+    Watch(HouseAd::countdownSeconds - 0.1f);
+    show();
+    Watch(HouseAd::countdownSeconds);
+    show();
+    owner.emplace();
+    Watch(HouseAd::countdownSeconds);
+    EXPECT_THAT(results, ElementsAre(ShowResult::Skipped, ShowResult::Finished));
+
+    services.settings.ads.enabled = false;
+    EXPECT_FALSE(show());
+}
+
+TEST_F(AdsTest, NetworkAdsAreLoadedShownOnceAndClosed) {
+    std::string heard;
+    services.adNetwork.Initialize("app");
+    Ad& video = services.adNetwork.RewardedVideo();
+    video.eventLoaded.Bind([&] { heard += "loaded "; });
+    video.eventFailedToLoad.Bind([&] { heard += "failed "; });
+    video.eventRewarded.Bind([&] { heard += "rewarded "; });
+    video.eventClosed.Bind([&] { heard += "closed "; });
+    auto interstitial = services.adNetwork.MakeInterstitial();
+    interstitial->eventClosed.Bind([&] { interstitial.reset(); });
+    interstitial->Load("unit");
+    video.Load("unit");
+    world.Step();
+
+    video.Show();
+    interstitial->Show(); // The screen is taken, yet whoever waits for its end must hear of it.
+    Watch(HouseAd::countdownSeconds);
+    EXPECT_EQ(interstitial, nullptr);
+    EXPECT_FALSE(video.IsLoaded());
+
+    services.settings.ads.enabled = false;
+    video.Load("unit");
+    world.Step();
+    EXPECT_EQ(heard, "loaded rewarded closed failed ");
+}
+
+} // namespace
+} // namespace scrimo
