@@ -1,0 +1,36 @@
+#include "drive/driver.h"
+
+#include <gmock/gmock.h>
+
+namespace scrimo::drive {
+namespace {
+
+TEST(Scripts, StepsRunInOrderAndCommentsAreSkipped) {
+    Driver driver({.printFrom = LogLevel::Error});
+    const WallTime start = driver.GetWorld().wallClock.UtcNow();
+    driver.Run("# a comment\n\nexpect /frame == 0\nclock -3600\nuntil scene \"Init\"\nexpect /scene == Init\n"
+               "wait 0.5\nexpect /frame >= 31\nexpect /errors == []\nexpect /errors/0 == null");
+    EXPECT_EQ(std::chrono::round<std::chrono::minutes>(driver.GetWorld().wallClock.UtcNow() - start).count(), -60);
+}
+
+TEST(Scripts, TheFirstStepThatFailsIsReportedWithItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 0\nfly", "script:2: there is no step 'fly'"},
+        {"wait soon", "script:1: 'soon' is not a number of seconds"},
+        {"wait -1", "script:1: a time cannot be negative"},
+        {"wait 0 1", "script:1: unexpected '1'"},
+        {"until scene \"Menu", "script:1: a quote is not closed"},
+        {"until scene Nowhere 0.1", "script:1: the scene is not Nowhere after 0.1 seconds"},
+        {"scene Nowhere", "script:1: there is no scene 'Nowhere'"},
+        {"expect /frame > 5", "script:1: /frame is 0, not > 5"},
+        {"expect /fraem != 5", "script:1: the state has no /fraem"},
+        {"expect /frame ~ 5", "script:1: '~' is not one of"},
+    };
+    for (const auto& [script, message] : cases) {
+        Driver driver({.printFrom = LogLevel::Error});
+        EXPECT_THAT([&] { driver.Run(script); }, testing::ThrowsMessage<StepError>(testing::StartsWith(message)));
+    }
+}
+
+} // namespace
+} // namespace scrimo::drive
