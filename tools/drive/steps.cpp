@@ -61,6 +61,7 @@ void SetCloudVariable(Driver& /*driver*/, Arguments& arguments) {
 constexpr std::pair<std::string_view, Step> steps[] = {
     {"clock", MoveClock}, {"cloud", SetCloudVariable}, {"pref", SetPreference}, {"expect", Expect},
     {"scene", LoadScene}, {"state", PrintState},       {"until", RunUntil},     {"wait", WaitSeconds},
+    {"key", PressKey},    {"hold", HoldKey},           {"release", ReleaseKey}, {"type", TypeText},
 };
 
 } // namespace

@@ -9,6 +9,12 @@ using Step = void (*)(Driver&, Arguments&);
 /// Null when there is none of that name.
 Step FindStep(std::string_view name);
 
+// key_steps.cpp
+void PressKey(Driver& driver, Arguments& arguments);
+void HoldKey(Driver& driver, Arguments& arguments);
+void ReleaseKey(Driver& driver, Arguments& arguments);
+void TypeText(Driver& driver, Arguments& arguments);
+
 // state_steps.cpp
 void PrintState(Driver& driver, Arguments& arguments);
 void Expect(Driver& driver, Arguments& arguments);

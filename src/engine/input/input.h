@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/input/input_event.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace scrimo {
+
+class AssetNode;
+class World;
+
+enum class MenuStep { None, Up, Down, Left, Right };
+
+/// One thing done to a text field.
+struct TextEdit {
+    enum class Kind { Insert, Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+
+    Kind kind = Kind::Insert;
+    std::string text; ///< What `Insert` inserts.
+};
+
+/// What the player is doing in this frame: `PerWorld<Input>()`. The window, the driver and tests all post plain events,
+/// which take effect at the start of the next frame. A press is never lost: when something goes down and up between
+/// two frames, it is down for one frame, and the later events wait for the frame after.
+///
+/// A control is a name such as "Jump" or "Horizontal2" that the settings bind to keys and gamepads. Any control can be
+/// read as an axis or as a button, and one that is not bound is at rest.
+class Input {
+public:
+    explicit Input(World& world);
+
+    void Post(InputEvent event) { queue_.push_back(std::move(event)); }
+    /// Binds anew the controls that a `controls` section of the settings names.
+    void Bind(const AssetNode& controls);
+
+    /// From -1 to 1, unsmoothed.
+    float Axis(std::string_view control) const;
+    bool Held(std::string_view control) const { return Axis(control) > 0; }
+    /// Only in the frame in which it went down.
+    bool Pressed(std::string_view control) const;
+
+    /// For on-screen widgets. It adds to the keys and gamepads, from the next frame on and until it is set again.
+    void SetVirtualAxis(std::string control, float value) { Post(VirtualEvent{std::move(control), value}); }
+    void SetVirtualButton(std::string control, bool isDown) { SetVirtualAxis(std::move(control), isDown ? 1 : 0); }
+
+    bool KeyHeld(std::string_view key) const;
+    bool KeyPressed(std::string_view key) const;
+    /// A key, a gamepad's button or a pointer went down.
+    bool AnyPressed() const { return isAnyPressed_; }
+
+    /// In the order in which they happened.
+    std::span<const PointerEvent> PointerEvents() const { return pointerEvents_; }
+    /// A finger or the primary mouse button went down.
+    bool PointerPressed() const;
+    bool SecondaryPressed() const { return KeyPressed(secondaryButtonKey); }
+    Vec2 Wheel() const { return wheel_; }
+
+    /// The step that a menu's selection takes in this frame; a held direction repeats.
+    MenuStep Navigation() const { return navigation_; }
+
+    /// While the player types into a field, keys edit text and do nothing else.
+    void SetTyping(bool isTyping) { isTyping_ = isTyping; }
+    bool IsTyping() const { return isTyping_; }
+    std::span<const TextEdit> Typed() const { return typed_; }
+
+private:
+    /// One key, pointer or part of a gamepad, or one direction of an on-screen control.
+    struct Source {
+        float value = 0;
+        int changedIn = -1; ///< The sample in which it last went down or up.
+    };
+
+    struct Control {
+        std::vector<const Source*> positive;
+        std::vector<const Source*> negative;
+    };
+
+    void Sample();
+    void Navigate();
+
+    // These return false when the event has to wait for the next frame.
+    bool Apply(const KeyEvent& event);
+    bool Apply(const TextEvent& event);
+    bool Apply(const PointerEvent& event);
+    bool Apply(const WheelEvent& event);
+    bool Apply(const GamepadEvent& event);
+    bool Apply(const GamepadPlugEvent& event);
+    bool Apply(const VirtualEvent& event);
+    bool Apply(const FocusLostEvent& event);
+    bool Set(Source& source, float value);
+    bool ReleaseAll(std::string_view prefix);
+
+    bool MustWait(const Source& source, float value) const;
+    bool WentDown(const Source& source) const { return source.value > 0 && source.changedIn == sample_; }
+    Control& ResetControl(const std::string& name);
+    void AddSources(const AssetNode& names, std::vector<const Source*>& sources);
+
+    std::deque<InputEvent> queue_;
+    std::map<std::string, Source, std::less<>> sources_;
+    std::map<std::string, Control, std::less<>> controls_;
+    std::vector<std::optional<int>> gamepads_; ///< The device of each player; one that leaves frees its place.
+    int sample_ = 0;
+
+    std::vector<PointerEvent> pointerEvents_;
+    std::map<int, Vec2> pointersDown_;
+    std::vector<TextEdit> typed_;
+    Vec2 wheel_{0, 0};
+    bool isAnyPressed_ = false;
+    bool isTyping_ = false;
+
+    MenuStep navigation_ = MenuStep::None;
+    MenuStep heldStep_ = MenuStep::None;
+    int framesToRepeat_ = 0;
+};
+
+} // namespace scrimo
