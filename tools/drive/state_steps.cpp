@@ -1,5 +1,6 @@
 #include "drive/steps.h"
 
+#include "engine/ui/ui_query.h"
 #include "services/services.h"
 
 #include <iostream>
@@ -48,7 +49,7 @@ Json Driver::State() {
     state["scene"] = world_.scenes.Active().Name();
     state["route"] = nullptr;
 
-    state["texts"] = Json::array();
+    state["texts"] = VisibleTexts();
 
     state["profile"] = nullptr;
     state["prefs"] = Json::object();

@@ -19,6 +19,9 @@ void RunUntil(Driver& driver, Arguments& arguments) {
     if (subject == "scene") {
         const std::string name = arguments.Word("the scene");
         runUntil("the scene is not " + name, [&] { return world.scenes.Active().Name() == name; });
+    } else if (subject == "text") {
+        const std::string text = arguments.Word("the text");
+        runUntil(fmt::format("no label says '{}'", text), [&] { return IsTextVisible(text); });
     } else {
         throw StepError(fmt::format("cannot wait for '{}'", subject));
     }
@@ -59,9 +62,11 @@ void SetCloudVariable(Driver& /*driver*/, Arguments& arguments) {
 }
 
 constexpr std::pair<std::string_view, Step> steps[] = {
-    {"clock", MoveClock}, {"cloud", SetCloudVariable}, {"pref", SetPreference}, {"expect", Expect},
-    {"scene", LoadScene}, {"state", PrintState},       {"until", RunUntil},     {"wait", WaitSeconds},
-    {"key", PressKey},    {"hold", HoldKey},           {"release", ReleaseKey}, {"type", TypeText},
+    {"clock", MoveClock},    {"cloud", SetCloudVariable}, {"pref", SetPreference},
+    {"expect", Expect},      {"scene", LoadScene},        {"state", PrintState},
+    {"until", RunUntil},     {"wait", WaitSeconds},       {"tap", Tap},
+    {"monkey", RunMonkey},   {"key", PressKey},           {"hold", HoldKey},
+    {"release", ReleaseKey}, {"type", TypeText},
 };
 
 } // namespace

@@ -15,6 +15,11 @@ void HoldKey(Driver& driver, Arguments& arguments);
 void ReleaseKey(Driver& driver, Arguments& arguments);
 void TypeText(Driver& driver, Arguments& arguments);
 
+// pointer_steps.cpp
+void Tap(Driver& driver, Arguments& arguments);
+void RunMonkey(Driver& driver, Arguments& arguments);
+bool IsTextVisible(const std::string& text);
+
 // state_steps.cpp
 void PrintState(Driver& driver, Arguments& arguments);
 void Expect(Driver& driver, Arguments& arguments);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace scrimo {
+
+/// A picture in memory: four bytes a pixel (red, green, blue, alpha; premultiplied), top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// Throws std::runtime_error when the file cannot be written.
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+} // namespace scrimo

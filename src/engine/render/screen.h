@@ -1,0 +1,14 @@
+#pragma once
+
+namespace scrimo {
+
+/// The size of the picture in pixels, one per world (`PerWorld<Screen>()`). Screen points have their origin at the
+/// bottom left, with y up.
+struct Screen {
+    int width = 1280;
+    int height = 720;
+
+    float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
+};
+
+} // namespace scrimo

@@ -1,0 +1,141 @@
+#include "engine/ui/focus.h"
+
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_query.h"
+
+namespace scrimo {
+namespace {
+
+constexpr int framesBetweenChecks = 4;
+/// After this long with nothing to select, as in a battle, a key no longer counts as meant for a menu.
+constexpr int framesToForget = 3 * framesPerSecond;
+/// How much worse a control is for lying to the side of the direction pressed than for being far away.
+constexpr float sidewaysPenalty = 4;
+
+Control* ControlOf(const ShownElement& element) {
+    auto* control = element.Object().Get<Control>();
+    const bool isLive = control && control->IsRunning() && control->IsInteractable() && control->takesFocus;
+    return isLive && element.takesFocus && element.catchesPointer && element.interactable ? control : nullptr;
+}
+
+const ShownElement* Find(std::span<const ShownElement> shown, const Component* component) {
+    if (!component)
+        return nullptr;
+    const auto found = std::ranges::find(shown, component->Get<UiRect>(), &ShownElement::rect);
+    return found != shown.end() ? &*found : nullptr;
+}
+
+/// What is scrolled out of view is within reach as long as its list is.
+bool IsInReach(std::span<const ShownElement> shown, const ShownElement* element) {
+    if (!element || !ControlOf(*element))
+        return false;
+    if (!element->clipper && !element->Object().Get<ScrollView>())
+        return PointToTap(shown, *element).has_value();
+    const ShownElement* list = element->clipper ? Find(shown, element->clipper) : element;
+    const ShownElement* hit = HitAt(shown, list->OnScreen().Center());
+    return !hit || hit <= list || hit->Object().IsWithin(list->Object());
+}
+
+/// None when `to` does not lie in that direction.
+std::optional<float> StepCost(const Area& from, const Area& to, Vec2 direction) {
+    const int along = direction.x != 0 ? 0 : 1;
+    const int across = 1 - along;
+    const Vec2 gap = glm::max(to.min - from.max, from.min - to.max);
+    const Vec2 offset = to.Center() - from.Center();
+    const float smaller = std::min(from.Size()[along], to.Size()[along]);
+    if (glm::dot(offset, direction) <= 0 || gap[along] < -smaller / 2)
+        return {};
+    return std::max(gap[along], 0.0f) + sidewaysPenalty * std::max(gap[across], 0.0f) + std::abs(offset[across]) / 10;
+}
+
+/// The control within reach that costs least; `cost` gives none for those that are out of the question.
+template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cost cost) {
+    std::vector<std::pair<float, const ShownElement*>> candidates;
+    for (const ShownElement& element : shown) {
+        if (!ControlOf(element))
+            continue;
+        if (const std::optional<float> price = cost(element))
+            candidates.emplace_back(*price, &element);
+    }
+    std::ranges::sort(candidates);
+    for (const auto& [price, element] : candidates) {
+        if (IsInReach(shown, element))
+            return ControlOf(*element);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Focus::Select(Control* control) {
+    Control* const previous = std::exchange(selected_, control);
+    if (previous && previous != control)
+        previous->OnDeselect();
+}
+
+void Focus::Step(Vec2 direction) {
+    const auto shown = PerWorld<Canvases>().Shown();
+    if (!Settle(shown) || selected_->OnStep(direction))
+        return;
+    const ShownElement& from = *Find(shown, selected_);
+    Control* next = Cheapest(shown, [&](const ShownElement& to) -> std::optional<float> {
+        const bool isInSameList = to.clipper == from.clipper;
+        if (!isInSameList && to.OnScreen().Overlap(to.clip).IsEmpty())
+            return {};
+        const auto cost = StepCost(from.OnScreen(), to.OnScreen(), direction);
+        // A list is walked to its end before it is left.
+        return cost && from.clipper && !isInSameList ? *cost + from.clip.Size().x + from.clip.Size().y : cost;
+    });
+    if (next)
+        MoveTo(*next);
+}
+
+Control* Focus::Confirm() { return Settle(PerWorld<Canvases>().Shown()) ? Selected() : nullptr; }
+
+void Focus::KeepAlive() {
+    const std::int64_t frame = TheWorld().Frame();
+    if (!isShown_ || frame % framesBetweenChecks != 0)
+        return;
+    Settle(PerWorld<Canvases>().Shown());
+}
+
+bool Focus::Settle(std::span<const ShownElement> shown) {
+    const std::int64_t frame = TheWorld().Frame();
+    const bool isGood = IsInReach(shown, Find(shown, selected_));
+    if (!isGood) {
+        if (selected_)
+            covered_.push_back(selected_);
+        Select(nullptr);
+        if (Control* first = FirstChoice(shown))
+            MoveTo(*first);
+    }
+    if (!selected_) {
+        isShown_ = isShown_ && frame - lastSettled_ < framesToForget;
+        return false;
+    }
+    lastSettled_ = frame;
+    return std::exchange(isShown_, true) && isGood;
+}
+
+Control* Focus::FirstChoice(std::span<const ShownElement> shown) {
+    std::erase_if(covered_, [](const Handle<Control>& control) { return !control || !control->IsRunning(); });
+    for (auto earlier = covered_.rbegin(); earlier != covered_.rend(); ++earlier) {
+        if (Control* control = *earlier; IsInReach(shown, Find(shown, control))) {
+            covered_.erase(std::prev(earlier.base()), covered_.end());
+            return control;
+        }
+    }
+    return Cheapest(shown, [](const ShownElement& element) {
+        return std::optional(-static_cast<float>(ControlOf(element)->focusPriority));
+    });
+}
+
+void Focus::MoveTo(Control& control) {
+    Select(&control);
+    if (SceneObject* parent = control.Object().Parent()) {
+        if (auto* list = parent->GetInParents<ScrollView>())
+            list->Reveal(control.Require<UiRect>());
+    }
+}
+
+} // namespace scrimo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+
+#include <span>
+
+namespace scrimo {
+
+/// The selected control, and its journey across the screen by keys and gamepad. The selection only goes to controls
+/// that a pointer could reach too, so a dialog's backdrop keeps it in the dialog.
+class Focus {
+public:
+    Control* Selected() const { return selected_; }
+    void Select(Control* control);
+
+    /// Whether the player is using keys or a gamepad, and so needs to see the selection.
+    bool IsShown() const { return isShown_ && selected_ && selected_->IsRunning(); }
+    void Hide() { isShown_ = false; }
+
+    /// These two only show the selection when it was hidden.
+    void Step(Vec2 direction);
+    /// The control that a confirming key operates, or null.
+    Control* Confirm();
+
+    /// Moves a shown selection on when its control has gone or been covered.
+    void KeepAlive();
+
+private:
+    /// True when the player can already see a good selection.
+    bool Settle(std::span<const ShownElement> shown);
+    Control* FirstChoice(std::span<const ShownElement> shown);
+    void MoveTo(Control& control);
+
+    Handle<Control> selected_;
+    std::vector<Handle<Control>> covered_; ///< Selections that a dialog has covered, to come back to.
+    bool isShown_ = false;
+    std::int64_t lastSettled_ = 0; ///< The last frame with anything to select.
+};
+
+} // namespace scrimo

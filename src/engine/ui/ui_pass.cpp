@@ -1,0 +1,121 @@
+#include "engine/ui/ui_pass.h"
+
+#include "engine/render/screen.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/paint/atlas.h"
+#include "engine/ui/paint/painter.h"
+#include "engine/ui/paint/pictures.h"
+#include "engine/ui/ui_events.h"
+
+namespace scrimo {
+namespace {
+
+constexpr std::string_view vertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 pigment;
+uniform vec3 scales; // From pixels to clip space, and from texels to the page.
+out vec2 place;
+out vec4 color;
+void main() {
+    gl_Position = vec4(position * scales.xy - 1.0, 0.0, 1.0);
+    place = texel * scales.z;
+    color = pigment;
+})";
+
+constexpr std::string_view texturedShader = R"(
+uniform sampler2D page;
+in highp vec2 place;
+in vec4 color;
+out vec4 result;
+void main() { result = texture(page, place) * color; })";
+
+constexpr std::string_view plainShader = R"(
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
+
+/// Two rings, so that it shows on light and on dark.
+void PaintSelection(Painter& painter, const Area& bounds) {
+    constexpr float radius = 24;
+    const float gap = 7 + 1.5f * std::sin(EngineTime() * 6);
+    painter.Panel(bounds.Inset(-gap - 2),
+                  {.top = colors::clear, .radius = radius + 2, .edge = 9, .edgeColor = Color::Hex(0x241B3A)}, {});
+    painter.Panel(bounds.Inset(-gap), {.top = colors::clear, .radius = radius, .edge = 5, .edgeColor = colors::white},
+                  {});
+}
+
+void PaintCanvases(World& world, Painter& painter, DrawList& list) {
+    auto begin = [&](const ShownElement& element, float opacity) {
+        list.ClipTo(element.clipper ? std::optional(element.clip) : std::nullopt);
+        painter.SetState({element.mapping, element.pixelsPerUnit, element.opacity * opacity, element.grey});
+    };
+    const auto shown = world.Get<Canvases>().Shown();
+    for (const ShownElement& element : shown) {
+        auto* graphic = element.IsInView() ? element.Object().Get<Graphic>() : nullptr;
+        if (!graphic || !graphic->IsEnabled() || graphic->color.a * graphic->opacity <= 0)
+            continue;
+        begin(element, graphic->opacity);
+        graphic->Paint(painter);
+    }
+
+    const Focus& focus = world.Get<UiEvents>().focus;
+    if (!focus.IsShown())
+        return;
+    const auto selected = std::ranges::find(shown, focus.Selected()->Get<UiRect>(), &ShownElement::rect);
+    if (selected == shown.end())
+        return;
+    begin(*selected, 1);
+    PaintSelection(painter, selected->rect->Bounds());
+}
+
+} // namespace
+
+struct UiPass::Resources {
+    using Vertex = DrawList::Vertex;
+
+    gl::Program textured{vertexShader, texturedShader};
+    gl::Program plain{vertexShader, plainShader};
+    gl::Geometry geometry{sizeof(Vertex),
+                          {{2, GL_FLOAT, offsetof(Vertex, position)},
+                           {2, GL_FLOAT, offsetof(Vertex, texel)},
+                           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}};
+    Atlas atlas;
+    DrawList list;
+};
+
+UiPass::UiPass() : resources_(std::make_unique<Resources>()) {}
+
+UiPass::~UiPass() = default;
+
+int UiPass::Draw(World& world, ModelPainter& models) {
+    if (!world.Find<Canvases>())
+        return 0;
+    auto& [textured, plain, geometry, atlas, list] = *resources_;
+    glActiveTexture(GL_TEXTURE0);
+    atlas.Trim();
+    list.Clear();
+    Painter painter(list, atlas, world.Get<Fonts>(), world.Get<Pictures>(), models);
+    PaintCanvases(world, painter, list);
+
+    const Screen& screen = world.Get<Screen>();
+    const Vec3 scales(2.0f / Vec2(screen.width, screen.height), 1.0f / Atlas::pageSize);
+    for (const gl::Program* program : {&textured, &plain}) {
+        program->Use();
+        glUniform3fv(program->Uniform("scales"), 1, &scales.x);
+    }
+    geometry.SetVertices(std::as_bytes(list.Vertices()));
+    geometry.SetIndices(list.Indices());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.page == DrawList::plain) {
+            plain.Use();
+        } else {
+            textured.Use();
+            atlas.Bind(batch.page);
+        }
+        geometry.DrawTriangles(batch.firstIndex, batch.indexCount);
+    }
+    return static_cast<int>(list.Batches().size());
+}
+
+} // namespace scrimo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace scrimo {
+
+class ModelPainter;
+class World;
+
+/// Draws a world's canvases over the picture in the bound framebuffer, with premultiplied blending already on.
+class UiPass {
+public:
+    UiPass();
+    ~UiPass();
+
+    /// Returns the number of draw calls.
+    int Draw(World& world, ModelPainter& models);
+
+private:
+    struct Resources;
+    std::unique_ptr<Resources> resources_;
+};
+
+} // namespace scrimo
