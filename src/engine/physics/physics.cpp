@@ -60,10 +60,14 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool isIgnored) {
     }
 }
 
+bool Physics::IsIgnored(const Collider& a, const Collider& b) {
+    return std::ranges::find(a.ignored_, &b, &Handle<Collider>::Get) != a.ignored_.end();
+}
+
 bool Physics::MayMeet(const Collider& a, const Collider& b) const {
     return layersMet_[static_cast<std::size_t>(a.Object().GetLayer())].Has(b.Object().GetLayer()) &&
            (a.tracked_.body != b.tracked_.body || (a.tracked_.body == nullptr && a.isTrigger && b.isTrigger)) &&
-           std::ranges::find(a.ignored_, &b, &Handle<Collider>::Get) == a.ignored_.end();
+           !IsIgnored(a, b);
 }
 
 // Keeping track

@@ -29,6 +29,7 @@ public:
     void SetLayersMeet(Layer layer, LayerMask others, bool doMeet);
     /// Holds for as long as both exist, across deactivation too.
     static void IgnoreCollision(Collider& a, Collider& b, bool isIgnored = true);
+    static bool IsIgnored(const Collider& a, const Collider& b);
 
     // Queries see every placement written so far, and know nothing of the two rules above.
 

@@ -1,0 +1,180 @@
+#include "fighters/input/simple_input.h"
+
+#include "engine/input/input.h"
+#include "fighters/pickups/pickup_controller.h"
+#include "fighters/player_control.h"
+
+namespace scrimo {
+
+float SimpleInput::Axis(const char* control) const { return PerWorld<Input>().Axis(control + joynum); }
+
+bool SimpleInput::Held(const char* control) const { return PerWorld<Input>().Held(control + joynum); }
+
+bool SimpleInput::Pressed(const char* control) const { return PerWorld<Input>().Pressed(control + joynum); }
+
+void SimpleInput::OnStart() {
+    auto& detector = Object().Add<DoubleTapAxisReconition>();
+    detector.axisName = "Horizontal" + joynum;
+    detector.eventDoubleTap.Bind(*this, &SimpleInput::OnDoubleTap);
+}
+
+void SimpleInput::OnDoubleTap() const {
+    if (playerControl) {
+        playerControl->DoRun();
+    }
+}
+
+void SimpleInput::OnEarlyFrame() {
+    if (!playerControl) {
+        return;
+    }
+    PlayerControl& fighter = *playerControl;
+    ReadMovement(fighter);
+    if (Pressed("AttackL") && !fighter.IsDie()) {
+        PressLight(fighter);
+    }
+    if (Pressed("AttackH")) {
+        PressHeavy(fighter);
+    }
+    ReadJumpAndSkills(fighter);
+    ReadGuard(fighter);
+    if (IsNewPull("RT", isRTDown_)) {
+        fighter.DoRoll();
+    }
+    if (IsNewPull("LT", isLTDown_)) {
+        if (fighter.pickupController->pickObject) {
+            fighter.pickupController->DoReleasePickup();
+        } else {
+            fighter.DoTryPickup();
+        }
+    }
+    curGuardSpecialDuration_ = std::max(curGuardSpecialDuration_ - frameTime, 0.0f);
+}
+
+void SimpleInput::ReadMovement(PlayerControl& fighter) {
+    const float h = Axis("Horizontal");
+    const float v = Axis("Vertical");
+    if (!fighter.isRun()) {
+        SpellDirection(h, v);
+        fighter.DoMoveInput(h, v);
+        return;
+    }
+    // A run goes on by itself, until the stick is pulled against it.
+    const float side = Sign(fighter.Forward().x);
+    if (h * side < 0) {
+        fighter.DoStopRun();
+    } else {
+        fighter.DoMoveInput(side, v);
+    }
+}
+
+void SimpleInput::SpellDirection(float h, float v) {
+    if (h == 0 && v == 0) {
+        lastDirChar_ = stickAtRest;
+    } else if (std::abs(h) != std::abs(v)) {
+        const char letter = std::abs(h) > std::abs(v) ? '>' : '^';
+        if (std::exchange(lastDirChar_, letter) != letter) {
+            lastInputevent.Raise(letter);
+        }
+    }
+}
+
+void SimpleInput::PressLight(PlayerControl& fighter) {
+    const bool isAfterGuard = std::exchange(curGuardSpecialDuration_, 0.0f) > 0;
+    if (fighter.isGrabBanana) {
+        fighter.DoEatBanana();
+    } else if (isAfterGuard) {
+        fighter.DoUppercut();
+    } else {
+        lastInputevent.Raise('L');
+        fighter.DoAttackL();
+    }
+}
+
+void SimpleInput::PressHeavy(PlayerControl& fighter) {
+    const bool isAfterGuard = std::exchange(curGuardSpecialDuration_, 0.0f) > 0;
+    if (fighter.pickupController->pickObject) {
+        fighter.DoThrowPickup();
+    } else if (Held("LB")) {
+        return;
+    } else if (isAfterGuard) {
+        fighter.DoCounter();
+    } else {
+        lastInputevent.Raise('H');
+        fighter.DoAttackH();
+    }
+}
+
+void SimpleInput::ReadJumpAndSkills(PlayerControl& fighter) {
+    if (Pressed("Jump")) {
+        curGuardSpecialDuration_ = 0;
+        lastInputevent.Raise('J');
+        fighter.DoJump();
+    }
+    for (const auto& [control, slot] : {std::pair{"Shoot", 0}, {"Special2nd", 1}}) {
+        if (Pressed(control)) {
+            curGuardSpecialDuration_ = 0;
+            fighter.DoSpecial(slot);
+        }
+    }
+}
+
+void SimpleInput::ReadGuard(PlayerControl& fighter) {
+    const bool wasPressed = std::exchange(isGuardPress_, Held("RB"));
+    if (isGuardPress_) {
+        curGuardSpecialDuration_ = guardSpecialDuration;
+        if (!wasPressed) {
+            lastInputevent.Raise('G');
+        }
+        fighter.DoGuard();
+    }
+}
+
+bool SimpleInput::IsNewPull(const char* trigger, bool& isDown) {
+    const bool wasDown = std::exchange(isDown, Axis(trigger) > 0);
+    if (isDown) {
+        curGuardSpecialDuration_ = 0;
+    }
+    return isDown && !wasDown;
+}
+
+void DoubleTapAxisReconition::OnEarlyFrame() {
+    const float raw = PerWorld<Input>().Axis(axisName);
+    const bool wasInUse = std::exchange(isAxisInUse_, raw != 0);
+    if (isAxisInUse_ && !wasInUse) {
+        Push(Sign(raw));
+    }
+    buttonCooler_ = std::max(buttonCooler_ - frameTime, 0.0f);
+}
+
+void DoubleTapAxisReconition::Push(float direction) {
+    const bool isSameSide = std::exchange(axisDir_, direction) == direction;
+    if (buttonCooler_ <= 0) {
+        buttonCooler_ = doubleTapInterval;
+    } else if (isSameSide) {
+        buttonCooler_ = 0;
+        eventDoubleTap.Raise();
+    }
+}
+
+void SpecialInputChecker::RecvInputChar(char letter) {
+    if (letter == 'G') {
+        inputBuffer_.clear();
+        curInputTime_ = inputTime;
+    }
+    inputBuffer_ += letter;
+    if (playerControl && (inputBuffer_ == pattern1 || inputBuffer_ == pattern2)) {
+        playerControl->DoSpecial(inputBuffer_ == pattern1 ? 0 : 1);
+    }
+}
+
+void SpecialInputChecker::OnFrame() {
+    if (curInputTime_ > 0) {
+        curInputTime_ -= frameTime;
+        if (curInputTime_ <= 0) {
+            inputBuffer_.clear();
+        }
+    }
+}
+
+} // namespace scrimo

@@ -1,0 +1,96 @@
+#include "fighters/skill_caster.h"
+
+#include "fighters/animation/animation_contract.h"
+#include "fighters/player_control.h"
+
+namespace scrimo {
+namespace {
+
+struct RunningSkills {
+    std::vector<Handle<SceneObject>> objects;
+};
+
+} // namespace
+
+const std::vector<Handle<SceneObject>>& SkillCaster::listRunningSkill() { return PerWorld<RunningSkills>().objects; }
+
+void SkillCaster::OnCreate() {
+    if (listStateId.empty()) {
+        LogError("The skill on {} lists no animator state", Object().Path());
+        return;
+    }
+    finalStateId = listStateId.back();
+}
+
+void SkillCaster::OnDisable() {
+    if (isUnfinished_) {
+        Abort(Result::Fail);
+    }
+}
+
+bool SkillCaster::OwnsState(int stateId) const { return std::ranges::find(listStateId, stateId) != listStateId.end(); }
+
+void SkillCaster::CastSkill() {
+    result = Result::Running;
+    isUnfinished_ = true;
+    PerWorld<RunningSkills>().objects.emplace_back(Object());
+    ctCastSkill_ = Start(CastingSkillProcess());
+}
+
+void SkillCaster::StopSkill() { Abort(Result::Success); }
+
+Routine SkillCaster::CastingSkillProcess() {
+    ctCastSKillProcess_ = Start(CastingSkill());
+    // Raised from here, so that it comes before the end even of a body that fails at once.
+    eventSkillStart.Raise();
+    co_await ctCastSKillProcess_;
+    Finish();
+}
+
+void SkillCaster::Abort(Result outcome) {
+    ctCastSkill_.Stop();
+    ctCastSKillProcess_.Stop();
+    Finish();
+    result = outcome;
+}
+
+void SkillCaster::Finish() {
+    if (!std::exchange(isUnfinished_, false)) {
+        return;
+    }
+    OnSkillEnd();
+    eventSkillEnd.Raise();
+    auto& running = PerWorld<RunningSkills>().objects;
+    if (const auto entry = std::ranges::find(running, &Object(), &Handle<SceneObject>::Get); entry != running.end()) {
+        running.erase(entry);
+    }
+}
+
+Routine SkillCaster::Follow(std::function<bool()> step) {
+    while (!playerControl->isSick()) {
+        if (step()) {
+            if (IsCasting()) {
+                result = Result::Success;
+            }
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    result = Result::Fail;
+}
+
+Routine SkillCaster::FollowUntil(int stateId, float normalizedTime) {
+    return Follow([=, this] { return HasReached(stateId, normalizedTime); });
+}
+
+int SkillCaster::StateId() const { return playerControl->animator->GetInt(animParams::stateId); }
+
+float SkillCaster::NormalizedTime() const { return playerControl->animator->GetFloat(animParams::normalizedTime); }
+
+float SkillCaster::SpecialDoDamage() const { return playerControl->animator->GetFloat(animCurves::specialDoDamage); }
+
+bool SkillCaster::HasReached(int stateId, float normalizedTime) const {
+    return StateId() == stateId && NormalizedTime() >= normalizedTime;
+}
+
+} // namespace scrimo

@@ -1,0 +1,22 @@
+#include "fighters/time/hit_stun.h"
+
+namespace scrimo {
+
+void HitStun::DoHitStunDirection() {
+    ctShake_.Stop();
+    ctShake_ = Start(Shake());
+}
+
+void HitStun::DoHitStun() const { LogError("DoHitStun is obsolete use DoHitStunDirection instead {}", Name()); }
+
+Routine HitStun::Shake() {
+    Vec3 offset = axis::right * strength / 2.0f;
+    for (int step = 1; step <= vibrator && step < FramesIn(duration); ++step) {
+        Object().SetLocalPosition(origin_ + offset);
+        offset = -offset;
+        co_await Seconds(duration / static_cast<float>(vibrator));
+    }
+    Object().SetLocalPosition(origin_);
+}
+
+} // namespace scrimo
