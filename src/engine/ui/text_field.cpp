@@ -99,6 +99,9 @@ void TextField::Insert(char32_t character) {
 }
 
 void TextField::Show() {
+    if (!label) {
+        return;
+    }
     label->readsMarkup = false;
     label->SetText(Text());
     if (placeholder)
