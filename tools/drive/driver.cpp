@@ -2,6 +2,7 @@
 
 #include "content/game.h"
 #include "drive/steps.h"
+#include "engine/render/screen.h"
 
 #include <sstream>
 
@@ -9,6 +10,7 @@ namespace scrimo::drive {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(options_.seed) {
     world_.log.printFrom = options_.printFrom;
+    world_.Get<Screen>() = {options_.width, options_.height};
     world_.wallClock.SetFromMachine();
     StartGame(world_, {.dataFolder = options_.dataFolder.empty() ? scratch_.Path().string() : options_.dataFolder,
                        .settingsFile = options_.settingsFile});

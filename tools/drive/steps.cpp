@@ -62,11 +62,10 @@ void SetCloudVariable(Driver& /*driver*/, Arguments& arguments) {
 }
 
 constexpr std::pair<std::string_view, Step> steps[] = {
-    {"clock", MoveClock},    {"cloud", SetCloudVariable}, {"pref", SetPreference},
-    {"expect", Expect},      {"scene", LoadScene},        {"state", PrintState},
-    {"until", RunUntil},     {"wait", WaitSeconds},       {"tap", Tap},
-    {"monkey", RunMonkey},   {"key", PressKey},           {"hold", HoldKey},
-    {"release", ReleaseKey}, {"type", TypeText},
+    {"clock", MoveClock}, {"cloud", SetCloudVariable}, {"pref", SetPreference}, {"expect", Expect},
+    {"scene", LoadScene}, {"state", PrintState},       {"until", RunUntil},     {"wait", WaitSeconds},
+    {"tap", Tap},         {"monkey", RunMonkey},       {"shot", SaveShot},      {"key", PressKey},
+    {"hold", HoldKey},    {"release", ReleaseKey},     {"type", TypeText},
 };
 
 } // namespace

@@ -20,6 +20,9 @@ void Tap(Driver& driver, Arguments& arguments);
 void RunMonkey(Driver& driver, Arguments& arguments);
 bool IsTextVisible(const std::string& text);
 
+// picture_steps.cpp
+void SaveShot(Driver& driver, Arguments& arguments);
+
 // state_steps.cpp
 void PrintState(Driver& driver, Arguments& arguments);
 void Expect(Driver& driver, Arguments& arguments);

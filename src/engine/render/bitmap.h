@@ -13,7 +13,9 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
-/// Throws std::runtime_error when the file cannot be written.
+/// Reads a PNG, or an SVG scaled to fit the given size (its own, when that is 0). Throws `std::runtime_error`.
+Bitmap LoadBitmap(const std::filesystem::path& file, int width = 0, int height = 0);
+/// Throws `std::runtime_error` when the file cannot be written.
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 } // namespace scrimo

@@ -1,0 +1,49 @@
+#include "content/effects/effect_kit.h"
+
+#include "engine/scene/pool.h"
+
+namespace scrimo {
+namespace {
+
+ParticleSystem& AddParticles(SceneObject& object, const std::string& effect, EffectOptions options) {
+    auto& particles = object.Add<ParticleSystem>(effect);
+    particles.material.color = options.tint;
+    particles.scale = options.scale;
+    return particles;
+}
+
+/// Clears its object away when the effect on it has finished.
+class EffectJanitor final : public Component {
+public:
+    void OnCreate() override { Require<ParticleSystem>().eventFinished.Bind(*this, &EffectJanitor::ClearAway); }
+    void OnSpawned() override { isPooled_ = true; }
+
+private:
+    void ClearAway() { isPooled_ ? DespawnOrDeactivate(Object()) : Object().Destroy(); }
+
+    bool isPooled_ = false;
+};
+
+} // namespace
+
+Template OneShotEffect(const std::string& effect, EffectOptions options) {
+    // Pools tell templates apart by name, so each look needs its own.
+    const auto [r, g, b, a] = options.tint;
+    const bool isPlain = options.tint == colors::white && options.scale == 1;
+    const std::string name =
+        isPlain ? effect : fmt::format("{} ({:.2} {:.2} {:.2} {:.2} x{})", effect, r, g, b, a, options.scale);
+    return {name, [effect, options](SceneObject& object) {
+                AddParticles(object, effect, options);
+                object.Add<EffectJanitor>();
+            }};
+}
+
+ParticleSystem& AddEffect(SceneObject& parent, const std::string& effect, Vec3 at, EffectOptions options) {
+    const auto recipe = [=](SceneObject& child) {
+        child.SetLocalPosition(at);
+        AddParticles(child, effect, options);
+    };
+    return parent.AddChild(effect.substr(effect.rfind('/') + 1), recipe).Require<ParticleSystem>();
+}
+
+} // namespace scrimo

@@ -1,0 +1,132 @@
+#include "engine/render/display.h"
+
+#include "engine/render/camera/camera.h"
+#include "engine/render/model_painter.h"
+#include "engine/render/passes/scene_pass.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_pass.h"
+
+#include <SDL.h>
+#include <optional>
+
+namespace scrimo {
+namespace {
+
+[[noreturn]] void FailWith(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+class Video {
+public:
+    explicit Video(bool isOffscreen) {
+        if (isOffscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            FailWith("There is no display");
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    /// Without a display, SDL falls back on drivers whose windows nobody sees.
+    bool IsVisible() const {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return driver != "offscreen" && driver != "dummy";
+    }
+};
+
+} // namespace
+
+struct Display::Context {
+    explicit Context(const DisplayOptions& options) : video(options.offscreen), isOffscreen(options.offscreen) {
+        if (!isOffscreen && !video.IsVisible()) {
+            throw std::runtime_error("There is no display to open a window on");
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        const Uint32 flags = SDL_WINDOW_OPENGL | (isOffscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE) |
+                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags));
+        if (!window) {
+            FailWith("Cannot open a window with OpenGL ES 3");
+        }
+        gl.reset(SDL_GL_CreateContext(window.get()));
+        if (!gl) {
+            FailWith("OpenGL ES 3 is not available");
+        }
+        if (!isOffscreen) {
+            SDL_SetWindowMinimumSize(window.get(), 480, 270);
+            SDL_GL_SetSwapInterval(1);
+        }
+    }
+
+    Video video;
+    bool isOffscreen;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> gl{nullptr, SDL_GL_DeleteContext};
+};
+
+struct Display::Passes {
+    void Resize(const Screen& screen) {
+        if (!picture || picture->Width() != screen.width || picture->Height() != screen.height) {
+            smooth.emplace(screen.width, screen.height, ScenePass::samples);
+            picture.emplace(screen.width, screen.height);
+        }
+    }
+
+    ScenePass scene;
+    ModelPainter painter{scene};
+    UiPass interface;
+    std::optional<gl::Target> smooth; ///< The scene's, with several samples a pixel.
+    std::optional<gl::Target> picture;
+};
+
+Display::Display(const DisplayOptions& options)
+    : context_(std::make_unique<Context>(options)), passes_(std::make_unique<Passes>()) {
+    passes_->Resize({options.width, options.height});
+}
+
+Display::~Display() = default;
+
+void Display::Measure(World& world) const {
+    if (!context_->isOffscreen) {
+        Screen size;
+        SDL_GL_GetDrawableSize(context_->window.get(), &size.width, &size.height);
+        world.Get<Screen>() = {std::max(size.width, 1), std::max(size.height, 1)};
+    }
+}
+
+int Display::Draw(World& world) {
+    world.MakeCurrent();
+    passes_->Resize(world.Get<Screen>());
+    const gl::Target& picture = *passes_->picture;
+    const Color ink = Atmosphere::Current().ink;
+    int calls = 0;
+    if (const Camera* camera = Camera::Main()) {
+        calls += passes_->scene.Draw(DrawQueue::Gather(*camera), *passes_->smooth, ink);
+        passes_->smooth->ResolveInto(picture.Framebuffer());
+        picture.Bind();
+    } else {
+        passes_->scene.Draw(DrawQueue({}), picture, ink);
+    }
+    return calls + passes_->interface.Draw(world, passes_->painter);
+}
+
+void Display::Present() {
+    if (context_->isOffscreen) {
+        glFinish();
+        return;
+    }
+    passes_->picture->ResolveInto(0);
+    SDL_GL_SwapWindow(context_->window.get());
+}
+
+Bitmap Display::Capture() const { return passes_->picture->Read(); }
+
+} // namespace scrimo

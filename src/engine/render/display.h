@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace scrimo {
+
+class World;
+
+struct DisplayOptions {
+    int width = 1280;
+    int height = 720;
+    std::string title = {};
+    bool offscreen = false; ///< No window and no need of a display; the pictures are as large as the world's `Screen`.
+    bool fullscreen = false;
+};
+
+/// The window, or a picture in memory, and everything that needs GL. There is one at a time. It starts and stops SDL's
+/// video; the events are for its owner to poll.
+class Display {
+public:
+    /// Throws `std::runtime_error` with one line when there is no display or no OpenGL ES 3.
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+
+    /// Tells the world the window's size. Call it ahead of a frame, so that the frame is laid out for it.
+    void Measure(World& world) const;
+    /// Draws the scene and then the interface, and returns the number of draw calls.
+    int Draw(World& world);
+    /// Shows what was drawn. Offscreen, it waits until the drawing is done.
+    void Present();
+    /// What was drawn.
+    Bitmap Capture() const;
+
+private:
+    struct Context;
+    struct Passes;
+
+    std::unique_ptr<Context> context_;
+    std::unique_ptr<Passes> passes_;
+};
+
+} // namespace scrimo
