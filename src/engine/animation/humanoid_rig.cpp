@@ -145,7 +145,8 @@ private:
 
     void PlaceTrimmings() {
         At(Bone::Tail).rotation = dials_.tail.Rotation();
-        At(Bone::Scarf).rotation = dials_.scarf.Rotation();
+        At(Bone::Scarf).rotation =
+            Pitch(-dials_.chest.x / 2) * dials_.scarf.Rotation(); // It hangs as much as it trails.
         At(Bone::WingR).rotation = dials_.wings.Rotation();
         At(Bone::WingL).rotation = Mirrored(At(Bone::WingR).rotation);
         At(Bone::EarL).rotation = dials_.ears.Rotation();
