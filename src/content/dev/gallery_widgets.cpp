@@ -25,7 +25,7 @@ void AddSettings(SceneObject& column) {
         icon.fillFrom = from;
         slider.onValueChanged.Bind(icon, [&icon](float value) { icon.fillAmount = value; });
     }
-    Framed(fills, "Flag", place::Sized(64, 48), {"flags/pt"});
+    Picture(fills, "Flag", place::Sized(80, 60), {"flags/pt"});
     slider.onValueChanged.Bind(bar, [&bar, &caption](float value) {
         bar.SetValue(value);
         caption.SetText(fmt::format("{}%", RoundToInt(value * 100)));

@@ -26,7 +26,7 @@ Sprite IconSprite(std::string_view icon);
 /// A picture that stays within its place, whatever sprite it is given later.
 Image& Picture(SceneObject& parent, std::string name, const Place& place, Sprite sprite = {});
 Image& Icon(SceneObject& parent, std::string_view icon, const Place& place);
-/// A picture that covers a rounded, inked tile: portraits, cards, flags.
+/// A picture that covers a rounded, inked tile: portraits and cards. Flags bring their own frame.
 Image& Framed(SceneObject& parent, std::string name, const Place& place, Sprite sprite = {}, Tone tone = Tone::Sky);
 /// Slowly turning rays of light, to put behind a prize.
 Image& Rays(SceneObject& parent, const Place& place, Color color = gold);

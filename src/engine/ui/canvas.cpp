@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/render/camera/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/world_bend.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_events.h"
 
@@ -34,9 +36,18 @@ void LayOutTree(SceneObject& object) {
 
 /// None while a canvas in the world is not in front of a camera.
 std::optional<ScreenMapping> MappingOf(const Canvas& canvas) {
+    const SceneObject& object = canvas.Object();
     if (!canvas.inWorld)
         return ScreenMapping{ScreenSize() / 2.0f, {ScreenScale(), 0}, {0, ScreenScale()}};
-    return {};
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return {};
+    const Vec3 position = BendPoint(object.Position());
+    const Vec3 origin = camera->WorldToScreen(position);
+    if (origin.z <= 0)
+        return {};
+    const float unit = camera->WorldToScreen(position + camera->Object().Up() * object.Scale().y).y - origin.y;
+    return ScreenMapping{Vec2(origin), {unit, 0}, {0, unit}};
 }
 
 ScreenMapping ChildMapping(const ScreenMapping& parent, const SceneObject& child) {

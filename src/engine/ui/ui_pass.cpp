@@ -41,8 +41,8 @@ void PaintSelection(Painter& painter, const Area& bounds) {
     const float gap = 7 + 1.5f * std::sin(EngineTime() * 6);
     painter.Panel(bounds.Inset(-gap - 2),
                   {.top = colors::clear, .radius = radius + 2, .edge = 9, .edgeColor = Color::Hex(0x241B3A)}, {});
-    painter.Panel(bounds.Inset(-gap), {.top = colors::clear, .radius = radius, .edge = 5, .edgeColor = colors::white},
-                  {});
+    painter.Panel(bounds.Inset(-gap),
+                  {.top = colors::clear, .radius = radius, .edge = 5, .edgeColor = Color::Hex(0x8CF5FF)}, {});
 }
 
 void PaintCanvases(World& world, Painter& painter, DrawList& list) {

@@ -1,5 +1,6 @@
 #include "engine/ui/paint/atlas.h"
 
+#include "engine/render/model_painter.h"
 #include "engine/ui/paint/pictures.h"
 
 namespace scrimo {
@@ -80,10 +81,13 @@ const Patch& Atlas::Glyph(const GlyphKey& key, Fonts& fonts) {
     });
 }
 
-const Patch& Atlas::Picture(const PictureKey& key, Pictures& pictures, ModelPainter& /*models*/) {
+const Patch& Atlas::Picture(const PictureKey& key, Pictures& pictures, ModelPainter& models) {
     return Remembered(pictures_, key, [&] {
         const Sprite sprite{key.name};
-        Bitmap bitmap = pictures.Load(sprite, key.width, key.height);
+        if (pictures.NaturalSize(sprite) == Vec2(0))
+            return Patch{};
+        Bitmap bitmap = sprite.IsModelShot() ? models.Paint(sprite, key.width, key.height)
+                                             : pictures.Load(sprite, key.width, key.height);
         if (key.cornerRadius > 0)
             RoundOff(bitmap, static_cast<float>(key.cornerRadius));
         if (key.grey)
