@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "services/services.h"
@@ -8,7 +9,7 @@ namespace scrimo {
 
 void DefineContent(World& world) {
     world.MakeCurrent();
-    world.scenes.Define("Init", [](Scene&) {});
+    DefineStartupScenes(world);
 }
 
 void StartGame(World& world, const GameOptions& options) {
@@ -19,6 +20,9 @@ void StartGame(World& world, const GameOptions& options) {
         world.Get<Input>().Bind(controls);
     }
     DefineContent(world);
+    if (!options.scene.empty()) {
+        world.Get<FirstScene>().name = options.scene;
+    }
     world.scenes.Load("Init");
 }
 

@@ -1,3 +1,5 @@
+#include "core/profile/user_account_model.h"
+#include "core/records/stored_form.h"
 #include "drive/steps.h"
 
 #include "engine/ui/ui_query.h"
@@ -51,7 +53,9 @@ Json Driver::State() {
 
     state["texts"] = VisibleTexts();
 
-    state["profile"] = nullptr;
+    const auto* account = FindFirst<UserAccountModel>();
+    state["profile"] =
+        account != nullptr && account->isCloudSyncComplete ? Json::parse(ToJson(account->gameModel)) : Json();
     state["prefs"] = Json::object();
     for (const auto& [key, value] : TheServices().preferences.All()) {
         state["prefs"][key] = std::visit([](const auto& held) { return Json(held); }, value);
