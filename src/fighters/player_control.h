@@ -231,8 +231,8 @@ public:
     void DoGuard();
     void DoCharge();
     void DoReleaseCharge();
-    /// Pays for the skill of that slot and casts it, interrupting a running one.
-    void DoSpecial(int slotIndex);
+    /// Pays for the skill of that slot and casts it, interrupting a running one. False when it is refused.
+    bool DoSpecial(int slotIndex);
     /// Strikes with the fighter's `attack`, scaled by the blow's source. Team mates are spared.
     void DoDamage(HitAbleObject& reciever, Blow blow);
 

@@ -197,18 +197,18 @@ void PlayerControl::DoReleaseCharge() {
     }
 }
 
-void PlayerControl::DoSpecial(int slotIndex) {
+bool PlayerControl::DoSpecial(int slotIndex) {
     if (!CanAct()) {
-        return;
+        return false;
     }
     if (slotIndex < 0 || slotIndex >= std::ssize(slotSkill)) {
         LogError("slotIndex {} out of range", slotIndex);
-        return;
+        return false;
     }
     SkillCaster& skill = *slotSkill[static_cast<std::size_t>(slotIndex)];
     if (manaController->curMp < skill.mpUse) {
         LogInfo("Not enough mp for {}", skill.Name());
-        return;
+        return false;
     }
     AimShot();
     for (SkillCaster* running : slotSkill) {
@@ -220,6 +220,7 @@ void PlayerControl::DoSpecial(int slotIndex) {
     skill.CastSkill();
     animator->SetInt(animParams::specialId, skill.skillId);
     isSpecial = true;
+    return true;
 }
 
 void PlayerControl::DoTryPickup() {

@@ -71,7 +71,7 @@ public:
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume * musicLevel)); }
 
 private:
-    static constexpr float musicLevel = 0.5f; ///< Keeps the music behind the effects.
+    static constexpr float musicLevel = 0.4f; ///< Keeps the music behind the effects.
 
     /// An effect at one pitch.
     struct Take {

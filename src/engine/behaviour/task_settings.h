@@ -95,17 +95,17 @@ public:
         std::unique_ptr<Task> (*make)();
     };
 
-    template <std::derived_from<Task> T> void Add(std::string name, Task::Kind kind) {
-        types_[std::move(name)] = {kind, []() -> std::unique_ptr<Task> { return std::make_unique<T>(); }};
-    }
+    template <class T> void AddAction(const std::string& name) { types_[name] = {Task::Kind::Action, Make<T>}; }
+    template <class T> void AddCondition(const std::string& name) { types_[name] = {Task::Kind::Condition, Make<T>}; }
 
     const Type* Find(std::string_view name) const {
         const auto found = types_.find(name);
         return found != types_.end() ? &found->second : nullptr;
     }
-    std::size_t Count() const { return types_.size(); }
 
 private:
+    template <class T> static std::unique_ptr<Task> Make() { return std::make_unique<T>(); }
+
     std::map<std::string, Type, std::less<>> types_;
 };
 

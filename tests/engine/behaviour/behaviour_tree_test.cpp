@@ -52,8 +52,8 @@ private:
 class BehaviourTreeTest : public WorldTest {
 protected:
     BehaviourTreeTest() {
-        types.Add<Act>("Act", Task::Kind::Action);
-        types.Add<Flag>("Flag", Task::Kind::Condition);
+        types.AddAction<Act>("Act");
+        types.AddCondition<Flag>("Flag");
     }
 
     /// The root stands on line 1. A and B succeed, N fails and L runs on and on.
