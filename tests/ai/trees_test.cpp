@@ -1,0 +1,22 @@
+#include "content/ai/brains.h"
+#include "core/tables/character_lookup.h"
+#include "support/world_test.h"
+
+namespace scrimo {
+namespace {
+
+using Trees = WorldTest;
+
+TEST_F(Trees, EveryHeroHasOneOfItsOwnAndAllOfThemLoad) {
+    std::vector<Template> brains{FallbackBrain(), IllusionBrain(), GuardLessonBrain(), SpecialLessonBrain()};
+    for (const CharacterModel& hero : CharacterLookup::Instance().listCharacterTemplate) {
+        EXPECT_NE(brains.emplace_back(HeroBrain(hero.name)), FallbackBrain()) << hero.name;
+    }
+    for (const Template& brain : brains) {
+        EXPECT_NO_THROW(Instantiate(brain)) << brain.Name();
+    }
+    EXPECT_EQ(HeroBrain("../illusion"), FallbackBrain());
+}
+
+} // namespace
+} // namespace scrimo
