@@ -1,0 +1,75 @@
+#include "app/window_loop.h"
+
+#include "engine/audio/audio.h"
+#include "engine/audio/speaker.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+
+#include <SDL.h>
+#include <thread>
+
+namespace scrimo {
+namespace {
+
+/// Hands out frames at the game's rate, whatever the display's.
+class FramePacer {
+public:
+    /// Sleeps until a frame is due, and tells how many are. A slow display gets several for one picture; beyond
+    /// that the game slows down rather than fall ever further behind.
+    int WaitForFrames() {
+        std::this_thread::sleep_until(due_);
+        const Clock::time_point now = Clock::now();
+        const auto frames = 1 + (now - due_) / period;
+        due_ = frames > mostFramesPerPicture ? now + period : due_ + frames * period;
+        return static_cast<int>(std::min<std::int64_t>(frames, mostFramesPerPicture));
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr int mostFramesPerPicture = 4;
+    static constexpr auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
+
+    Clock::time_point due_ = Clock::now();
+};
+
+/// SDL reports SIGTERM and SIGINT as a request to quit too.
+void HandleSystemEvent(World& world, const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        world.RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        world.SetPaused(true);
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        world.SetPaused(false);
+    }
+}
+
+} // namespace
+
+void RunWindowLoop(World& world, Display& display) {
+    SdlInput input(world.Get<Input>());
+    world.Get<Audio>().Connect(OpenSpeaker());
+    const auto& screen = world.Get<Screen>();
+
+    FramePacer pacer;
+    while (!world.IsQuitRequested()) {
+        const int frames = pacer.WaitForFrames();
+        display.Measure(world);
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            HandleSystemEvent(world, event);
+            input.Translate(event, Vec2(screen.width, screen.height));
+        }
+        for (int frame = 0; frame < frames; ++frame) {
+            world.wallClock.SetFromMachine();
+            world.Step();
+        }
+        input.FollowTyping();
+        display.Draw(world);
+        display.Present();
+    }
+    world.Quit();
+}
+
+} // namespace scrimo
