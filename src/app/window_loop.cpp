@@ -1,5 +1,6 @@
 #include "app/window_loop.h"
 
+#include "core/startup/game_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/speaker.h"
 #include "engine/input/sdl_input.h"
@@ -18,8 +19,10 @@ class FramePacer {
 public:
     /// Sleeps until a frame is due, and tells how many are. A slow display gets several for one picture; beyond
     /// that the game slows down rather than fall ever further behind.
-    int WaitForFrames() {
-        std::this_thread::sleep_until(due_);
+    int WaitForFrames(int picturesPerSecond) {
+        const int leastFrames =
+            std::min(framesPerSecond / std::clamp(picturesPerSecond, 1, framesPerSecond), mostFramesPerPicture);
+        std::this_thread::sleep_until(due_ + (leastFrames - 1) * period);
         const Clock::time_point now = Clock::now();
         const auto frames = 1 + (now - due_) / period;
         due_ = frames > mostFramesPerPicture ? now + period : due_ + frames * period;
@@ -55,7 +58,7 @@ void RunWindowLoop(World& world, Display& display) {
 
     FramePacer pacer;
     while (!world.IsQuitRequested()) {
-        const int frames = pacer.WaitForFrames();
+        const int frames = pacer.WaitForFrames(world.Get<FrameCap>().picturesPerSecond);
         display.Measure(world);
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             HandleSystemEvent(world, event);

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "content/game.h"
+#include "drive/battle_state.h"
 #include "drive/steps.h"
 #include "engine/render/screen.h"
 
@@ -12,6 +13,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(opt
     world_.log.printFrom = options_.printFrom;
     world_.Get<Screen>() = {options_.width, options_.height};
     world_.wallClock.SetFromMachine();
+    world_.Get<BattleState>();
     StartGame(world_, {.dataFolder = options_.dataFolder.empty() ? scratch_.Path().string() : options_.dataFolder,
                        .settingsFile = options_.settingsFile});
 }

@@ -1,5 +1,6 @@
 #include "core/profile/user_account_model.h"
 #include "core/records/stored_form.h"
+#include "drive/battle_state.h"
 #include "drive/steps.h"
 
 #include "engine/ui/ui_query.h"
@@ -63,8 +64,8 @@ Json Driver::State() {
     state["cloud"] = TheServices().cloud.All();
 
     state["errors"] = world_.log.Lines(LogLevel::Error);
-    state["battleEnded"] = false;
-    state["fighters"] = Json::array();
+    state["battleEnded"] = BattleState::HasEnded();
+    state["fighters"] = world_.Get<BattleState>().Fighters();
     return state;
 }
 

@@ -1,5 +1,7 @@
 #include "drive/steps.h"
 
+#include "drive/battle_state.h"
+
 #include "services/services.h"
 
 namespace scrimo::drive {
@@ -22,6 +24,8 @@ void RunUntil(Driver& driver, Arguments& arguments) {
     } else if (subject == "text") {
         const std::string text = arguments.Word("the text");
         runUntil(fmt::format("no label says '{}'", text), [&] { return IsTextVisible(text); });
+    } else if (subject == "end") {
+        runUntil("the battle has not ended", BattleState::HasEnded);
     } else {
         throw StepError(fmt::format("cannot wait for '{}'", subject));
     }

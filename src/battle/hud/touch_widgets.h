@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace scrimo {
+
+class Image;
+class ManaController;
+
+/// Covers a skill's button by as much as its mana is short.
+class SpecialButtonCooldown final : public Component {
+public:
+    Handle<Image> mask;
+    float mpUse = 1;
+    Handle<ManaController> manaController;
+
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+/// The knob of the move pad. It follows the axes, whatever moves them.
+class MiddleMovePadButton final : public Component {
+public:
+    float range = 100;
+
+    void OnStart() override { center = Object().LocalPosition(); }
+    void OnFrame() override;
+
+private:
+    Vec3 center;
+};
+
+/// F1 shows the controls, and any key hides them again.
+class ToggleHelp final : public Component {
+public:
+    Handle<SceneObject> controlLayout;
+
+    void OnFrame() override;
+};
+
+} // namespace scrimo

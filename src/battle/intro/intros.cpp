@@ -1,0 +1,88 @@
+#include "battle/intro/intros.h"
+
+#include "battle/logic/arcade_game_logic.h"
+#include "core/records/prefs.h"
+#include "core/tables/potrait_lookup.h"
+#include "core/tables/rank_ladder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "fighters/names.h"
+
+namespace scrimo {
+namespace {
+
+std::optional<TeamModel> LoadTeam(GlobalPrefKey key) {
+    auto team = prefs::GetRecord<TeamModel>(key);
+    return team && !team->listCharacter.empty() ? team : std::nullopt;
+}
+
+bool IsRanked(std::string_view league) {
+    return league == EnumName(LeagueName::STANDARD) || league == EnumName(LeagueName::BRAWL);
+}
+
+std::string RankCaption(const std::string& rankName) {
+    if (const int index = RankLadder::Instance().GetRankIndex(rankName); index >= 0) {
+        return fmt::format("Rank {} {}", index + 1, rankName);
+    }
+    return rankName.empty() ? "Unknow" : rankName;
+}
+
+} // namespace
+
+void PvpIntro::OnStart() {
+    const auto player = LoadTeam(GlobalPrefKey::StrPlayerTeam);
+    auto opponent = LoadTeam(GlobalPrefKey::StrOpponentTeam);
+    if (player && opponent) {
+        for (PlayerInGame& slot : opponent->listCharacter) {
+            slot.team = 1;
+            slot.player = slots::ai;
+        }
+        pvpModel = {player->leagueName, *player, *opponent};
+        Show(side1, *player);
+        Show(side2, *opponent);
+        prefs::SetRecord(GlobalPrefKey::PVPModel, pvpModel);
+    }
+    if (BattleEvent() == nullptr) {
+        eventNoBattle.Raise();
+    }
+    After(introTime, [this] { ToBattle(); });
+}
+
+void PvpIntro::Show(const Side& side, const TeamModel& team) const {
+    ShowOwner(team, *side.textName, *side.flag);
+    side.portrait->sprite = PotraitLookup::Instance().SpriteOf(team.portriatId);
+    SetTeamImage(side.listImageTeam, team.listCharacter, *charNameToSprite);
+    side.textLevel->SetText(fmt::format("Level {}", team.level));
+    // The opponent's rank name comes from another player, as the name does.
+    side.textRank->readsMarkup = false;
+    side.textRank->SetText(IsRanked(pvpModel.leagueName) ? RankCaption(team.rankName) : "");
+}
+
+const Event<>* PvpIntro::BattleEvent() const {
+    if (pvpModel.leagueName == EnumName(LeagueName::ARENA)) {
+        return &eventToArenaBattle;
+    }
+    return IsRanked(pvpModel.leagueName) ? &eventToPvpBattle : nullptr;
+}
+
+void PvpIntro::ToBattle() const {
+    if (const Event<>* event = BattleEvent()) {
+        event->Raise();
+    } else {
+        LogError("{}Not Support this intro", pvpModel.leagueName);
+    }
+}
+
+void ArcadeIntro::OnStart() {
+    defaultPlayerTeam = LoadTeam(GlobalPrefKey::StrPlayerTeam).value_or(defaultPlayerTeam);
+
+    const auto ticket = prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission);
+    const auto& waves = StageOf(ticket.value_or(ArcadeAdmission::Fallback())).listWave;
+    const int index = prefs::GetInt(GlobalPrefKey::IntArcadeCurrentWaveIndex, -1);
+    arcadeWave = waves.at(index >= 0 && index < std::ssize(waves) ? index : 0);
+
+    SetTeamImage(listImageTeam1, defaultPlayerTeam.listCharacter, *charNameToSprite);
+    SetTeamImage(listImageTeam2, arcadeWave.ToListPlayerInGame(), *charNameToSprite);
+}
+
+} // namespace scrimo

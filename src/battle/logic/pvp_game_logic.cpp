@@ -1,0 +1,90 @@
+#include "battle/logic/pvp_game_logic.h"
+
+#include "battle/intro/team_view.h"
+#include "core/records/admissions.h"
+#include "core/records/prefs.h"
+#include "fighters/names.h"
+#include "fighters/player_control.h"
+
+namespace scrimo {
+namespace {
+
+constexpr int levelsPerTier = 2;
+constexpr int difficultyTierCount = 3;
+
+bool CanFight(const TeamModel& team) { return !team.listCharacter.empty() && HasOnlyKnownHeroes(team.listCharacter); }
+
+} // namespace
+
+PVPGameLogic::Terms PVPGameLogic::ReadTerms(const std::string& storedLeague) {
+    const auto ticket =
+        prefs::GetRecord<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
+    const bool isTierKnown = ticket.difficultTier >= 0 && ticket.difficultTier < difficultyTierCount;
+    return {.leagueName = storedLeague,
+            .isPlayedByHand = storedLeague != EnumName(LeagueName::BRAWL),
+            .opponentLevelBonus = isTierKnown ? levelsPerTier * ticket.difficultTier : 0};
+}
+
+PVPGameLogic::Terms ArenaGameLogic::ReadTerms(const std::string& /*storedLeague*/) {
+    const auto ticket = prefs::GetRecord<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
+    isAuto = !ticket || ticket->isAuto;
+    return {.leagueName = EnumName(LeagueName::ARENA), .isPlayedByHand = !isAuto};
+}
+
+Routine PVPGameLogic::Begin() {
+    const auto stored = prefs::GetRecord<PVPModel>(GlobalPrefKey::PVPModel);
+    const PVPModel match =
+        stored && CanFight(stored->pvpTeam1) && CanFight(stored->pvpTeam2) ? *stored : DefaultMatch();
+    const Terms terms = ReadTerms(match.leagueName);
+    leagueName = terms.leagueName;
+    prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 0);
+
+    ShowOwner(match.pvpTeam1, *textPlayerName1, *flagPlayer1);
+    ShowOwner(match.pvpTeam2, *textPlayerName2, *flagPlayer2);
+    mobileControlCanvas->SetActive(terms.isPlayedByHand);
+
+    if (listSpawnpoint.size() < 2 * teamSize) {
+        LogError("PVP Spawn point need to be six, Auto Assign");
+        listSpawnpoint.resize(2 * teamSize, listSpawnpoint.front());
+    }
+    EnterSide(match.pvpTeam1.listCharacter, 0, !terms.isPlayedByHand, 0);
+    EnterSide(match.pvpTeam2.listCharacter, teamSize, true, terms.opponentLevelBonus);
+
+    co_await NextFrame();
+    AddNameTag(slots::player1, "Player");
+    co_await HoldBeforeFight();
+}
+
+PVPModel PVPGameLogic::DefaultMatch() const {
+    PVPModel match;
+    for (const PlayerInGame& slot : listDefaultPlayer) {
+        (slot.team == 0 ? match.pvpTeam1 : match.pvpTeam2).listCharacter.push_back(slot);
+    }
+    return match;
+}
+
+void PVPGameLogic::EnterSide(std::vector<PlayerInGame> side, std::size_t firstSpawnSlot, bool isComputer,
+                             int levelBonus) {
+    side.resize(std::min(side.size(), teamSize));
+    for (std::size_t spawnSlot = firstSpawnSlot; PlayerInGame & slot : side) {
+        if (isComputer) {
+            slot.isAI = true;
+            slot.player = slots::ai;
+        }
+        slot.level = ToInt(static_cast<double>(slot.level) + levelBonus);
+        Enter(slot, listSpawnpoint[spawnSlot++], 1).canControl = false;
+    }
+}
+
+void PVPGameLogic::SavePvpResult() const {
+    if (leagueName.empty()) {
+        return;
+    }
+    // A draw is stored too, or the result screen would pay for an earlier battle.
+    const DeathMatchPlayerModel* winner = FirstWinner();
+    prefs::SetRecord(
+        GlobalPrefKey::StrLastPVPResult,
+        PVPResult{.leagueName = leagueName, .winnerTeam = winner != nullptr ? winner->Team() : HitAbleObject::noTeam});
+}
+
+} // namespace scrimo
