@@ -126,7 +126,7 @@ private:
         }
         entry.Read("glow", finish.glow).Read("shine", finish.shine).Read("add", finish.additive);
         entry.Read("outline", finish.outline).Read("detail", context.detail).Read("sides", context.sides);
-        entry.Read("rough", context.roughness).Read("faceted", context.isFaceted);
+        entry.Read("lift", finish.lift).Read("rough", context.roughness).Read("faceted", context.isFaceted);
         for (const auto& [key, morph] :
              {std::pair{"hide", Finish::Morph::Vanishes}, {"only", Finish::Morph::Appears}}) {
             if (const AssetNode name = entry.Take(key)) {

@@ -8,9 +8,6 @@
 namespace scrimo {
 namespace {
 
-/// Clears the ridges of the facets under it.
-constexpr float paintThickness = 0.009f;
-
 Vec3 Middle(const Surface& surface) {
     Vec3 low(infinity);
     Vec3 high(-infinity);
@@ -68,7 +65,7 @@ bool MeshBuilder::Add(ReadShape shape, const Mat4& placement, const Finish& fini
     const std::vector<Color> colors = ColorsByHeight(surface, finish);
     surface.Transform(placement);
     surface.Tidy();
-    if (shape.kind == ShapeKind::Paint && !Project(surface, -Normalized(placement[2]), finish.bone)) {
+    if (shape.kind == ShapeKind::Paint && !Project(surface, -Normalized(placement[2]), finish)) {
         return false;
     }
 
@@ -94,7 +91,7 @@ bool MeshBuilder::Add(ReadShape shape, const Mat4& placement, const Finish& fini
     return true;
 }
 
-bool MeshBuilder::Project(Surface& paint, Vec3 direction, int bone) const {
+bool MeshBuilder::Project(Surface& paint, Vec3 direction, const Finish& finish) const {
     constexpr float standOff = 10;
     constexpr int attempts = 12;
     const Vec3 middle = Middle(paint);
@@ -103,12 +100,12 @@ bool MeshBuilder::Project(Surface& paint, Vec3 direction, int bone) const {
         std::optional<Surface::Point> hit;
         for (int attempt = 0; attempt <= attempts && !hit; ++attempt) {
             const Vec3 aim = Lerp(point.position, middle, static_cast<float>(attempt) / attempts);
-            hit = Hit({aim - direction * standOff + Vec3(1e-5f, 2e-5f, 3e-5f), direction}, bone);
+            hit = Hit({aim - direction * standOff + Vec3(1e-5f, 2e-5f, 3e-5f), direction}, finish.bone);
         }
         if (!hit) {
             return false;
         }
-        point.position = hit->position + hit->normal * paintThickness;
+        point.position = hit->position + hit->normal * finish.lift;
         point.normal = hit->normal;
     }
     return true;
