@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/fighters/fighter.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,7 @@ namespace scrimo {
 void DefineContent(World& world) {
     world.MakeCurrent();
     DefineStartupScenes(world);
+    DefineFighters(world);
 }
 
 void StartGame(World& world, const GameOptions& options) {

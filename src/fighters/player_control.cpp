@@ -3,6 +3,7 @@
 #include "fighters/player_control.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera/camera.h"
 #include "engine/time/clocks.h"
 #include "fighters/animation/animation_contract.h"
 #include "fighters/animation/state_behaviours.h"
@@ -54,6 +55,11 @@ void PlayerControl::OnCreate() {
     pickupController = Get<PickupController>();
 
     animator = Handle(Object().GetInChildren<BaseOnAnimateMove>(true))->Require<Animator>();
+    if (const Camera* camera = Camera::Main()) {
+        const Quat yaw = Yaw(EulerAngles(camera->Object().Root().Rotation()).y);
+        screenMovementForward = yaw * axis::forward;
+        screenMovementRight = yaw * axis::right;
+    }
     SetUpAttackBox();
 }
 
@@ -143,6 +149,7 @@ void PlayerControl::OnFrame() {
     if (isRun_) {
         movementDirection = Normalized(movementDirection);
     }
+    isDeathReported = isDeathReported && IsDie();
     UpdateFall(deltaTime);
     UpdateEating();
     UpdateDown(deltaTime);

@@ -147,6 +147,7 @@ public:
     Event<> eventGuard;       ///< A guard or armour has absorbed a hit.
     Event<> eventGuardBreak;
     Event<> eventDeadNoneInteract; ///< Dead, and beyond the reach of blows.
+    Event<> eventDespawn;
     Event<> eventRespawn;
 
     // Found at creation.

@@ -158,6 +158,7 @@ void PlayerControl::Despawn() {
     Object().SetActive(false);
     Object().SetPosition(parkingPlace);
     isReadyToSpawn = true;
+    eventDespawn.Raise();
     Report(messagePlayerDespawn);
 }
 

@@ -1,5 +1,6 @@
 // How a fighter gets about: by input, by a roll, and by its clips' own motion.
 
+#include "core/util/scene_helpers.h"
 #include "engine/physics/physics.h"
 #include "engine/time/clocks.h"
 #include "fighters/animation/animation_contract.h"
@@ -15,20 +16,13 @@ constexpr float microSpeedShare = 0.5f;
 /// The look-ahead's capsule is shorter than the fighter's, so that it clears the floor.
 constexpr float lookAheadShareOfHeight = 0.8f;
 
-void SetLayerRecursively(SceneObject& root, Layer layer) {
-    root.SetLayer(layer);
-    for (SceneObject* child : root.Children()) {
-        SetLayerRecursively(*child, layer);
-    }
-}
-
 } // namespace
 
 void PlayerControl::FollowRoll(bool isInRoll, bool isMoving) {
     if (isInRoll && isMoving) {
         if (!std::exchange(isRolling, true)) {
             rollDirection = DesireFacingDirection();
-            SetLayerRecursively(Object(), layers::playerDead);
+            TransformExtensions::SetLayerRecursively(Object(), layers::playerDead);
         }
         movementDirection = rollDirection;
     } else if (!isInRoll) {
@@ -43,7 +37,7 @@ void PlayerControl::FollowRoll(bool isInRoll, bool isMoving) {
 
 void PlayerControl::EndRoll() {
     isRolling = false;
-    SetLayerRecursively(Object(), layers::player);
+    TransformExtensions::SetLayerRecursively(Object(), layers::player);
     if (isLeavingDead) {
         Object().SetLayer(layers::playerDead);
     }

@@ -1,14 +1,19 @@
 #include "content/effects/effect_kit.h"
 
+#include "engine/audio/audio.h"
 #include "engine/scene/pool.h"
+#include "fighters/names.h"
 
 namespace scrimo {
 namespace {
 
-ParticleSystem& AddParticles(SceneObject& object, const std::string& effect, EffectOptions options) {
+ParticleSystem& AddParticles(SceneObject& object, const std::string& effect, const EffectOptions& options) {
     auto& particles = object.Add<ParticleSystem>(effect);
     particles.material.color = options.tint;
     particles.scale = options.scale;
+    if (!options.sound.empty()) {
+        object.Add<SoundEmitter>(options.sound);
+    }
     return particles;
 }
 
@@ -32,10 +37,14 @@ Template OneShotEffect(const std::string& effect, EffectOptions options) {
     const bool isPlain = options.tint == colors::white && options.scale == 1;
     const std::string name =
         isPlain ? effect : fmt::format("{} ({:.2} {:.2} {:.2} {:.2} x{})", effect, r, g, b, a, options.scale);
-    return {name, [effect, options](SceneObject& object) {
+    return {name + options.sound, [effect, options](SceneObject& object) {
                 AddParticles(object, effect, options);
                 object.Add<EffectJanitor>();
             }};
+}
+
+SceneObject& PlayEffect(const Template& effect, Vec3 position) {
+    return PoolNamed(pools::battleObjects).Spawn(effect, position);
 }
 
 ParticleSystem& AddEffect(SceneObject& parent, const std::string& effect, Vec3 at, EffectOptions options) {

@@ -9,10 +9,14 @@ namespace scrimo {
 struct EffectOptions {
     Color tint = colors::white;
     float scale = 1;
+    std::string sound{}; ///< Heard whenever the effect appears.
 };
 
 /// An effect that plays once where it is put, and then goes back to its pool; one that came from none is destroyed.
 Template OneShotEffect(const std::string& effect, EffectOptions options = {});
+
+/// Takes an effect from the pool of battle objects.
+SceneObject& PlayEffect(const Template& effect, Vec3 position);
 
 /// Adds a child that plays the effect whenever it is active.
 ParticleSystem& AddEffect(SceneObject& parent, const std::string& effect, Vec3 at = {}, EffectOptions options = {});

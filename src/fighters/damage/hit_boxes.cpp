@@ -5,6 +5,7 @@
 #include "fighters/names.h"
 #include "fighters/pickups/pickup_controller.h"
 #include "fighters/player_control.h"
+#include "fighters/time/elapsed.h"
 
 namespace scrimo {
 
@@ -38,8 +39,7 @@ bool CollisionDoDamage::StampHit(HitAbleObject& hit) {
         listHitStamp.push_back({.hitObject = hit, .timeStamp = EngineTime()});
         return true;
     }
-    // In whole frames, or rounding would add one to some of the intervals.
-    if (RoundToInt((EngineTime() - stamp->timeStamp) * framesPerSecond) < FramesIn(hitInterval)) {
+    if (!HasElapsed(stamp->timeStamp, hitInterval)) {
         return false;
     }
     stamp->timeStamp = EngineTime();

@@ -10,6 +10,7 @@
 namespace scrimo {
 namespace {
 
+/// By state id, for a fighter that faces right.
 constexpr std::pair<int, Bone> strikingBones[] = {
     {0, Bone::Head},       {1, Bone::ForearmL}, {2, Bone::HandL},    {3, Bone::ForearmR}, {4, Bone::HandR},
     {5, Bone::ShinL},      {6, Bone::FootL},    {7, Bone::ShinR},    {8, Bone::FootR},    {9, Bone::FootL},
@@ -17,14 +18,22 @@ constexpr std::pair<int, Bone> strikingBones[] = {
     {15, Bone::HandR},     {44, Bone::HandR},   {55, Bone::FootR},   {1122, Bone::HandR}, {1240, Bone::FootL},
     {1130, Bone::FootL},   {1160, Bone::FootL}, {1161, Bone::FootL}, {1162, Bone::FootR}, {1340, Bone::HandR}};
 
-/// These states strike with the other side when the fighter faces left.
-constexpr std::pair<int, Bone> bonesFacingLeft[] = {{10, Bone::UpperArmR}, {12, Bone::FootR}};
-
 /// Too many fists to tell which one hit: the spark goes in front of the fighter.
 constexpr int flurryState = 1121;
 
 /// A blade's spark goes on the victim.
 bool IsSwordState(int stateId) { return stateId >= 1071 && stateId <= 1074; }
+
+/// Poses are mirrored while a fighter faces left, so it is the other side that strikes then.
+SceneObject& Mirrored(SceneObject& part, const Animator& animator) {
+    std::string name = part.name;
+    if (!name.ends_with('L') && !name.ends_with('R')) {
+        return part;
+    }
+    name.back() = name.back() == 'L' ? 'R' : 'L';
+    SceneObject* twin = animator.FindBone(name);
+    return twin != nullptr ? *twin : part;
+}
 
 bool IsBlow(DamageFrom source) {
     return source == DamageFrom::LIGHT || source == DamageFrom::HARD || source == DamageFrom::COUNTER ||
@@ -69,12 +78,8 @@ SceneObject* AttackFxController::StrikingPart(const HitAbleObject& victim) const
         (victim.m_lastDamageFrom == DamageFrom::COUNTER && stateId != stateIds::counter)) {
         return nullptr;
     }
-    for (const auto& [mirroredState, bone] : bonesFacingLeft) {
-        if (stateId == mirroredState && playerControl->FacingDirection().x <= 0) {
-            return playerControl->animator->FindBone(BoneName(bone));
-        }
-    }
-    return pair->bone;
+    return pair->bone && playerControl->FacingDirection().x < 0 ? &Mirrored(*pair->bone, *playerControl->animator)
+                                                                : pair->bone.Get();
 }
 
 Routine AttackFxController::LookAtNextFrameDelta(Handle<SceneObject> fx, Handle<SceneObject> spawnPos) {

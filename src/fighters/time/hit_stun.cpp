@@ -12,7 +12,9 @@ void HitStun::DoHitStun() const { LogError("DoHitStun is obsolete use DoHitStunD
 Routine HitStun::Shake() {
     Vec3 offset = axis::right * strength / 2.0f;
     for (int step = 1; step <= vibrator && step < FramesIn(duration); ++step) {
-        Object().SetLocalPosition(origin_ + offset);
+        // Along the world's axis: the local one of a fighter points into the screen.
+        Object().SetLocalPosition(origin_);
+        Object().Move(offset);
         offset = -offset;
         co_await Seconds(duration / static_cast<float>(vibrator));
     }

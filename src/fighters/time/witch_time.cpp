@@ -1,0 +1,142 @@
+#include "fighters/time/witch_time.h"
+
+#include "engine/render/camera/virtual_camera.h"
+#include "engine/time/tween.h"
+#include "fighters/names.h"
+#include "fighters/player_control.h"
+
+namespace scrimo {
+namespace {
+
+constexpr char hitStopMessage[] = "DoHitStopLight";
+constexpr int skillsPerSpecialShot = 3;
+
+/// Runs a clock along the curve, in engine time so that a slow motion does not lengthen itself.
+template <class AnyClock> Routine SlowTime(AnyClock* clock, Curve curve, float duration) {
+    for (float time = 0; time <= duration; time += frameTime) {
+        clock->localTimeScale = std::max(curve.Evaluate(InverseLerp(0, duration, time)), 0.0f);
+        co_await NextFrame();
+    }
+    clock->localTimeScale = 1;
+}
+
+bool IsHuman(const SceneObject* object) { return object != nullptr && object->tag == tags::player; }
+
+} // namespace
+
+void WitchTime::InitEvent(SceneObject* playerCurveFollow) {
+    if (playerCurveFollow != nullptr && specialVCam) {
+        specialVCam->follow = specialVCam->lookAt = playerCurveFollow;
+        isAimedAtPlayer_ = true;
+    }
+    const auto& fighters = PlayerControl::listAllPlayer();
+    const auto first = std::ranges::find_if(fighters, [](auto& fighter) { return fighter->Name() == slots::player1; });
+    playerControl1_ = first != fighters.end() ? *first : nullptr;
+}
+
+void WitchTime::OnFrame() {
+    const HitAbleObject* victim = HitAbleObject::lastestHitAbleObject();
+    if (victim != nullptr && lastHitTimeStamp_ != HitAbleObject::lastHitTimeStamp()) {
+        lastHitTimeStamp_ = HitAbleObject::lastHitTimeStamp();
+        HandleHit(*victim);
+    }
+    if (playerControl1_) {
+        WatchSkills();
+    }
+}
+
+void WitchTime::HandleHit(const HitAbleObject& victim) {
+    const bool isHumanHit = IsHuman(&victim.Object());
+    if (victim.isEffectLocalTimeScale) {
+        const bool isFinishingBlow = victim.isDie() && victim.m_lastHitDirection >= HitDirection::KnockedBack;
+        if (isFinishingBlow && (isHumanHit || IsHuman(victim.m_lastAttackerInCharge))) {
+            SlowBattle(globalDeadSlowTimeCurve, globalDeadSlowDuration);
+        } else {
+            Start(DelayDoHitStop(victim.m_lastAttackerInCharge));
+            Start(DelayDoHitStop(victim.Object()));
+        }
+    }
+    if (isHumanHit) {
+        LittleShake();
+    }
+}
+
+void WitchTime::WatchSkills() {
+    const bool wasUsingSkill = std::exchange(player1UsingNewSkill_, playerControl1_->IsUsingSkill());
+    if (player1UsingNewSkill_ && !wasUsingSkill && ++playerUseSkillCount_ % skillsPerSpecialShot == 0) {
+        StartSpecialShot();
+    }
+}
+
+void WitchTime::StartSpecialShot() {
+    if (specialVCam) {
+        if (isAimedAtPlayer_) {
+            specialVCam->trackedObjectOffset.x = playerControl1_->FacingDirection().x;
+        }
+        specialVCam->Object().SetActive(true);
+        ctDisableSpecialVCam_.Stop();
+        ctDisableSpecialVCam_ = Start(DisableSpecialVCam());
+    }
+    SlowBattle(specialTimeCurve, resumeFromSpecialCameraAfter);
+}
+
+Routine WitchTime::DisableSpecialVCam() {
+    co_await Seconds(resumeFromSpecialCameraAfter);
+    if (specialVCam) {
+        specialVCam->Object().SetActive(false);
+    }
+}
+
+void WitchTime::SlowBattle(const Curve& curve, float duration) {
+    ctBattleSlow_.Stop();
+    ctBattleSlow_ = Start(SlowTime(&PerWorld<Clocks>().Named(clockName), curve, duration));
+}
+
+void WitchTime::ClearAllSlowTime() const {
+    ctBattleSlow_.Stop();
+    PerWorld<Clocks>().Named(clockName).localTimeScale = 1;
+}
+
+Routine WitchTime::DelayDoHitStop(Handle<SceneObject> target) {
+    co_await NextFrame();
+    if (target) {
+        target->Send(hitStopMessage);
+    }
+}
+
+void WitchTime::LittleShake() const {
+    if (gameCamera) {
+        ShakeRotation(*gameCamera, {.duration = littleShakeCameraDuration,
+                                    .strength = littleShakeCameraStrengh,
+                                    .vibrato = littleShakeCameraVibrato});
+    }
+}
+
+void LocalClockController::OnMessage(const Message& message) {
+    message.Route(hitStopMessage, *this, &LocalClockController::DoHitStopLight);
+}
+
+void LocalClockController::DoHitStopLight() {
+    if (!witchTime_) {
+        witchTime_ = FindFirst<WitchTime>();
+    }
+    if (witchTime_) {
+        ctSlowTime_.Stop();
+        ctSlowTime_ =
+            Start(SlowTime(&Require<LocalClock>(), witchTime_->littleHitTimeCurve, witchTime_->littleHitSlowDuration));
+    }
+}
+
+void LocalClockController::ResumeTime() const {
+    ctSlowTime_.Stop();
+    Require<LocalClock>().localTimeScale = 1;
+}
+
+void AutoAddWitchTimeEvent::OnStart() {
+    LogError("AutoAddWitchTimeEvent is obsolete found in {}", Name());
+    eventTakeDamage.Clear();
+}
+
+void LittleSlowLocalClockOnStart::OnStart() { LogError("LittleSlowLocalClockOnStart is obsolete found in {}", Name()); }
+
+} // namespace scrimo
