@@ -12,18 +12,13 @@ namespace {
 
 constexpr int transitionSortOrder = 900;
 
-/// The picture behind which the game starts and scenes change.
-void AddCurtain(SceneObject& screen) {
+void TransitionScreen(SceneObject& screen) {
+    AddCanvas(screen, transitionSortOrder);
     kit::Backdrop(screen);
     kit::Rays(screen, place::At(anchor::center, {0, 70}, {640, 640}), kit::gold.WithAlpha(0.35f));
     kit::Icon(screen, "lantern", place::At(anchor::center, {0, 70}, {190, 190})).Object().Add<kit::Bob>();
     kit::Text(screen, "SCRIMO", place::At(anchor::center, {0, -105}, {600, 130}),
               kit::text::title.Sized(110).Colored(kit::gold));
-}
-
-void TransitionScreen(SceneObject& screen) {
-    AddCanvas(screen, transitionSortOrder);
-    AddCurtain(screen);
     screen.Add<TransitionCanvas>();
 }
 
@@ -57,7 +52,7 @@ SceneObject& MainSingleton(Scene& scene) {
 }
 
 void InitScene(Scene& scene) {
-    AddCurtain(kit::AddScreen(scene, "Splash"));
+    kit::Backdrop(kit::AddScreen(scene, "Splash"));
     SceneObject& main = MainSingleton(scene);
 
     SceneObject& loadProfile = scene.Add("LoadProfile");

@@ -195,6 +195,7 @@ bool Input::Apply(const PointerEvent& event) {
     } else if (const auto down = pointersDown_.find(event.id); down != pointersDown_.end()) {
         down->second = event.position;
     }
+    pointerPosition_ = event.position;
     pointerEvents_.push_back(event);
     return true;
 }

@@ -55,6 +55,8 @@ public:
 
     /// In the order in which they happened.
     std::span<const PointerEvent> PointerEvents() const { return pointerEvents_; }
+    /// Where the mouse or a finger was last.
+    Vec2 PointerPosition() const { return pointerPosition_; }
     /// A finger or the primary mouse button went down.
     bool PointerPressed() const;
     bool SecondaryPressed() const { return KeyPressed(secondaryButtonKey); }
@@ -109,6 +111,7 @@ private:
     std::vector<PointerEvent> pointerEvents_;
     std::map<int, Vec2> pointersDown_;
     std::vector<TextEdit> typed_;
+    Vec2 pointerPosition_{0, 0};
     Vec2 wheel_{0, 0};
     bool isAnyPressed_ = false;
     bool isTyping_ = false;
