@@ -154,7 +154,8 @@ void PlayerControl::FollowHit(const Pass& pass) {
         body_->SetVelocity(damageForce);
     }
     if (pass.IsLeaving(animTags::hit)) {
-        hitCount = 0;
+        // A hit that has landed since the parameters were written is still owed its reaction.
+        hitCount = std::max(hitCount - animator->GetInt(animParams::hitCount), 0);
     }
 }
 
