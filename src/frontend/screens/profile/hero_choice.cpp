@@ -1,0 +1,42 @@
+#include "frontend/screens/profile/hero_choice.h"
+
+#include "core/profile/user_account_model.h"
+
+namespace scrimo {
+
+void PanelSelectStarterHero::ConfirmSelection() {
+    if (selectChar_.empty())
+        return;
+    UserGameModel& profile = TheProfile();
+    profile.UnlockPortrait(portraitId_);
+    profile.SetPortrait(portraitId_);
+    profile.isSelectStarter = true;
+    profile.AddItem(std::exchange(selectChar_, ""), 1);
+    eventStarterDone.Raise();
+}
+
+void PanelSelectStarterHero::OnEnable() {
+    ShowBars(false);
+    panelConfirm->SetActive(false);
+}
+
+void PanelSelectStarterHero::Select(std::string hero, std::string portrait, std::string question) {
+    selectChar_ = std::move(hero);
+    portraitId_ = std::move(portrait);
+    textConfirm->SetText(std::move(question));
+    panelConfirm->SetActive(true);
+}
+
+void PanelSelectStarterHero::ShowBars(bool areShown) {
+    for (SceneObject* bar : {panelTabBar, panelUserInfo}) {
+        if (bar)
+            bar->SetActive(areShown);
+    }
+}
+
+void SelectCharacterPanel::SelectCharacter(const std::string& charID) {
+    TheProfile().UnNewCard(charID);
+    eventSelectCharacter.Raise(charID);
+}
+
+} // namespace scrimo

@@ -1,0 +1,124 @@
+#include "frontend/screens/profile/select_potrait_panel.h"
+
+#include "core/tables/potrait_lookup.h"
+#include "core/util/lookup.h"
+#include "services/services.h"
+
+namespace scrimo {
+namespace {
+
+constexpr std::u32string_view forbiddenInNames = U"-=!@#$%^&*()_+,./<>?\\ ";
+
+void ShowOffer(TextPriceColor& price, Button& button, int cost, int balance) {
+    price.SetTargetPrice(cost);
+    price.SetCurrentPrice(balance);
+    button.SetInteractable(price.IsEnough());
+}
+
+} // namespace
+
+void SelectPotraitPanel::ClickPotrait(std::string id) {
+    selectPortriatId_ = std::move(id);
+    currentPortraitImage->sprite = PotraitLookup::Instance().SpriteOf(selectPortriatId_);
+
+    const UserGameModel& profile = TheProfile();
+    const PotraitModel* portrait = PotraitLookup::Instance().GetPotraitModel(selectPortriatId_);
+    const bool isLocked = portrait && !Contains(profile.listUnlockPotrait, selectPortriatId_);
+    const CurrencyModel cost = isLocked ? portrait->costToUnlock : CurrencyModel{};
+    const bool hasVideo = TheServices().videos.IsReady();
+    buttonDone->SetActive(!isLocked);
+    panelUnlockByGold->SetActive(isLocked && cost.currency == KVCurrency::GOLD);
+    panelUnlockByDiamond->SetActive(isLocked && cost.currency == KVCurrency::DIAMOND);
+    panelUnlockByAds->SetActive(isLocked && cost.currency == KVCurrency::ADS && hasVideo);
+    ShowOffer(*textUnlockGold, *buttonUnlockGold, cost.num, profile.goldAmount);
+    ShowOffer(*textUnlockDiamond, *buttonUnlockDiamond, cost.num, profile.diamondAmount);
+    buttonUnlockAds->SetInteractable(hasVideo);
+}
+
+void SelectPotraitPanel::UnlockPortrait() {
+    const PotraitModel* portrait = PotraitLookup::Instance().GetPotraitModel(selectPortriatId_);
+    if (!portrait)
+        return;
+    const CurrencyModel& cost = portrait->costToUnlock;
+    if (cost.currency == KVCurrency::ADS) {
+        ShowRewardedAd();
+    } else if (cost.currency == KVCurrency::GOLD || cost.currency == KVCurrency::DIAMOND) {
+        TheProfile().Pay(cost);
+        Wear(portrait->potraitId);
+    }
+}
+
+void SelectPotraitPanel::ShowRewardedAd() {
+    if (TheServices().videos.Show(*this, "UnlockPortrait", [this](ShowResult result) { HandleShowResult(result); })) {
+        portraitOfVideo_ = selectPortriatId_;
+    }
+}
+
+void SelectPotraitPanel::HandleShowResult(ShowResult result) {
+    if (LogShowResult(result))
+        Wear(portraitOfVideo_);
+}
+
+void SelectPotraitPanel::SetFlag(const FlagModel& flagModel) {
+    imageFlag->sprite = flagModel.flagSprite;
+    newCountryId_ = flagModel.flagId;
+}
+
+void SelectPotraitPanel::EditUserInfoDone() {
+    UserGameModel& profile = TheProfile();
+    if (!newUserName_.empty())
+        profile.SetUserName(newUserName_);
+    if (PotraitLookup::Instance().GetPotraitModel(selectPortriatId_))
+        profile.SetPortrait(selectPortriatId_);
+    if (!newCountryId_.empty())
+        profile.SetCountry(newCountryId_);
+    profile.isEverViewName = true;
+}
+
+char32_t SelectPotraitPanel::OnValidateInput(const std::string& /*text*/, int /*charIndex*/, char32_t addedChar) {
+    return Contains(forbiddenInNames, addedChar) ? U'\0' : addedChar;
+}
+
+void SelectPotraitPanel::OnCreate() {
+    inputUserName->filter = OnValidateInput;
+    selectFlagPanel->Init();
+    CreateCells();
+    AccountObserver::OnCreate();
+}
+
+void SelectPotraitPanel::OnEnable() {
+    newUserName_.clear();
+    newCountryId_.clear();
+    imageFlag->sprite = FlagLookup::Instance().SpriteOf(TheProfile().countryId);
+    AccountObserver::OnEnable();
+}
+
+void SelectPotraitPanel::Redraw(UserGameModel& profile) {
+    // The profile also changes by itself, as stamina comes in; that must not wipe what the player has typed.
+    if (!inputUserName->IsEditing() && newUserName_.empty())
+        inputUserName->SetText(profile.userName);
+    for (const auto& [id, cell] : dictSelectItem_)
+        cell->SetIsLock(!Contains(profile.listUnlockPotrait, id));
+    ClickPotrait(profile.currentPortraitId);
+}
+
+void SelectPotraitPanel::CreateCells() {
+    for (SceneObject* old : scrollviewContent->Children())
+        old->Destroy();
+    std::vector<PotraitModel> portraits = PotraitLookup::Instance().listPotrait;
+    std::ranges::stable_sort(portraits, {}, &PotraitModel::isDefaultLock);
+    for (const PotraitModel& portrait : portraits) {
+        SceneObject& cell = scrollviewContent->AddChild(portrait.potraitId, portraitCell);
+        cell.Require<Image>().sprite = portrait.cardObject;
+        cell.Require<Button>().onClick.Bind(*this, [this, id = portrait.potraitId] { ClickPotrait(id); });
+        dictSelectItem_[portrait.potraitId] = cell.Require<PortraitSelectItem>();
+    }
+}
+
+void SelectPotraitPanel::Wear(const std::string& id) {
+    TheProfile().UnlockPortrait(id);
+    TheProfile().SetPortrait(id);
+    ClickPotrait(id);
+}
+
+} // namespace scrimo
