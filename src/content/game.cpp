@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/battle/battle_scenes.h"
 #include "content/fighters/fighter.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"
@@ -12,6 +13,9 @@ void DefineContent(World& world) {
     world.MakeCurrent();
     DefineStartupScenes(world);
     DefineFighters(world);
+    DefineDeathMatchScenes(world);
+    DefineVersusScenes(world);
+    DefineArcadeScenes(world);
 }
 
 void StartGame(World& world, const GameOptions& options) {

@@ -89,9 +89,9 @@ PlayerControl& DeathMatchGameLogic::Enter(const PlayerInGame& slot, Vec3 positio
     return fighter;
 }
 
-void DeathMatchGameLogic::SetAICPUs(const std::function<Template(std::string_view)>& treeOf) {
+void DeathMatchGameLogic::SetAICPUs(const std::function<Template(const std::string&)>& treeOf) {
     for (const auto& [hero, tree] : heroTrees) {
-        this->*tree = treeOf(hero);
+        this->*tree = treeOf(std::string(hero));
     }
 }
 

@@ -39,7 +39,7 @@ public:
     std::vector<DeathMatchPlayerModel> listDeathMatchPlayer;
 
     /// Gives every hero the tree that `treeOf` has for its name.
-    void SetAICPUs(const std::function<Template(std::string_view hero)>& treeOf);
+    void SetAICPUs(const std::function<Template(const std::string& hero)>& treeOf);
 
     PlayerControl& AddExtraCharacter(const std::string& charName, int team, Vec3 pos, Vec3 faceDir,
                                      const Template& customCpuTemplate) override;

@@ -1,0 +1,84 @@
+#include "battle/hud/banners.h"
+#include "battle/intro/intros.h"
+#include "battle/items/orbs.h"
+#include "battle/logic/arcade_game_logic.h"
+#include "content/battle/battle_scenes.h"
+#include "content/battle/face_off.h"
+#include "content/items/items.h"
+#include "content/kit/kit.h"
+#include "content/stages/stages.h"
+#include "engine/audio/audio.h"
+
+namespace scrimo {
+namespace {
+
+constexpr float introTime = 4;
+
+std::vector<PlayerInGame> LoneHero() { return {{.player = "Player1", .characterName = "Pelorin", .team = 0}}; }
+
+void Intro(Scene& scene) {
+    const FaceOff faceOff = AddFaceOff(scene, "Arcade");
+    kit::Text(faceOff.left.plate, "Your team", place::Fill(16), kit::text::title.Sized(54));
+    kit::Text(faceOff.right.plate, "First wave", place::Fill(16), kit::text::title.Sized(54));
+
+    auto& intro = faceOff.screen.Add<ArcadeIntro>();
+    intro.defaultPlayerTeam.listCharacter = LoneHero();
+    intro.charNameToSprite = faceOff.pictures;
+    intro.listImageTeam1 = faceOff.left.figures;
+    intro.listImageTeam2 = faceOff.right.figures;
+
+    const auto fight = [&exit = faceOff.exit] { exit.GoTo("Arcade"); };
+    kit::PushButton(faceOff.screen, "Fight", place::At(anchor::bottom, {0, 14}, {280, 76}),
+                    {"Fight!", "glove", kit::Tone::Gold})
+        .button.onClick.Bind(intro, fight);
+    intro.After(introTime, fight);
+}
+
+void AnnounceWaves(const BattleSet& set, ArcadeGameLogic& logic) {
+    SceneObject& counter =
+        kit::Shape(set.hud, "Wave", place::At(anchor::top, {0, -92}, {170, 38}), kit::WellLook(kit::Tone::Night))
+            .Object();
+    auto& waves = counter.Add<ArcadeWaveText>();
+    waves.arcadeLogic = logic;
+    waves.text = kit::Text(counter, "", place::Fill(4), kit::text::small);
+    logic.eventInitPlayerDone.Bind(waves, &ArcadeWaveText::SetMaxWave);
+    logic.eventInitPlayerDone.Bind(waves, &ArcadeWaveText::ShowWave);
+    logic.eventWaveComing.Bind(waves, &ArcadeWaveText::ShowWave);
+    logic.eventWaveComing.Bind(
+        waves, [&waves, &announcer = set.announcer] { announcer.Say(waves.text->Text(), "sfx_versus"); });
+    logic.eventWaveSpawend.Bind(set.cameraGroup, &CameraGroupInterface::ReCreateTarget);
+    logic.eventEndGame.Bind(counter, [&counter] { counter.SetActive(false); });
+    logic.eventPlayerRespawn.Bind(counter, [&counter, &logic] { counter.SetActive(!logic.isGameEnd); });
+}
+
+void Arcade(Scene& scene) {
+    AddStage(scene, Stage::MushroomForest);
+    PlaceItems(scene, items::Banana(), {{-9, 2.6f}, {0, -2.8f}, {9, 2.6f}});
+    auto& logic = scene.Add("Game Logic").Add<ArcadeGameLogic>();
+    logic.listDefaultPlayer = LoneHero();
+    logic.arcadeWaveList = StageOf(ArcadeAdmission::Fallback());
+    const BattleSet set = AddMatchSet(scene, logic);
+    AnnounceWaves(set, logic);
+
+    auto& orbs = logic.Object().Add<OrbSpawnerArcade>();
+    orbs.arcadeLogic = logic;
+    orbs.orbHealth = items::HealthOrb();
+    orbs.orbMana = items::ManaOrb();
+    orbs.orbGold = items::GoldOrb();
+    logic.eventPlayerDespawn.Bind(orbs, &OrbSpawnerArcade::SpawnOrbAtPlayer);
+
+    const auto finish = [&logic, &exit = set.exit] {
+        logic.SaveArcadeResult();
+        exit.GoTo("ArcadeResult");
+    };
+    AddResultBanner(set, logic).Bind(logic, finish);
+}
+
+} // namespace
+
+void DefineArcadeScenes(World& world) {
+    world.scenes.Define("ArcadeIntro", Intro);
+    world.scenes.Define("Arcade", Arcade);
+}
+
+} // namespace scrimo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace scrimo {
+
+/// The table of keys and buttons that F1 shows, and a hint that it exists.
+void AddControlsHelp(SceneObject& screen);
+
+/// The way out of a battle: a small button, or the back key, and then a question.
+class LeaveBattle final : public Component {
+public:
+    Handle<SceneObject> question;
+    Event<> eventLeave;
+
+    void OnFrame() override;
+};
+
+/// The button goes on `hud`, where keys do not select it; the question gets a screen of its own.
+LeaveBattle& AddLeaveBattle(Scene& scene, SceneObject& hud);
+
+} // namespace scrimo

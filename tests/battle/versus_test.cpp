@@ -1,0 +1,97 @@
+#include "battle/logic/pvp_game_logic.h"
+#include "core/records/admissions.h"
+#include "core/tables/character_lookup.h"
+#include "core/tables/rank_ladder.h"
+#include "engine/ui/ui_query.h"
+#include "support/battle_test.h"
+
+namespace scrimo {
+namespace {
+
+class Versus : public BattleTest {
+protected:
+    static void StoreMatch(const std::string& league) {
+        prefs::SetRecord(GlobalPrefKey::PVPModel, PVPModel{.leagueName = league,
+                                                           .pvpTeam1 = {.listCharacter = {Slot("Player1", "Korvu", 0)}},
+                                                           .pvpTeam2 = {.listCharacter = {Slot("AI", "Vosk", 1, 5)}}});
+    }
+
+    static float HealthOfVosk(int level) {
+        return CharacterLookup::Instance().GetCharacterModel("Vosk")->GetCloneStatAtLevel(level).InGameHp();
+    }
+};
+
+TEST_F(Versus, TheIntroShowsBothTeamsAndLeadsToTheBattleOfTheirLeague) {
+    const std::string thirdRank = RankLadder::Instance().listRank.at(2).rankName;
+    prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.playerName = "Me",
+                                                             .leagueName = "STANDARD",
+                                                             .level = 4,
+                                                             .listCharacter = {Slot("Player1", "Korvu", 0)}});
+    prefs::SetRecord(GlobalPrefKey::StrOpponentTeam, TeamModel{.playerName = "<size=300%>Big",
+                                                               .rankName = thirdRank,
+                                                               .listCharacter = {Slot("Player1", "Vosk", 0)}});
+    driver.Run("scene VersusIntro\nwait 6.8\nexpect /scene == VersusIntro");
+    const std::vector<std::string> expected{"Me", "Level 4", "Unknow", "<size=300%>Big", "Rank 3 " + thirdRank};
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(expected));
+
+    driver.Run("until scene Pvp 2\nwait 0.5\nexpect /fighters/1/name == AI_Vosk\nexpect /fighters/1/team == 1");
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"<size=300%>Big", "Player"}));
+}
+
+TEST_F(Versus, TheIntroWithoutAnOpponentOffersTheWayBack) {
+    prefs::SetString(GlobalPrefKey::StrOpponentTeam, "{\"listCharacter\":7}");
+    driver.Run("scene VersusIntro\nwait 0.5\ntap Back\nuntil scene Menu");
+}
+
+TEST_F(Versus, LeagueAndTicketDecideWhoPlaysAndAtWhichLevel) {
+    struct Case {
+        const char* scene;
+        const char* league;
+        std::optional<bool> isAutoTicket;
+        int tier;
+        bool isPlayedByHand;
+        int opponentLevel;
+    };
+    for (const Case& each : {Case{"Pvp", "STANDARD", {}, 2, true, 9},
+                             {"Pvp", "BRAWL", {}, 1, false, 7},
+                             {"Pvp", "STANDARD", {}, 99, true, 5},
+                             {"Arena", "ARENA", false, 2, true, 5},
+                             {"Arena", "ARENA", true, 2, false, 5},
+                             {"Arena", "ARENA", {}, 2, false, 5}}) {
+        SCOPED_TRACE(fmt::format("{} {}", each.league, each.tier));
+        StoreMatch(each.league);
+        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.difficultTier = each.tier});
+        prefs::SetString(GlobalPrefKey::StrArenaAdmission,
+                         each.isAutoTicket ? ToJson(ArenaAdmission{.isAuto = *each.isAutoTicket}) : "");
+        const auto& logic = Begin<PVPGameLogic>(each.scene);
+
+        EXPECT_EQ(Fighter(0).Name(), each.isPlayedByHand ? "Player1" : "AI_Korvu");
+        EXPECT_EQ(logic.mobileControlCanvas->IsActive(), each.isPlayedByHand);
+        EXPECT_EQ(Fighter(1).hitObject->m_StartingHealth, HealthOfVosk(each.opponentLevel));
+    }
+}
+
+TEST_F(Versus, OneDeathDecidesAndTheResultIsStored) {
+    for (const auto& [scene, league, winner] :
+         {std::tuple{"Pvp", "STANDARD", 0}, {"Pvp", "BRAWL", 1}, {"Arena", "ARENA", 0}}) {
+        StoreMatch(league);
+        Begin(scene);
+        KnockOut(Fighter(1 - winner), Fighter(winner));
+        EXPECT_EQ(prefs::GetString(GlobalPrefKey::StrLastPVPResult),
+                  fmt::format(R"({{"leagueName":"{}","winnerTeam":{},"team0Handicap":0}})", league, winner));
+    }
+}
+
+TEST_F(Versus, ABattleWithNobodyStandingOverwritesAnEarlierVictory) {
+    prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{.leagueName = "STANDARD", .winnerTeam = 0});
+    StoreMatch("STANDARD");
+    auto& logic = Begin<PVPGameLogic>("Pvp");
+    logic.listDeathMatchPlayer[0].life = 0;
+    Fighter(0).hitObject->SetHealth(0);
+    Fighter(0).Object().SetActive(false);
+    KnockOut(Fighter(1), Fighter(0));
+    EXPECT_EQ(prefs::GetRecord<PVPResult>(GlobalPrefKey::StrLastPVPResult)->winnerTeam, -1);
+}
+
+} // namespace
+} // namespace scrimo
