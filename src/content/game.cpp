@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/battle/battle_scenes.h"
+#include "content/dev/gallery_scene.h"
 #include "content/fighters/fighter.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"
@@ -12,6 +13,7 @@ namespace scrimo {
 void DefineContent(World& world) {
     world.MakeCurrent();
     DefineStartupScenes(world);
+    DefineGalleryScene(world);
     DefineFighters(world);
     DefineDeathMatchScenes(world);
     DefineVersusScenes(world);

@@ -14,6 +14,8 @@ namespace {
 constexpr float floorThickness = 2;
 constexpr float wallThickness = 4;
 constexpr float wallHeight = 60;
+/// How far a fenced floor reaches: on under the fence, or computer fighters would take the fence for a cliff.
+constexpr Vec2 fencedCorner{stageHalfWidth + 2, stageHalfDepth + 2};
 
 /// Turns its object about the view's axis, for machinery in the background.
 class Spinner final : public Component {
@@ -57,10 +59,6 @@ void AddFloor(SceneObject& stage, Vec2 from, Vec2 to) {
     twin.Add<BoxCollider>(size, centre);
 }
 
-void AddWholeFloor(SceneObject& stage) {
-    AddFloor(stage, {-stageHalfWidth, -stageHalfDepth}, {stageHalfWidth, stageHalfDepth});
-}
-
 /// Two slippery walls that face each other across the stage, `reach` from its middle.
 void AddWalls(SceneObject& stage, Vec3 across, float reach) {
     const Vec3 size = glm::mix(Vec3(stageHalfWidth * 6, wallHeight, stageHalfWidth * 2), Vec3(wallThickness), across);
@@ -77,20 +75,20 @@ void AddFences(SceneObject& stage) {
 void TrainingGarden(SceneObject& stage) {
     AddScenery(stage, "stages/training_garden", LightingOf("garden", 0xFFFAEE, 0xBDB0DC, 0xFFF2D6, 0xC9B4DE),
                "weather/petals");
-    AddWholeFloor(stage);
+    AddFloor(stage, -fencedCorner, fencedCorner);
     AddFences(stage);
 }
 
 void LanternMarket(SceneObject& stage) {
     AddScenery(stage, "stages/lantern_market", Evening(), "weather/sky_lanterns");
-    AddWholeFloor(stage);
+    AddFloor(stage, {-stageHalfWidth, -fencedCorner.y}, {stageHalfWidth, fencedCorner.y});
     AddWalls(stage, axis::forward, stageHalfDepth);
 }
 
 void MushroomForest(SceneObject& stage) {
     AddScenery(stage, "stages/mushroom_forest", LightingOf("forest", 0xF4FCF6, 0x94A6D0, 0xBFFFE8, 0x3A8394),
                "weather/fireflies");
-    AddWholeFloor(stage);
+    AddFloor(stage, -fencedCorner, fencedCorner);
     AddFences(stage);
 }
 
@@ -103,7 +101,7 @@ void MoonlitTemple(SceneObject& stage) {
     SceneObject& star = stage.AddChild("GateStar");
     star.SetLocalPosition({0, 4, 6});
     star.Add<LensFlare>().material.color = Color::Hex(0xFFE9A8);
-    AddWholeFloor(stage);
+    AddFloor(stage, -fencedCorner, fencedCorner);
     AddFences(stage);
 }
 
@@ -123,9 +121,9 @@ void Forge(SceneObject& stage) {
 
     const float pitSide = forgePitSize.x / 2;
     const float pitFront = forgePitCentre.z - forgePitSize.z / 2;
-    AddFloor(stage, {-stageHalfWidth, -stageHalfDepth}, {stageHalfWidth, pitFront});
-    AddFloor(stage, {-stageHalfWidth, pitFront}, {-pitSide, stageHalfDepth});
-    AddFloor(stage, {pitSide, pitFront}, {stageHalfWidth, stageHalfDepth});
+    AddFloor(stage, -fencedCorner, {fencedCorner.x, pitFront});
+    AddFloor(stage, {-fencedCorner.x, pitFront}, {-pitSide, fencedCorner.y});
+    AddFloor(stage, {pitSide, pitFront}, fencedCorner);
     AddFences(stage);
 }
 
