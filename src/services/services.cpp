@@ -46,6 +46,7 @@ Services::Services(World& world, const ServiceOptions& options)
       deviceIdentifier(standIns_->folder ? standIns_->folder->DeviceIdentifier() : NewGuid()),
       preferences(standIns_->store.preferences), cloud(standIns_->cloud), remote(standIns_->tuning) {
     world.Schedule(Phase::Services, [this] {
+        network.Poll();
         standIns_->tuning.BeginFrame();
         standIns_->cloud.BeginFrame();
         adNetwork.BeginFrame();

@@ -5,6 +5,7 @@
 #include "services/ads/rewarded_videos.h"
 #include "services/analytics.h"
 #include "services/cloud_save.h"
+#include "services/network/network.h"
 #include "services/remote_values.h"
 #include "services/settings.h"
 #include "services/stand_ins/house_ad.h"
@@ -37,6 +38,7 @@ public:
     Preferences preferences;
     CloudSave& cloud;
     RemoteValues& remote;
+    Network network;
     Analytics analytics;
     HouseAd houseAd{settings.ads};
     AdNetwork adNetwork{houseAd};

@@ -1,0 +1,52 @@
+#include "engine/scene/world.h"
+#include "hub/team_hub.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+#include <random>
+
+namespace {
+
+volatile std::sig_atomic_t isStopping = 0;
+
+void Serve(const scrimo::Settings& settings, const scrimo::TeamHubOptions& options) {
+    constexpr std::chrono::milliseconds longestSleep(200);
+
+    scrimo::World world; // For the hero table, the clock and the log.
+    scrimo::Network network;
+    scrimo::TeamHub hub(network, settings, options);
+    scrimo::LogInfo("Serving {}", scrimo::Url{options.address, hub.Port(), "/teamhub"}.ToString());
+    while (isStopping == 0) {
+        world.wallClock.SetFromMachine();
+        hub.Poll() ? network.Poll() : network.Wait(longestSleep);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    scrimo::TeamHubOptions options{.port = 8080, .seed = std::random_device()()};
+    std::string settingsFile;
+
+    CLI::App app("Matches the teams of Scrimo's players with each other.", "scrimo-hub");
+    app.add_option("--listen", options.address, "Address to listen on")->capture_default_str();
+    app.add_option("--port", options.port, "Port; 0 takes any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--settings", settingsFile, "File that overrides cipher.salt and hub.passPhrase");
+    CLI11_PARSE(app, argc, argv);
+
+    scrimo::Settings settings = scrimo::Settings::Defaults();
+    if (!settingsFile.empty()) {
+        settings.Override(scrimo::AssetNode::FromFile(settingsFile));
+    }
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { isStopping = 1; });
+    }
+    Serve(settings, options);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,90 @@
+#include "hub/matchmaker.h"
+
+#include "core/tables/character_lookup.h"
+
+namespace scrimo {
+namespace {
+
+struct HousePlayer {
+    const char* name;
+    const char* countryId;
+    const char* portraitId;
+};
+
+constexpr HousePlayer housePlayers[] = {
+    {"Wickwick", "ie", "Lantern"}, {"Mothlight", "se", "Sparvok"},   {"Tin Comet", "jp", "Dravik"},
+    {"Bramble", "ca", "Korvu"},    {"Paper Moth", "br", "Skorrid"},  {"Old Thimble", "nz", "Torvak"},
+    {"Juniper", "ke", "Aulana"},   {"Kite String", "th", "Pelorin"}, {"Dusk Dancer", "mx", "Taglo"},
+    {"Cinderpip", "pl", "Mesko"},  {"Marbles", "in", "Trundax"},     {"Nightjar", "pt", "Quillor"},
+};
+
+/// A house team gains a fighter, and may field a higher rarity, every so many ranks.
+constexpr int ranksPerStep = 2;
+constexpr int lastStep = 2;
+
+int MeanOf(const TeamModel& team, int PlayerInGame::*level) {
+    int sum = 0;
+    for (const PlayerInGame& fighter : team.listCharacter) {
+        sum += fighter.*level;
+    }
+    return sum / static_cast<int>(team.listCharacter.size());
+}
+
+std::vector<std::string> HeroesUpTo(Rarity rarity) {
+    std::vector<std::string> names;
+    for (const CharacterModel& hero : CharacterLookup::Instance().listCharacterTemplate) {
+        if (hero.rarity <= rarity) {
+            names.push_back(hero.name);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+TeamModel Matchmaker::Match(const TeamModel& team) {
+    const auto isOfLeague = [&](const TeamModel& other) { return other.leagueName == team.leagueName; };
+    const auto rankGap = [&](const TeamModel& other) { return std::abs(std::int64_t{other.rankIndex} - team.rankIndex); };
+
+    std::erase_if(recent_, [&](const TeamModel& other) { return isOfLeague(other) && other.playerId == team.playerId; });
+    const TeamModel* nearest = nullptr;
+    for (const TeamModel& other : recent_) {
+        if (isOfLeague(other) && (nearest == nullptr || rankGap(other) < rankGap(*nearest))) {
+            nearest = &other;
+        }
+    }
+    TeamModel opponent = nearest != nullptr ? *nearest : MakeHouseTeam(team);
+
+    recent_.push_front(team);
+    recent_.resize(std::min(recent_.size(), teamsRemembered));
+    return opponent;
+}
+
+TeamModel Matchmaker::MakeHouseTeam(const TeamModel& challenger) {
+    const HousePlayer& player = housePlayers[random_.Index(std::size(housePlayers))];
+    TeamModel team{.playerName = player.name,
+                   .playerId = std::string("house:") + player.name,
+                   .portriatId = player.portraitId,
+                   .countryId = player.countryId,
+                   .leagueName = challenger.leagueName,
+                   .rankName = challenger.rankName,
+                   .rankIndex = challenger.rankIndex,
+                   .level = std::max(1, challenger.level)};
+
+    const int step = std::clamp(challenger.rankIndex / ranksPerStep, 0, lastStep);
+    std::vector<std::string> heroes = HeroesUpTo(static_cast<Rarity>(step));
+    for (int count = 0; count <= step && !heroes.empty(); ++count) {
+        const std::string hero = heroes[random_.Index(heroes.size())];
+        std::erase(heroes, hero);
+        team.listCharacter.push_back({.player = "AI",
+                                      .characterName = hero,
+                                      .team = 1,
+                                      .isAI = true,
+                                      .level = MeanOf(challenger, &PlayerInGame::level),
+                                      .skill1Level = MeanOf(challenger, &PlayerInGame::skill1Level),
+                                      .skill2Level = MeanOf(challenger, &PlayerInGame::skill2Level)});
+    }
+    return team;
+}
+
+} // namespace scrimo

@@ -1,0 +1,143 @@
+#include "hub/team_hub.h"
+
+#include "core/records/stored_form.h"
+#include "online/local_hub.h"
+#include "online/packets.h"
+#include "services/crypto/crypto.h"
+#include "services/network/hub_connection.h"
+#include "services/services.h"
+
+namespace scrimo {
+namespace {
+
+constexpr std::size_t tokenSize = 24;
+/// Of a team's JSON. It bounds the memory, and what one player can have sent to another.
+constexpr std::size_t largestTeamText = 2048;
+constexpr int notFound = 404;
+
+/// Connection ids carry no rights here, so they are handed out and never looked at again.
+HttpResponse Negotiate(const HttpRequest& request) {
+    const std::string_view path = std::string_view(request.target).substr(0, request.target.find('?'));
+    if (request.method != "POST" || path != std::string(teamhub::path) + "/negotiate") {
+        return {.status = notFound};
+    }
+    const bool knowsTokens = request.target.find("negotiateVersion=") != std::string::npos &&
+                             request.target.find("negotiateVersion=0") == std::string::npos;
+    return {.body = fmt::format(
+                R"({{"negotiateVersion":{},"connectionId":"{}",{})"
+                R"("availableTransports":[{{"transport":"WebSockets","transferFormats":["Text"]}}]}})",
+                knowsTokens ? 1 : 0, NewGuid(), knowsTokens ? R"("connectionToken":")" + NewGuid() + "\"," : "")};
+}
+
+class InProcessHub final : public LocalHub {
+public:
+    explicit InProcessHub(World& world) : world_(world) {}
+
+    Url Address() override {
+        const TeamHubOptions options{.seed = world_.Seed()};
+        if (!hub_) {
+            Services& services = world_.Get<Services>();
+            hub_ = &world_.Provide(std::make_shared<TeamHub>(services.network, services.settings, options));
+            world_.Schedule(Phase::Services, [hub = hub_] { hub->Poll(); });
+        }
+        return {options.address, hub_->Port(), teamhub::path};
+    }
+
+private:
+    World& world_;
+    TeamHub* hub_ = nullptr; ///< The world keeps it, and so ends it before the network.
+};
+
+} // namespace
+
+TeamHub::TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options)
+    : salt_(settings.cipherSalt), handshakeCipher_(settings.hub.passPhrase, salt_), timing_(options.timing),
+      matchmaker_(options.seed),
+      server_(network.Listen(options.address, options.port,
+                             {.answer = Negotiate,
+                              .socketPath = teamhub::path,
+                              .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); }})) {}
+
+void TeamHub::Accept(std::unique_ptr<WebSocket> socket) {
+    if (clients_.size() == maxClients) {
+        clients_.pop_front();
+    }
+    clients_.emplace_back(std::move(socket), timing_);
+}
+
+bool TeamHub::Poll() {
+    bool hadMessage = false;
+    for (Client& client : clients_) {
+        if (const std::optional<HubMessage> message = client.link.Receive()) {
+            Handle(client, *message);
+            hadMessage = true;
+        }
+    }
+    std::erase_if(clients_, [](const Client& client) { return client.isDismissed || client.link.IsOver(); });
+    return hadMessage;
+}
+
+void TeamHub::Client::Dismiss(HubMessage::Type reply, std::string reason) {
+    link.Send({.type = reply, .error = std::move(reason)});
+    isDismissed = true;
+}
+
+void TeamHub::Handle(Client& client, const HubMessage& message) {
+    using enum HubMessage::Type;
+    if (message.type == Handshake) {
+        if (message.protocol != HubLink::protocol || message.version != HubLink::protocolVersion) {
+            return client.Dismiss(Handshake, "Only version 1 of the protocol 'json' is supported");
+        }
+        client.link.Send({.type = Handshake});
+    } else if (message.type == Invocation) {
+        const std::string refusal = Invoke(client, message);
+        if (!message.invocationId.empty()) {
+            client.link.Send({.type = Completion, .invocationId = message.invocationId, .error = refusal});
+        }
+        if (!refusal.empty()) {
+            client.Dismiss(Close, refusal);
+        }
+    }
+}
+
+std::string TeamHub::Invoke(Client& client, const HubMessage& message) {
+    const std::string method = FoldMethodName(message.target);
+    if (message.arguments.size() == 1 && method == FoldMethodName(teamhub::hello)) {
+        return Hello(client, message.arguments.front());
+    }
+    if (message.arguments.size() == 1 && method == FoldMethodName(teamhub::matching)) {
+        return Matching(client, message.arguments.front());
+    }
+    return "There is no such method";
+}
+
+std::string TeamHub::Hello(Client& client, const std::string& argument) {
+    // A wrong pass phrase now and then deciphers to noise, so the text is looked at too.
+    const std::string greeting = TryDecrypt(handshakeCipher_, argument).value_or("");
+    if (!greeting.starts_with('{') || !greeting.ends_with('}')) {
+        return "The greeting cannot be deciphered";
+    }
+    if (!client.tokenCipher) {
+        client.token = Base64Encode(SecureRandomBytes(tokenSize));
+        client.tokenCipher.emplace(client.token, salt_);
+    }
+    client.link.Send({.target = teamhub::helloAck, .arguments = {handshakeCipher_.Encrypt(client.token)}});
+    return {};
+}
+
+std::string TeamHub::Matching(Client& client, const std::string& argument) {
+    if (!client.tokenCipher) {
+        return "Hello must come first";
+    }
+    const std::optional<TeamModel> team = ReadPacketTeam(TryDecrypt(*client.tokenCipher, argument).value_or(""));
+    if (!team || ToJson(*team).size() > largestTeamText) {
+        return "The team is not valid";
+    }
+    const TeamMatchingResultPackage result(matchmaker_.Match(*team));
+    client.link.Send({.target = teamhub::matchResult, .arguments = {client.tokenCipher->Encrypt(result.ToText())}});
+    return {};
+}
+
+void ProvideLocalHub(World& world) { world.Provide<LocalHub>(std::make_shared<InProcessHub>(world)); }
+
+} // namespace scrimo

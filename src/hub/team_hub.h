@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/save/kv_encryption.h"
+#include "hub/matchmaker.h"
+#include "services/network/hub_link.h"
+#include "services/settings.h"
+
+#include <list>
+
+namespace scrimo {
+
+class World;
+
+struct TeamHubOptions {
+    std::string address = "127.0.0.1";
+    int port = 0; ///< 0 takes any free one.
+    std::uint64_t seed = 1;
+    HubTiming timing;
+};
+
+/// A small SignalR hub at "/teamhub" that stands in for the real one. It has no accounts and stores nothing.
+/// A client that breaks the protocol is told why and dropped.
+class TeamHub {
+public:
+    /// With more, the one that came first is dropped.
+    static constexpr std::size_t maxClients = 256;
+
+    /// Throws `std::runtime_error` when the address cannot be listened on.
+    TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options = {});
+
+    /// Takes one message of each client, after the network's own poll, and tells whether there was any.
+    bool Poll();
+
+    int Port() const { return server_->Port(); }
+    std::size_t ClientCount() const { return clients_.size(); }
+
+private:
+    struct Client {
+        Client(std::unique_ptr<WebSocket> socket, HubTiming timing) : link(std::move(socket), timing) {}
+
+        void Dismiss(HubMessage::Type reply, std::string reason);
+
+        HubLink link;
+        bool isDismissed = false;
+        std::string token;
+        std::optional<StringCipher> tokenCipher;
+    };
+
+    void Accept(std::unique_ptr<WebSocket> socket);
+    void Handle(Client& client, const HubMessage& message);
+    /// These return why the call was refused, or nothing.
+    std::string Invoke(Client& client, const HubMessage& message);
+    std::string Hello(Client& client, const std::string& argument);
+    std::string Matching(Client& client, const std::string& argument);
+
+    std::string salt_;
+    StringCipher handshakeCipher_;
+    HubTiming timing_;
+    Matchmaker matchmaker_;
+    std::list<Client> clients_;
+    std::unique_ptr<WebServer> server_;
+};
+
+/// Lets the world run a hub of its own on a loopback port, from the first request that names no other.
+void ProvideLocalHub(World& world);
+
+} // namespace scrimo

@@ -1,0 +1,170 @@
+#include "online/cloud_battle_singleton.h"
+
+#include "core/records/stored_form.h"
+#include "online/cloud_match_making.h"
+#include "online/local_hub.h"
+#include "online/packets.h"
+#include "services/services.h"
+
+namespace scrimo {
+namespace {
+
+struct RecordedClient {
+    Handle<CloudBattleSingleton> instance;
+};
+
+Url HubAddress() {
+    const Settings::Hub& hub = TheServices().settings.hub;
+    return hub.host.empty() ? PerWorld<LocalHub>().Address() : Url{hub.host, hub.port, teamhub::path};
+}
+
+} // namespace
+
+CloudBattleSingleton& CloudBattleSingleton::Instance() {
+    Handle<CloudBattleSingleton>& instance = PerWorld<RecordedClient>().instance;
+    if (!instance) {
+        instance = CreateObject("CloudBattleSingleton (Auto Created)").Add<CloudBattleSingleton>();
+    }
+    return *instance;
+}
+
+void CloudBattleSingleton::OnCreate() {
+    Handle<CloudBattleSingleton>& instance = PerWorld<RecordedClient>().instance;
+    if (instance && instance != this) {
+        return Object().Destroy();
+    }
+    instance = this;
+    Object().KeepAcrossLoads();
+}
+
+void CloudBattleSingleton::OnStart() {
+    userId_ = GetOrCreateLocalPlayerId();
+    LogInfo("USER:{}", userId_);
+}
+
+void CloudBattleSingleton::OnEarlyFrame() {
+    // A copy, since a connection that closes is dropped from within its own call.
+    if (const auto connection = signalRConnection_) {
+        connection->Poll();
+    }
+}
+
+void CloudBattleSingleton::RegisterCloudMatchMaking(CloudMatchMaking& match) { cloudMatchMakings_.emplace_back(match); }
+
+void CloudBattleSingleton::UnRegisterCloudMatchMaking(CloudMatchMaking& match) {
+    std::erase(cloudMatchMakings_, &match);
+    if (cloudMatchMakings_.empty()) {
+        // Or a cancelled request would go out on the next connection, and fetch an opponent of the wrong league.
+        StopRoutines();
+    }
+}
+
+void CloudBattleSingleton::RequestTeamMatching(TeamModel& team) {
+    userId_ = GetOrCreateLocalPlayerId();
+    team.playerId = userId_;
+    Start(TryRequestTeamMatching(team));
+}
+
+void CloudBattleSingleton::RequestTeamMatchingFromPrefs() {
+    if (auto team = FromJson<TeamModel>(TheServices().preferences.GetString("StrPlayerTeam"))) {
+        RequestTeamMatching(*team);
+    }
+}
+
+Routine CloudBattleSingleton::TryRequestTeamMatching(TeamModel team) {
+    if (!signalRConnection_) {
+        Connect();
+    }
+    LogInfo("SignalR is not null, Waiting for HandShaking");
+    while (!IsConnecting()) {
+        co_await EndOfFrame();
+    }
+    LogInfo("HandShaking done, Waiting for Token");
+    while (!tokenCipher_) {
+        co_await EndOfFrame();
+    }
+    if (IsConnecting()) {
+        TeamMatchingPackage package;
+        package.Team = std::move(team);
+        const std::string text = package.ToText();
+        LogInfo("Matching: {}", text);
+        signalRConnection_->Send(teamhub::matching, tokenCipher_->Encrypt(text));
+    }
+}
+
+void CloudBattleSingleton::Connect() {
+    userId_ = GetOrCreateLocalPlayerId();
+    if (signalRConnection_) {
+        return;
+    }
+    tokenCipher_.reset();
+    try {
+        Open(HubAddress());
+    } catch (const std::runtime_error& error) {
+        LogWarning("Error: {}", error.what());
+    }
+}
+
+void CloudBattleSingleton::Open(const Url& url) {
+    LogInfo("{}", url.ToString());
+    signalRConnection_ = std::make_shared<HubConnection>(TheServices().network, url);
+    signalRConnection_->onConnected = [this] { OnConnected(); };
+    signalRConnection_->onClosed = [this] { OnClosed(); };
+    signalRConnection_->onError = [](const std::string& error) { LogWarning("Error: {}", error); };
+    signalRConnection_->On(teamhub::helloAck, [this](const std::string& text) { OnHelloAck(text); });
+    signalRConnection_->On(teamhub::matchResult, [this](const std::string& text) { OnMatchResult(text); });
+    signalRConnection_->Start();
+}
+
+void CloudBattleSingleton::DisConnect() {
+    if (const auto connection = signalRConnection_) {
+        connection->Close();
+    }
+}
+
+bool CloudBattleSingleton::IsConnecting() const {
+    return signalRConnection_ && signalRConnection_->CurrentState() == HubConnection::State::Connected;
+}
+
+void CloudBattleSingleton::OnConnected() {
+    LogInfo("Connected!");
+    if (!handshakeCipher_) {
+        const Settings& settings = TheServices().settings;
+        handshakeCipher_.emplace(settings.hub.passPhrase, settings.cipherSalt);
+    }
+    signalRConnection_->Send(teamhub::hello, handshakeCipher_->Encrypt(HelloPackage::ToText()));
+}
+
+void CloudBattleSingleton::OnHelloAck(const std::string& argument) {
+    // Neither the token nor its enciphered form is logged: every copy of the game has the pass phrase.
+    if (const auto token = TryDecrypt(*handshakeCipher_, argument)) {
+        tokenCipher_.emplace(*token, TheServices().settings.cipherSalt);
+    } else {
+        LogWarning("HelloAck Error");
+    }
+}
+
+void CloudBattleSingleton::OnMatchResult(const std::string& argument) {
+    const auto text = tokenCipher_ ? TryDecrypt(*tokenCipher_, argument) : std::nullopt;
+    const auto team = text ? ReadPacketTeam(*text) : std::nullopt;
+    if (!team) {
+        return;
+    }
+    const TeamMatchingResultPackage package(*team);
+    for (const Handle<CloudMatchMaking>& match : std::vector(cloudMatchMakings_)) {
+        if (match && match->IsRunning()) {
+            match->OnResponse(package);
+        }
+    }
+}
+
+void CloudBattleSingleton::OnClosed() {
+    LogInfo("Connection Closed");
+    signalRConnection_.reset();
+}
+
+void CloudBattleSingleton::OnMessageDone(const HubMessage& message) {
+    LogInfo("GetValue executed on the server. Return value of the function:{}", message.result);
+}
+
+} // namespace scrimo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/records/team_model.h"
+#include "core/records/user_credential.h"
+#include "core/save/kv_encryption.h"
+#include "engine/scene/component.h"
+#include "services/network/hub_connection.h"
+
+namespace scrimo {
+
+class CloudMatchMaking;
+
+/// The one client of the team hub. It trades the player's team for an opponent's: connect, "Hello", a session token in
+/// "HelloAck", "Matching", "MatchResult". Failures are only logged; the matching screen waits until it is cancelled.
+class CloudBattleSingleton final : public Component {
+public:
+    /// Made on first use.
+    static CloudBattleSingleton& Instance();
+
+    static std::string GetOrCreateLocalPlayerId();
+
+    void RegisterCloudMatchMaking(CloudMatchMaking& match);
+    /// Requests that are still waiting end with the last screen.
+    void UnRegisterCloudMatchMaking(CloudMatchMaking& match);
+
+    /// Connects if need be, and sends the team once the token has come. The team is given the player's id.
+    void RequestTeamMatching(TeamModel& team);
+    void RequestTeamMatchingFromPrefs();
+
+    void Connect();
+    void DisConnect();
+    bool IsConnecting() const;
+    static void OnMessageDone(const HubMessage& message);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEarlyFrame() override;
+
+private:
+    Routine TryRequestTeamMatching(TeamModel team);
+    void Open(const Url& url);
+    void OnConnected();
+    void OnHelloAck(const std::string& argument);
+    void OnMatchResult(const std::string& argument);
+    void OnClosed();
+
+    std::shared_ptr<HubConnection> signalRConnection_;
+    std::vector<Handle<CloudMatchMaking>> cloudMatchMakings_;
+    std::string userId_;
+    std::optional<StringCipher> handshakeCipher_;
+    std::optional<StringCipher> tokenCipher_; ///< Stands for `tokenId`, which is only ever used as its pass phrase.
+};
+
+} // namespace scrimo

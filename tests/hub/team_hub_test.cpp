@@ -1,0 +1,146 @@
+#include "hub/team_hub.h"
+
+#include "online/packets.h"
+#include "services/loopback_server.h"
+#include "services/network/hub_connection.h"
+#include "support/sample_team.h"
+#include "support/world_test.h"
+
+namespace scrimo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+using MatchmakerTest = WorldTest;
+
+TEST_F(MatchmakerTest, AnswersWithAnotherPlayerOfTheLeagueAndTheNearestRank) {
+    Matchmaker matchmaker(1);
+    matchmaker.Match(SampleTeam("Ada", 1));
+    EXPECT_THAT(matchmaker.Match(SampleTeam("Ada", 2)).playerId, testing::StartsWith("house:"));
+    matchmaker.Match(SampleTeam("Bo", 7));
+    matchmaker.Match(SampleTeam("Cy", 3, "BRAWL"));
+    matchmaker.Match(SampleTeam("Far", std::numeric_limits<int>::min()));
+
+    EXPECT_EQ(matchmaker.Match(SampleTeam("Me", 0)), SampleTeam("Ada", 2));
+    EXPECT_EQ(matchmaker.Match(SampleTeam("Me", 5)).playerId, "Bo");
+
+    for (std::size_t count = 0; count < Matchmaker::teamsRemembered; ++count) {
+        matchmaker.Match(SampleTeam(std::to_string(count)));
+    }
+    EXPECT_THAT(matchmaker.Match(SampleTeam("Me", 3, "BRAWL")).playerId, testing::StartsWith("house:"));
+}
+
+TEST_F(MatchmakerTest, HouseTeamsGrowWithTheRankAtTheSendersLevel) {
+    Matchmaker matchmaker(1);
+    for (const auto& [rank, size] : {std::pair{-1, 1u}, {0, 1u}, {2, 2u}, {4, 3u}, {99, 3u}}) {
+        const TeamModel house = matchmaker.Match(SampleTeam("Me", rank));
+        EXPECT_TRUE(IsPlayableTeam(house));
+        EXPECT_EQ(house.listCharacter.size(), size);
+        EXPECT_EQ(house.listCharacter.back().level, 3);
+    }
+}
+
+class TeamHubTest : public WorldTest {
+protected:
+    /// Sends records as they stand, and returns all that the hub says until it hangs up.
+    std::string SayUntilDropped(const std::string& text) {
+        const auto socket = network.OpenSocket(url);
+        socket->Send(text);
+        std::string heard;
+        EXPECT_TRUE(Eventually([&] {
+            Poll();
+            heard += socket->Receive().value_or("");
+            return socket->IsClosed();
+        }));
+        return heard;
+    }
+
+    /// A whole session: the opponent's name, or the hub's complaint.
+    std::string Match(const std::string& packet) {
+        HubConnection client(network, url);
+        std::optional<StringCipher> token;
+        std::string outcome;
+        client.onConnected = [&] { client.Send("Hello", handshake.Encrypt("{}")); };
+        client.onError = [&](const std::string& error) { outcome = error; };
+        client.On("HelloAck", [&](const std::string& argument) {
+            token.emplace(*tokens.insert(handshake.Decrypt(argument)).first, settings.cipherSalt);
+            client.Send("Matching", token->Encrypt(packet));
+        });
+        client.On("MatchResult",
+                  [&](const std::string& argument) { outcome = ReadPacketTeam(token->Decrypt(argument))->playerName; });
+        client.Start();
+        Eventually([&] {
+            Poll();
+            client.Poll();
+            return !outcome.empty();
+        });
+        return outcome;
+    }
+
+    std::string Match(TeamModel team) { return Match(TeamMatchingResultPackage(std::move(team)).ToText()); }
+
+    static std::string Call(const char* method, const std::string& argument) {
+        return fmt::format(R"({{"type":1,"invocationId":"7","target":"{}","arguments":["{}"]}})", method, argument) +
+               '\x1e';
+    }
+
+    void Poll() {
+        network.Poll();
+        hub.Poll();
+    }
+
+    const std::string greeting = "{\"protocol\":\"json\",\"version\":1}\x1e";
+    Settings settings = Settings::Defaults();
+    StringCipher handshake{settings.hub.passPhrase, settings.cipherSalt};
+    Network network;
+    TeamHub hub{network, settings};
+    Url url{"127.0.0.1", hub.Port(), "/teamhub"};
+    std::set<std::string> tokens;
+};
+
+TEST_F(TeamHubTest, CompletesACallThatAwaitsItsResult) {
+    EXPECT_THAT(SayUntilDropped(greeting + Call("hello", handshake.Encrypt("{}")) + "{\"type\":7}\x1e"),
+                testing::AllOf(testing::StartsWith("{}\x1e"), HasSubstr("HelloAck"),
+                               testing::EndsWith("{\"invocationId\":\"7\",\"type\":3}\x1e")));
+}
+
+TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
+    const auto neverSpeaks = network.OpenSocket(url);
+    Match(SampleTeam("Ada"));
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"rubbish\x1e", ""},
+        {"{\"protocol\":\"other\",\"version\":1}\x1e", "Only version 1"},
+        {Call("Hello", handshake.Encrypt("{}")), ""},
+        {greeting + Call("Hello", StringCipher("guess", settings.cipherSalt).Encrypt("{}")), "cannot be deciphered"},
+        {greeting + Call("Hello", ""), "cannot be deciphered"},
+        {greeting + Call("Matching", "AAAA"), "Hello must come first"},
+        {greeting + Call("Shutdown", ""), "no such method"},
+        {greeting + std::string(maxNetworkMessageSize, 'x'), ""},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT(SayUntilDropped(text), testing::AllOf(HasSubstr(complaint), testing::Not(HasSubstr("HelloAck"))));
+    }
+    const std::string deep = "{\"Team\":" + std::string(20'000, '[') + std::string(20'000, ']') + "}";
+    for (const std::string& outcome : {Match(TeamModel{}), Match(SampleTeam(std::string(5000, 'n'))), Match(deep)}) {
+        EXPECT_EQ(outcome, "The team is not valid");
+    }
+
+    EXPECT_EQ(Match(SampleTeam("Bo")), "Ada");
+    EXPECT_EQ(tokens.size(), 5u);
+}
+
+TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {
+    TeamHub impatient(network, settings, {.timing = {.silenceLimit = 5ms}});
+    const auto socket = network.OpenSocket({"127.0.0.1", impatient.Port(), "/teamhub"});
+    EXPECT_TRUE(Eventually([&] {
+        network.Poll();
+        impatient.Poll();
+        return socket->IsClosed();
+    }));
+    EXPECT_EQ(impatient.ClientCount(), 0u);
+}
+
+} // namespace
+} // namespace scrimo
