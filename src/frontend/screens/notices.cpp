@@ -1,0 +1,49 @@
+#include "frontend/screens/notices.h"
+
+#include "core/tables/character_lookup.h"
+
+namespace scrimo {
+namespace {
+
+bool IsSkillOfOwnedHero(const UserGameModel& profile, const std::string& skillId) {
+    const auto& heroes = CharacterLookup::Instance().listCharacterTemplate;
+    const auto hero = std::ranges::find_if(
+        heroes, [&](const CharacterModel& model) { return model.skill1Id == skillId || model.skill2Id == skillId; });
+    const CardModel* card = hero != heroes.end() ? profile.GetCardById(hero->name) : nullptr;
+    return card != nullptr && card->isUnlock;
+}
+
+} // namespace
+
+bool NoticeChest::ChestSlotCanOpen() {
+    const auto any = [](ChestSlotState state) {
+        return std::ranges::count(TheProfile().listChestSlot, state, &ChestSlot::state) > 0;
+    };
+    return any(ChestSlotState::Unlocked) || (any(ChestSlotState::Locked) && !any(ChestSlotState::Unlocking));
+}
+
+bool NoticeChest::IsWaiting(const UserGameModel& profile) const {
+    const bool ownsChest = profile.rareChestCount > 0 || profile.epicChestCount > 0 || profile.legendChestCount > 0;
+    return (watchesCounters && ownsChest) || (watchesSlots && ChestSlotCanOpen());
+}
+
+bool NoticeFreeChest::FreeChestAvailable() const {
+    return userAccount && std::ranges::any_of(userAccount->dictFreeChest, [](const auto& entry) {
+               return entry.second->state == ChestSlotState::Unlocked;
+           });
+}
+
+bool NoticeHeroes::IsWaiting(const UserGameModel& profile) const {
+    const auto isReadyHero = [](const CardModel& card) {
+        return card.cardType == CardType::Character && card.IsEnoughCardToUpgrade();
+    };
+    if (std::ranges::any_of(profile.cards, isReadyHero) || !profile.newCharacterCardsId.empty()) {
+        return true;
+    }
+    const auto firstReadySkill = std::ranges::find_if(profile.cards, [](const CardModel& card) {
+        return card.isUnlock && card.cardType == CardType::Skill && card.IsEnoughCardToUpgrade();
+    });
+    return firstReadySkill != profile.cards.end() && IsSkillOfOwnedHero(profile, firstReadySkill->cardId);
+}
+
+} // namespace scrimo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/profile/user_account_model.h"
+
+namespace scrimo {
+
+/// A badge that shows while something waits for the player.
+class Notice : public AccountObserver {
+public:
+    Handle<SceneObject> icon;
+
+protected:
+    virtual bool IsWaiting(const UserGameModel& profile) const = 0;
+
+private:
+    void Redraw(UserGameModel& profile) final { icon->SetActive(IsWaiting(profile)); }
+};
+
+/// A chest can be opened, or its timer started.
+class NoticeChest final : public Notice {
+public:
+    /// For separate badges where the two kinds of chest are on different screens.
+    bool watchesSlots = true;
+    bool watchesCounters = true;
+
+    static bool ChestSlotCanOpen();
+
+protected:
+    bool IsWaiting(const UserGameModel& profile) const override;
+};
+
+class NoticeFreeChest final : public Notice {
+public:
+    bool FreeChestAvailable() const;
+
+protected:
+    bool IsWaiting(const UserGameModel& /*profile*/) const override { return FreeChestAvailable(); }
+};
+
+/// A hero is new, or it or one of its skills can be upgraded.
+class NoticeHeroes final : public Notice {
+protected:
+    bool IsWaiting(const UserGameModel& profile) const override;
+};
+
+/// The two badges of a hero in the grid; `UpgradeCharIcon` switches them.
+class NoticeEachChar final : public Component {
+public:
+    Handle<SceneObject> icon;
+    Handle<SceneObject> newText;
+};
+
+} // namespace scrimo
