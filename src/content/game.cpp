@@ -2,10 +2,12 @@
 
 #include "content/battle/battle_scenes.h"
 #include "content/dev/gallery_scene.h"
+#include "content/ads/house_ad_card.h"
 #include "content/fighters/fighter.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "hub/team_hub.h"
 #include "services/services.h"
 
 namespace scrimo {
@@ -18,6 +20,7 @@ void DefineContent(World& world) {
     DefineDeathMatchScenes(world);
     DefineVersusScenes(world);
     DefineArcadeScenes(world);
+    ProvideLocalHub(world);
 }
 
 void StartGame(World& world, const GameOptions& options) {
@@ -28,6 +31,7 @@ void StartGame(World& world, const GameOptions& options) {
         world.Get<Input>().Bind(controls);
     }
     DefineContent(world);
+    AddHouseAdCard();
     if (!options.scene.empty()) {
         world.Get<FirstScene>().name = options.scene;
     }

@@ -18,15 +18,15 @@ constexpr int notFound = 404;
 /// Connection ids carry no rights here, so they are handed out and never looked at again.
 HttpResponse Negotiate(const HttpRequest& request) {
     const std::string_view path = std::string_view(request.target).substr(0, request.target.find('?'));
-    if (request.method != "POST" || path != std::string(teamhub::path) + "/negotiate") {
+    if (request.method != "POST" || path != fmt::format("{}/negotiate", teamhub::path)) {
         return {.status = notFound};
     }
     const bool knowsTokens = request.target.find("negotiateVersion=") != std::string::npos &&
                              request.target.find("negotiateVersion=0") == std::string::npos;
-    return {.body = fmt::format(
-                R"({{"negotiateVersion":{},"connectionId":"{}",{})"
-                R"("availableTransports":[{{"transport":"WebSockets","transferFormats":["Text"]}}]}})",
-                knowsTokens ? 1 : 0, NewGuid(), knowsTokens ? R"("connectionToken":")" + NewGuid() + "\"," : "")};
+    return {.body = fmt::format(R"({{"negotiateVersion":{},"connectionId":"{}",{})"
+                                R"("availableTransports":[{{"transport":"WebSockets","transferFormats":["Text"]}}]}})",
+                                knowsTokens ? 1 : 0, NewGuid(),
+                                knowsTokens ? R"("connectionToken":")" + NewGuid() + "\"," : "")};
 }
 
 class InProcessHub final : public LocalHub {
@@ -113,7 +113,7 @@ std::string TeamHub::Invoke(Client& client, const HubMessage& message) {
 
 std::string TeamHub::Hello(Client& client, const std::string& argument) {
     // A wrong pass phrase now and then deciphers to noise, so the text is looked at too.
-    const std::string greeting = TryDecrypt(handshakeCipher_, argument).value_or("");
+    const std::string greeting = handshakeCipher_.TryDecrypt(argument).value_or("");
     if (!greeting.starts_with('{') || !greeting.ends_with('}')) {
         return "The greeting cannot be deciphered";
     }
@@ -129,7 +129,7 @@ std::string TeamHub::Matching(Client& client, const std::string& argument) {
     if (!client.tokenCipher) {
         return "Hello must come first";
     }
-    const std::optional<TeamModel> team = ReadPacketTeam(TryDecrypt(*client.tokenCipher, argument).value_or(""));
+    const std::optional<TeamModel> team = ReadPacketTeam(client.tokenCipher->TryDecrypt(argument).value_or(""));
     if (!team || ToJson(*team).size() > largestTeamText) {
         return "The team is not valid";
     }

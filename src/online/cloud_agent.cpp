@@ -1,6 +1,6 @@
 #include "online/cloud_agent.h"
 
-#include "core/records/stored_form.h"
+#include "core/records/prefs.h"
 #include "online/packets.h"
 #include "services/crypto/crypto.h"
 #include "services/services.h"
@@ -67,7 +67,7 @@ void CloudAgent::OnEnable() {
 }
 
 void CloudAgent::PostPlayerTeam() {
-    Start(PostMessage(urlPostPlayerTeam, TheServices().preferences.GetString("StrPlayerTeam"), "Finished Team Sending"));
+    Start(PostMessage(urlPostPlayerTeam, prefs::GetString(GlobalPrefKey::StrPlayerTeam), "Finished Team Sending"));
 }
 
 void CloudAgent::GetOpponentTeam() { Start(FetchOpponentTeam()); }
@@ -86,7 +86,7 @@ Routine CloudAgent::FetchOpponentTeam() {
     const HttpResponse& response = request->Response();
     const auto team = FromJson<TeamModel>(response.body);
     if (response.error.empty() && team && IsPlayableTeam(*team)) {
-        TheServices().preferences.SetString("StrOpponentTeam", response.body);
+        prefs::SetString(GlobalPrefKey::StrOpponentTeam, response.body);
     }
 }
 

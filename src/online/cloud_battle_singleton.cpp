@@ -1,6 +1,7 @@
 #include "online/cloud_battle_singleton.h"
 
-#include "core/records/stored_form.h"
+#include "core/records/prefs.h"
+#include "core/save/local_credential.h"
 #include "online/cloud_match_making.h"
 #include "online/local_hub.h"
 #include "online/packets.h"
@@ -9,10 +10,6 @@
 namespace scrimo {
 namespace {
 
-struct RecordedClient {
-    Handle<CloudBattleSingleton> instance;
-};
-
 Url HubAddress() {
     const Settings::Hub& hub = TheServices().settings.hub;
     return hub.host.empty() ? PerWorld<LocalHub>().Address() : Url{hub.host, hub.port, teamhub::path};
@@ -20,25 +17,10 @@ Url HubAddress() {
 
 } // namespace
 
-CloudBattleSingleton& CloudBattleSingleton::Instance() {
-    Handle<CloudBattleSingleton>& instance = PerWorld<RecordedClient>().instance;
-    if (!instance) {
-        instance = CreateObject("CloudBattleSingleton (Auto Created)").Add<CloudBattleSingleton>();
-    }
-    return *instance;
-}
-
-void CloudBattleSingleton::OnCreate() {
-    Handle<CloudBattleSingleton>& instance = PerWorld<RecordedClient>().instance;
-    if (instance && instance != this) {
-        return Object().Destroy();
-    }
-    instance = this;
-    Object().KeepAcrossLoads();
-}
-
 void CloudBattleSingleton::OnStart() {
-    userId_ = GetOrCreateLocalPlayerId();
+    if (userId_.empty()) { // Reading the credential is slow, and a request in the same frame has done it already.
+        userId_ = local_credential::GetOrCreateLocalPlayerId();
+    }
     LogInfo("USER:{}", userId_);
 }
 
@@ -60,21 +42,19 @@ void CloudBattleSingleton::UnRegisterCloudMatchMaking(CloudMatchMaking& match) {
 }
 
 void CloudBattleSingleton::RequestTeamMatching(TeamModel& team) {
-    userId_ = GetOrCreateLocalPlayerId();
+    userId_ = local_credential::GetOrCreateLocalPlayerId();
     team.playerId = userId_;
     Start(TryRequestTeamMatching(team));
 }
 
 void CloudBattleSingleton::RequestTeamMatchingFromPrefs() {
-    if (auto team = FromJson<TeamModel>(TheServices().preferences.GetString("StrPlayerTeam"))) {
+    if (auto team = prefs::GetRecord<TeamModel>(GlobalPrefKey::StrPlayerTeam)) {
         RequestTeamMatching(*team);
     }
 }
 
 Routine CloudBattleSingleton::TryRequestTeamMatching(TeamModel team) {
-    if (!signalRConnection_) {
-        Connect();
-    }
+    EnsureConnection();
     LogInfo("SignalR is not null, Waiting for HandShaking");
     while (!IsConnecting()) {
         co_await EndOfFrame();
@@ -93,7 +73,11 @@ Routine CloudBattleSingleton::TryRequestTeamMatching(TeamModel team) {
 }
 
 void CloudBattleSingleton::Connect() {
-    userId_ = GetOrCreateLocalPlayerId();
+    userId_ = local_credential::GetOrCreateLocalPlayerId();
+    EnsureConnection();
+}
+
+void CloudBattleSingleton::EnsureConnection() {
     if (signalRConnection_) {
         return;
     }
@@ -137,7 +121,7 @@ void CloudBattleSingleton::OnConnected() {
 
 void CloudBattleSingleton::OnHelloAck(const std::string& argument) {
     // Neither the token nor its enciphered form is logged: every copy of the game has the pass phrase.
-    if (const auto token = TryDecrypt(*handshakeCipher_, argument)) {
+    if (const auto token = handshakeCipher_->TryDecrypt(argument); token && !token->empty()) {
         tokenCipher_.emplace(*token, TheServices().settings.cipherSalt);
     } else {
         LogWarning("HelloAck Error");
@@ -145,7 +129,7 @@ void CloudBattleSingleton::OnHelloAck(const std::string& argument) {
 }
 
 void CloudBattleSingleton::OnMatchResult(const std::string& argument) {
-    const auto text = tokenCipher_ ? TryDecrypt(*tokenCipher_, argument) : std::nullopt;
+    const auto text = tokenCipher_ ? tokenCipher_->TryDecrypt(argument) : std::nullopt;
     const auto team = text ? ReadPacketTeam(*text) : std::nullopt;
     if (!team) {
         return;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/records/team_model.h"
-#include "core/records/user_credential.h"
 #include "core/save/kv_encryption.h"
-#include "engine/scene/component.h"
+#include "core/util/singletons.h"
 #include "services/network/hub_connection.h"
 
 namespace scrimo {
@@ -12,13 +11,9 @@ class CloudMatchMaking;
 
 /// The one client of the team hub. It trades the player's team for an opponent's: connect, "Hello", a session token in
 /// "HelloAck", "Matching", "MatchResult". Failures are only logged; the matching screen waits until it is cancelled.
-class CloudBattleSingleton final : public Component {
+/// The player's id comes from the device's credential, in core/save/local_credential.h.
+class CloudBattleSingleton final : public PersistentSingleton<CloudBattleSingleton> {
 public:
-    /// Made on first use.
-    static CloudBattleSingleton& Instance();
-
-    static std::string GetOrCreateLocalPlayerId();
-
     void RegisterCloudMatchMaking(CloudMatchMaking& match);
     /// Requests that are still waiting end with the last screen.
     void UnRegisterCloudMatchMaking(CloudMatchMaking& match);
@@ -32,12 +27,12 @@ public:
     bool IsConnecting() const;
     static void OnMessageDone(const HubMessage& message);
 
-    void OnCreate() override;
     void OnStart() override;
     void OnEarlyFrame() override;
 
 private:
     Routine TryRequestTeamMatching(TeamModel team);
+    void EnsureConnection();
     void Open(const Url& url);
     void OnConnected();
     void OnHelloAck(const std::string& argument);

@@ -1,9 +1,9 @@
 #include "online/cloud_match_making.h"
 
-#include "core/records/stored_form.h"
+#include "core/profile/user_account_model.h"
+#include "core/records/prefs.h"
 #include "online/cloud_battle_singleton.h"
 #include "online/packets.h"
-#include "services/services.h"
 
 namespace scrimo {
 namespace {
@@ -27,7 +27,7 @@ void CloudMatchMaking::OnDisable() {
 }
 
 void CloudMatchMaking::RequestMatchMaking() {
-    UserGameModel& profile = Profile();
+    UserGameModel& profile = TheProfile();
     if (profile.GetTeam(matchingLeague) == nullptr) {
         profile.SetTeam(matchingLeague, profile.CreateDefaultTeam(matchingLeague));
     }
@@ -42,7 +42,7 @@ void CloudMatchMaking::OnResponse(const TeamMatchingResultPackage& package) {
     }
     const std::string team = ToJson(package.Team);
     LogInfo("{}", team);
-    TheServices().preferences.SetString("StrOpponentTeam", team);
+    prefs::SetString(GlobalPrefKey::StrOpponentTeam, team);
     onReceivedData.Raise();
     closing_ = Start(Closing());
 }

@@ -60,6 +60,14 @@ std::string StringCipher::Decrypt(std::string_view cipherText) const {
     return Unseal(key_, vector, stream);
 }
 
+std::optional<std::string> StringCipher::TryDecrypt(std::string_view cipherText) const {
+    try {
+        return cipherText.empty() ? std::nullopt : std::optional(Decrypt(cipherText));
+    } catch (const CipherError&) {
+        return std::nullopt;
+    }
+}
+
 std::string KVEncryption::EncryptStringAES(std::string_view plainText, std::string_view sharedSecret) {
     RequireText(plainText, "plainText");
     return StringCipher(sharedSecret, TheServices().settings.cipherSalt).Encrypt(plainText);

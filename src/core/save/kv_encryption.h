@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
 
     std::string Encrypt(std::string_view plainText) const;
     std::string Decrypt(std::string_view cipherText) const;
+    /// For texts from outside: none in place of any error.
+    std::optional<std::string> TryDecrypt(std::string_view cipherText) const;
 
 private:
     std::string key_;

@@ -3,7 +3,7 @@
 #include "core/profile/user_account_model.h"
 #include "core/records/card_shop.h"
 #include "frontend/screens/cards/card_art.h"
-#include "frontend/widgets/wallet.h"
+#include "frontend/widgets/prices.h"
 
 namespace scrimo {
 

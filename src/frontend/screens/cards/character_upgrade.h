@@ -3,7 +3,7 @@
 #include "core/tables/character_lookup.h"
 #include "core/tables/hero_art.h"
 #include "frontend/screens/cards/upgrade_widgets.h"
-#include "frontend/widgets/wallet.h"
+#include "frontend/widgets/prices.h"
 
 namespace scrimo {
 

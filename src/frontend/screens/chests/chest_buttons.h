@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/screens/chests/chest_widgets.h"
-#include "frontend/widgets/wallet.h"
+#include "frontend/widgets/prices.h"
 
 // The ways to a chest other than the timed slots and the carousel.
 namespace scrimo {

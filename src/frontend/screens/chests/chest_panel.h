@@ -3,7 +3,7 @@
 #include "frontend/screens/chests/chest_cards.h"
 #include "frontend/screens/chests/chest_widgets.h"
 #include "frontend/screens/chests/drop_rates.h"
-#include "frontend/widgets/wallet.h"
+#include "frontend/widgets/prices.h"
 
 namespace scrimo {
 

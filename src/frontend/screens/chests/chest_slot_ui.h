@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/screens/chests/chest_widgets.h"
-#include "frontend/widgets/wallet.h"
+#include "frontend/widgets/prices.h"
 
 namespace scrimo {
 

@@ -1,0 +1,158 @@
+#include "online/cloud_match_making.h"
+
+#include "core/records/prefs.h"
+#include "core/save/local_credential.h"
+#include "hub/team_hub.h"
+#include "online/packets.h"
+#include "services/loopback_server.h"
+#include "services/services.h"
+#include "support/profile_test.h"
+#include "support/sample_team.h"
+
+namespace scrimo {
+namespace {
+
+using testing::HasSubstr;
+
+class Matching : public ProfileTest {
+protected:
+    Matching() { profile.AddItem("Taglo", 1); }
+
+    /// A matching screen that has just been shown.
+    CloudMatchMaking& ShowScreen(LeagueName league = LeagueName::STANDARD) {
+        const auto recipe = [this, league](SceneObject& object) {
+            auto& screen = object.Add<CloudMatchMaking>();
+            screen.matchingLeague = league;
+            screen.onReceivedData.Bind([this] { events += "received "; });
+            screen.onComplete.Bind([this] { events += "complete "; });
+        };
+        return CreateObject("Matching", recipe).Require<CloudMatchMaking>();
+    }
+
+    bool RunUntil(const std::function<bool()>& condition) {
+        return Eventually([&] {
+            world.Step();
+            return condition();
+        });
+    }
+
+    static TeamModel Opponent() { return prefs::GetRecord<TeamModel>(GlobalPrefKey::StrOpponentTeam).value(); }
+
+    std::string events;
+};
+
+TEST_F(Matching, TheGamesOwnHubAnswersEachNewScreen) {
+    ProvideLocalHub(world);
+    for (const LeagueName league : {LeagueName::BRAWL, LeagueName::ARENA}) {
+        events.clear();
+        const CloudMatchMaking& screen = ShowScreen(league);
+        ASSERT_TRUE(RunUntil([&] { return !screen.Object().IsActive(); }));
+        EXPECT_EQ(events, "received complete ");
+        EXPECT_EQ(Opponent().leagueName, EnumName(league));
+        EXPECT_EQ(profile.GetTeam(league)->playerId, local_credential::GetOrCreateLocalPlayerId());
+    }
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+TEST_F(Matching, ACancelledRequestDoesNotFetchTheNextOpponent) {
+    ProvideLocalHub(world);
+    ShowScreen(LeagueName::BRAWL).Object().SetActive(false);
+    ShowScreen(LeagueName::STANDARD);
+    ASSERT_TRUE(RunUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(Opponent().leagueName, "STANDARD");
+}
+
+/// The test plays the hub.
+class MatchingByHand : public Matching {
+protected:
+    MatchingByHand() {
+        settings.hub.host = "127.0.0.1";
+        settings.hub.port = server.Port();
+    }
+
+    HubMessage Hear() {
+        std::optional<HubMessage> message;
+        EXPECT_TRUE(RunUntil([&] { return (message = hub->Receive()).has_value(); }));
+        return message.value();
+    }
+
+    void Say(const char* method, std::string argument) {
+        hub->Send({.target = method, .arguments = {std::move(argument)}});
+        world.Step(10);
+    }
+
+    void AcceptGreeting() {
+        ASSERT_TRUE(RunUntil([&] { return !server.sockets.empty(); }));
+        hub.emplace(std::move(server.sockets.back()), HubTiming{});
+        server.sockets.clear();
+        Hear();
+        hub->Send({.type = HubMessage::Type::Handshake});
+        ASSERT_EQ(handshake.Decrypt(Hear().arguments.at(0)), "{}");
+    }
+
+    std::string ResultWith(TeamModel team) const {
+        return token.Encrypt(TeamMatchingResultPackage(std::move(team)).ToText());
+    }
+
+    Settings& settings = TheServices().settings;
+    const StringCipher handshake{settings.hub.passPhrase, settings.cipherSalt};
+    const StringCipher token{"secret token", settings.cipherSalt};
+    const std::string helloAck = handshake.Encrypt("secret token");
+    LoopbackServer server{TheServices().network};
+    std::optional<HubLink> hub;
+};
+
+TEST_F(MatchingByHand, TakesOnlyTheFirstPlayableResultAndLogsNoToken) {
+    ShowScreen();
+    AcceptGreeting();
+    Say("MatchResult", ResultWith(SampleTeam("Too early")));
+    Say("HelloAck", "rubbish");
+    EXPECT_TRUE(world.log.Contains(LogLevel::Warning, "HelloAck Error"));
+    Say("HelloAck", helloAck);
+    EXPECT_THAT(token.Decrypt(Hear().arguments.at(0)),
+                testing::AllOf(HasSubstr(R"("characterName":"Taglo")"),
+                               HasSubstr(R"("cmd":null,"token":null,"t":"2025-06-16T12:00:)")));
+
+    const std::function<void(TeamModel&)> spoilers[] = {
+        [](TeamModel& team) { team.listCharacter.clear(); },
+        [](TeamModel& team) { team.listCharacter.assign(4, PlayerInGame(team.listCharacter[0])); },
+        [](TeamModel& team) { team.listCharacter[0].characterName = "Nobody"; },
+        [](TeamModel& team) { team.listCharacter[0].level = 0; },
+        [](TeamModel& team) { team.listCharacter[0].skill2Level = 1'000'000; },
+    };
+    for (const auto& spoil : spoilers) {
+        TeamModel team = SampleTeam("Spoilt");
+        spoil(team);
+        Say("MatchResult", ResultWith(team));
+    }
+    for (const std::string& unreadable : {std::string(), helloAck, token.Encrypt("{\"Team\":7}")}) {
+        Say("MatchResult", unreadable);
+    }
+    EXPECT_EQ(events, "");
+
+    Say("MatchResult", ResultWith(SampleTeam("Ada")));
+    Say("MatchResult", ResultWith(SampleTeam("Bo")));
+    world.RunFor(3);
+    EXPECT_EQ(events, "received complete ");
+    EXPECT_EQ(Opponent(), SampleTeam("Ada"));
+    EXPECT_FALSE(world.log.Contains(LogLevel::Info, helloAck));
+    EXPECT_FALSE(world.log.Contains(LogLevel::Info, "secret token"));
+}
+
+TEST_F(MatchingByHand, AfterAHangUpTheScreenWaitsAndANewTryWorks) {
+    SceneObject& screen = ShowScreen().Object();
+    AcceptGreeting();
+    hub.reset();
+    ASSERT_TRUE(RunUntil([&] { return world.log.Contains(LogLevel::Info, "Connection Closed"); }));
+    EXPECT_TRUE(screen.IsActive());
+
+    screen.SetActive(false);
+    screen.SetActive(true);
+    AcceptGreeting();
+    Say("HelloAck", helloAck);
+    Say("MatchResult", ResultWith(SampleTeam("Ada")));
+    EXPECT_EQ(events, "received ");
+}
+
+} // namespace
+} // namespace scrimo
