@@ -1,8 +1,8 @@
 #include "content/game.h"
 
+#include "content/ads/house_ad_card.h"
 #include "content/battle/battle_scenes.h"
 #include "content/dev/gallery_scene.h"
-#include "content/ads/house_ad_card.h"
 #include "content/fighters/fighter.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"

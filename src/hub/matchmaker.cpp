@@ -44,9 +44,12 @@ std::vector<std::string> HeroesUpTo(Rarity rarity) {
 
 TeamModel Matchmaker::Match(const TeamModel& team) {
     const auto isOfLeague = [&](const TeamModel& other) { return other.leagueName == team.leagueName; };
-    const auto rankGap = [&](const TeamModel& other) { return std::abs(std::int64_t{other.rankIndex} - team.rankIndex); };
+    const auto rankGap = [&](const TeamModel& other) {
+        return std::abs(std::int64_t{other.rankIndex} - team.rankIndex);
+    };
 
-    std::erase_if(recent_, [&](const TeamModel& other) { return isOfLeague(other) && other.playerId == team.playerId; });
+    std::erase_if(recent_,
+                  [&](const TeamModel& other) { return isOfLeague(other) && other.playerId == team.playerId; });
     const TeamModel* nearest = nullptr;
     for (const TeamModel& other : recent_) {
         if (isOfLeague(other) && (nearest == nullptr || rankGap(other) < rankGap(*nearest))) {

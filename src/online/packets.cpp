@@ -50,8 +50,8 @@ std::optional<TeamModel> ReadPacketTeam(std::string_view packet) {
 
 bool IsPlayableTeam(const TeamModel& team) {
     const std::vector<PlayerInGame>& fighters = team.listCharacter;
-    return !fighters.empty() && fighters.size() <= largestTeam && team.level >= 0 &&
-           team.level <= highestPlayerLevel && std::ranges::all_of(fighters, IsPlayableFighter);
+    return !fighters.empty() && fighters.size() <= largestTeam && team.level >= 0 && team.level <= highestPlayerLevel &&
+           std::ranges::all_of(fighters, IsPlayableFighter);
 }
 
 PackageHeroes::PackageHeroes() {

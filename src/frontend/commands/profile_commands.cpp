@@ -15,19 +15,27 @@ std::string LastArenaId() { return prefs::GetString(GlobalPrefKey::StrLastArenaI
 
 void AddItemCommand::Perform() {
     switch (itemToAdd) {
-    case ItemToAdd::Card: return TheProfile().AddItem(cardId, amount);
-    case ItemToAdd::Gold: return TheProfile().AddGold(amount);
-    case ItemToAdd::Diamond: return TheProfile().AddDiamond(amount);
-    case ItemToAdd::Stamina: return TheProfile().AddStamina(amount);
+    case ItemToAdd::Card:
+        return TheProfile().AddItem(cardId, amount);
+    case ItemToAdd::Gold:
+        return TheProfile().AddGold(amount);
+    case ItemToAdd::Diamond:
+        return TheProfile().AddDiamond(amount);
+    case ItemToAdd::Stamina:
+        return TheProfile().AddStamina(amount);
     }
 }
 
 void RemoveCurrencyCommand::Perform() {
     switch (currency) {
-    case ItemToAdd::Card: return LogError("RemoveCurrencyCommand not support type Card");
-    case ItemToAdd::Gold: return TheProfile().RemoveGold(amount);
-    case ItemToAdd::Diamond: return TheProfile().RemoveDiamond(amount);
-    case ItemToAdd::Stamina: return TheProfile().RemoveStamina(amount);
+    case ItemToAdd::Card:
+        return LogError("RemoveCurrencyCommand not support type Card");
+    case ItemToAdd::Gold:
+        return TheProfile().RemoveGold(amount);
+    case ItemToAdd::Diamond:
+        return TheProfile().RemoveDiamond(amount);
+    case ItemToAdd::Stamina:
+        return TheProfile().RemoveStamina(amount);
     }
 }
 
@@ -37,14 +45,17 @@ void SaveLastUpdateArenaCommand::Perform() {
 
 std::string FocusCurrentArenaCommand::ChooseArena() const {
     switch (arenaValue) {
-    case ArenaAutoValue::First: return ArenaLookup::Instance().listArena.at(0).arenaId;
-    case ArenaAutoValue::Current: return CurrentArenaId();
+    case ArenaAutoValue::First:
+        return ArenaLookup::Instance().listArena.at(0).arenaId;
+    case ArenaAutoValue::Current:
+        return CurrentArenaId();
     case ArenaAutoValue::LastBeforeUpdate:
         if (LastArenaId().empty()) {
             LogError("StrLastArenaIdBeforeUpdate is null or empty");
         }
         return LastArenaId();
-    case ArenaAutoValue::Manual: break;
+    case ArenaAutoValue::Manual:
+        break;
     }
     return arenaId;
 }

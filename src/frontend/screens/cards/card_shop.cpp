@@ -19,7 +19,8 @@ std::string Today() {
 
 bool IsUsable(const CardShopItemModel& offer) {
     const CardModel* card = TheProfile().GetCardById(offer.cardId);
-    return card != nullptr && card->cardId == offer.cardId && FindCard(offer.cardId) && offer.cardCost >= 0 && offer.cardAmount > 0 && offer.curCardAmount <= offer.cardAmount;
+    return card != nullptr && card->cardId == offer.cardId && FindCard(offer.cardId) && offer.cardCost >= 0 &&
+           offer.cardAmount > 0 && offer.curCardAmount <= offer.cardAmount;
 }
 
 } // namespace

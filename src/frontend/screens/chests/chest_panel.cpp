@@ -92,7 +92,9 @@ void ChestPanel::MoveComplete() {
     eventTweenChestComplete.Raise();
 }
 
-void ChestPanel::ClickBuyChest() const { (textPriceBuy->IsEnough() ? eventBuyChest : eventNotEnoughToBuyChest).Raise(); }
+void ChestPanel::ClickBuyChest() const {
+    (textPriceBuy->IsEnough() ? eventBuyChest : eventNotEnoughToBuyChest).Raise();
+}
 
 void ChestPanel::BuyChest() const {
     const ChestType type = Front().chestType;
@@ -108,9 +110,12 @@ void ChestPanel::ShowChestRate() const {
     const ChestItemLookup& table = ChestItemLookup::Instance();
     rateOfItem->Object().SetActive(true);
     switch (Front().chestType) {
-    case ChestType::Rare: return rateOfItem->ShowRate("Rare Chest:", table.listRareChestResult);
-    case ChestType::Epic: return rateOfItem->ShowRate("Epic Chest:", table.listEpicChestResult);
-    case ChestType::Legend: return rateOfItem->ShowRate("Legendary Chest:", table.listLegendaryChestResult);
+    case ChestType::Rare:
+        return rateOfItem->ShowRate("Rare Chest:", table.listRareChestResult);
+    case ChestType::Epic:
+        return rateOfItem->ShowRate("Epic Chest:", table.listEpicChestResult);
+    case ChestType::Legend:
+        return rateOfItem->ShowRate("Legendary Chest:", table.listLegendaryChestResult);
     }
 }
 

@@ -63,10 +63,17 @@ void ChestSlotUI::ClickSlot() {
     }
     prefs::SetInt(GlobalPrefKey::IntSelectChestSlot, observeSlotIndex);
     switch (slot->state) {
-    case ChestSlotState::Locked: (FindUnlockingSlot() != nullptr ? eventClickUnlocking : eventClickLock).Raise(); break;
-    case ChestSlotState::Unlocking: eventClickUnlocking.Raise(); break;
-    case ChestSlotState::Unlocked: eventClickOpen.Raise(); break;
-    case ChestSlotState::Empty: break;
+    case ChestSlotState::Locked:
+        (FindUnlockingSlot() != nullptr ? eventClickUnlocking : eventClickLock).Raise();
+        break;
+    case ChestSlotState::Unlocking:
+        eventClickUnlocking.Raise();
+        break;
+    case ChestSlotState::Unlocked:
+        eventClickOpen.Raise();
+        break;
+    case ChestSlotState::Empty:
+        break;
     }
 }
 

@@ -31,9 +31,12 @@ double SecondsLeft(const ChestSlot& slot) { return SecondsBetween(UtcFileTime(),
 
 int UnlockPrice(const ChestSlot& slot) {
     switch (slot.state) {
-    case ChestSlotState::Locked: return UserGameModel::SlotDurationToDiamond(std::max(0.0, slot.unlockDuration));
-    case ChestSlotState::Unlocking: return UserGameModel::SlotDurationToDiamond(std::max(0.0, SecondsLeft(slot)));
-    default: return 0;
+    case ChestSlotState::Locked:
+        return UserGameModel::SlotDurationToDiamond(std::max(0.0, slot.unlockDuration));
+    case ChestSlotState::Unlocking:
+        return UserGameModel::SlotDurationToDiamond(std::max(0.0, SecondsLeft(slot)));
+    default:
+        return 0;
     }
 }
 
