@@ -17,8 +17,6 @@ namespace scrimo {
 namespace {
 
 constexpr float maxTurnSpeed = 20;
-/// A fighter is this thin along its own right axis, which in side view points into the screen.
-constexpr float flatness = 0.1f;
 constexpr float groundProbeReach = 0.5f;
 constexpr float extraFallGravity = 2;
 

@@ -102,6 +102,8 @@ struct FighterActionState {
 /// tags and curves back, and moves and strikes accordingly. A request that is refused is ignored without a word.
 class PlayerControl final : public Component, public FighterActionState {
 public:
+    /// A fighter is this thin along its own right axis, which in side view points into the screen.
+    static constexpr float flatness = 0.1f;
     static constexpr float guardDownDuration = 0.4f;
     static constexpr float jumpHeight = 2.5f;
     // How far and how wide blows, skills and throws snap onto a target in free mode.

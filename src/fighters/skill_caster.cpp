@@ -31,6 +31,8 @@ void SkillCaster::OnDisable() {
 bool SkillCaster::OwnsState(int stateId) const { return std::ranges::find(listStateId, stateId) != listStateId.end(); }
 
 void SkillCaster::CastSkill() {
+    // A body may linger for a frame after it has set its result.
+    Abort(result);
     result = Result::Running;
     isUnfinished_ = true;
     PerWorld<RunningSkills>().objects.emplace_back(Object());
@@ -67,14 +69,18 @@ void SkillCaster::Finish() {
 }
 
 Routine SkillCaster::Follow(std::function<bool()> step) {
+    // Until the animator has taken up the request it shows the move before, which may be the end of this very skill.
+    bool isOnShow = false;
     while (!playerControl->isSick()) {
-        if (step()) {
+        if (isOnShow && step()) {
             if (IsCasting()) {
                 result = Result::Success;
             }
             co_return;
         }
         co_await NextFrame();
+        const Animator& animator = *playerControl->animator;
+        isOnShow |= !playerControl->isSpecial && !animator.GetBool(animParams::isSpecial) && !animator.InTransition();
     }
     result = Result::Fail;
 }

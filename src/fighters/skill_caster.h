@@ -51,7 +51,8 @@ protected:
     virtual void OnSkillEnd() {}
 
     /// The loop of every body. Each frame it fails if the fighter is sick, and otherwise runs `step`, until that
-    /// returns true: a success, unless `step` has set `result` itself.
+    /// returns true: a success, unless `step` has set `result` itself. The steps begin once the animator shows the
+    /// cast.
     Routine Follow(std::function<bool()> step);
     /// A body that only waits for the animation to get that far.
     Routine FollowUntil(int stateId, float normalizedTime);

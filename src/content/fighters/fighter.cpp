@@ -1,6 +1,7 @@
 #include "content/fighters/fighter.h"
 
 #include "content/fighters/fighter_feedback.h"
+#include "content/skills/hero_skills.h"
 #include "core/tables/character_lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
@@ -95,6 +96,7 @@ Template FighterTemplate(const std::string& hero) {
                 AddFigure(fighter, hero);
                 AddHands(fighter);
                 AddFighterFeedback(fighter);
+                AddHeroSkills(fighter, hero);
             }};
 }
 

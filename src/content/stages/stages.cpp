@@ -6,6 +6,7 @@
 #include "engine/render/effects/lens_flare.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/world_bend.h"
+#include "engine/scene/spinner.h"
 #include "fighters/names.h"
 
 namespace scrimo {
@@ -16,17 +17,6 @@ constexpr float wallThickness = 4;
 constexpr float wallHeight = 60;
 /// How far a fenced floor reaches: on under the fence, or computer fighters would take the fence for a cliff.
 constexpr Vec2 fencedCorner{stageHalfWidth + 2, stageHalfDepth + 2};
-
-/// Turns its object about the view's axis, for machinery in the background.
-class Spinner final : public Component {
-public:
-    explicit Spinner(float degreesPerSecond) : degreesPerSecond_(degreesPerSecond) {}
-
-    void OnFrame() override { Object().SetLocalRotation(AngleAxis(degreesPerSecond_ * EngineTime(), axis::forward)); }
-
-private:
-    float degreesPerSecond_;
-};
 
 Lighting LightingOf(std::string_view sky, std::uint32_t sun, std::uint32_t shade, std::uint32_t rim,
                     std::uint32_t fog) {
@@ -116,7 +106,7 @@ void Forge(SceneObject& stage) {
         gear.SetLocalPosition({8.6f * side, 2.3f, 6.7f});
         gear.SetLocalScale(Vec3(1.3f));
         AddModel(gear, "props/gear");
-        gear.Add<Spinner>(20 * side);
+        gear.Add<Spinner>(axis::forward, 20 * side);
     }
 
     const float pitSide = forgePitSize.x / 2;

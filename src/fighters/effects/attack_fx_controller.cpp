@@ -51,7 +51,8 @@ void AttackFxController::OnStart() {
 
 void AttackFxController::EnableObjectFx() {
     HitAbleObject* victim = HitAbleObject::lastestHitAbleObject();
-    if (victim == nullptr || !IsBlow(victim->m_lastDamageFrom)) {
+    // A barrier deals counter blows in its caster's name, but with no part of the caster's body.
+    if (victim == nullptr || !IsBlow(victim->m_lastDamageFrom) || victim->m_lastAttacker != &playerControl->Object()) {
         return;
     }
     const int stateId = playerControl->attackStateId;

@@ -1,0 +1,95 @@
+#include "skills/casters/absorb_casters.h"
+
+#include "engine/scene/pool.h"
+#include "engine/time/clocks.h"
+#include "skills/hazards/drain_stream.h"
+
+namespace scrimo {
+
+Routine QuillorAbsorbDamageCaster::CastingSkill() {
+    curAbsorbDamage_ = 0;
+    curDuration_ = absorbDuration;
+    return Follow([this] {
+        if (TakesCueIn(finalStateId, isAbsorbDamage_)) {
+            SetShown(fxAbsorb, true);
+        }
+        return HasReached(finalStateId, 0.9f);
+    });
+}
+
+void QuillorAbsorbDamageCaster::OnFrame() {
+    if (isAbsorbDamage_) {
+        curDuration_ -= Fighter().time().DeltaTime();
+        isAbsorbDamage_ = curDuration_ > 0;
+        SetShown(fxAbsorb, isAbsorbDamage_);
+    }
+}
+
+void QuillorAbsorbDamageCaster::PretakeDamage(HitAbleObject& hitObject) {
+    const DamageFrom source = hitObject.m_lastDamageFrom;
+    if (!isAbsorbDamage_ || source == DamageFrom::DEAD_FLOOR || source == DamageFrom::RESET_FLOOR) {
+        return;
+    }
+    fxAbsorbTrigger->Spawn();
+    curAbsorbDamage_ += hitObject.m_lastDamage;
+    hitObject.AddHealth(hitObject.m_lastDamage * healedShare);
+    hitObject.m_lastDamage *= landingShare;
+    if (curAbsorbDamage_ > skillDamage) {
+        curDuration_ = 0;
+    }
+}
+
+Routine PowerAbsorbCaster::CastingSkill() {
+    SetShown(aura, false);
+    return Follow([this, hasStarted = false, nextTick = std::int64_t{0}]() mutable {
+        const std::int64_t now = TheWorld().Frame();
+        if (TakesCueIn(finalStateId, hasStarted)) {
+            StartDraining();
+            nextTick = now + FramesIn(tickInterval);
+        }
+        if (hasStarted && StateId() == finalStateId && now >= nextTick) {
+            nextTick = now + FramesIn(tickInterval);
+            Drain();
+        }
+        return HasReached(finalStateId, 6.8f);
+    });
+}
+
+void PowerAbsorbCaster::StartDraining() {
+    SetShown(aura, true);
+    SceneObject& center = Fighter().hitObject->GetCenterObject();
+    for (PlayerControl* enemy : ActiveEnemiesOf(Fighter())) {
+        listDrainTarget_.emplace_back(enemy);
+        if (SceneObject* stream = SpawnBattleObject(absorbParticle, center.Position(), {}, &center)) {
+            listFx_.emplace_back(stream);
+            if (auto* aimer = stream->GetInChildren<locateAttacker>()) {
+                aimer->attacker = enemy->hitObject->GetCenterObject();
+            }
+        }
+    }
+}
+
+void PowerAbsorbCaster::Drain() const {
+    const float amount = skillDamage * tickInterval;
+    for (const PlayerControl* target : listDrainTarget_) {
+        if (target != nullptr) {
+            Strike(*target->hitObject, {.damage = amount,
+                                        .downTypeVal = DownType::NoReaction,
+                                        .damageFrom = DamageFrom::ABSORB,
+                                        .inIsEffectTimeScale = false});
+            Fighter().hitObject->AddHealth(amount);
+        }
+    }
+}
+
+void PowerAbsorbCaster::OnSkillEnd() {
+    SetShown(aura, false);
+    listDrainTarget_.clear();
+    for (SceneObject* stream : std::exchange(listFx_, {})) {
+        if (stream != nullptr) {
+            DespawnOrDeactivate(*stream);
+        }
+    }
+}
+
+} // namespace scrimo

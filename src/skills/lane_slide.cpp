@@ -1,0 +1,33 @@
+#include "skills/lane_slide.h"
+
+#include "skills/skill.h"
+
+namespace scrimo {
+
+LaneSlide::LaneSlide(const PlayerControl& fighter) : fighter_(fighter.Object()) {
+    const Vec3 own = fighter.Position();
+    float nearest = infinity;
+    for (const PlayerControl* enemy : ActiveEnemiesOf(fighter)) {
+        const Vec3 its = enemy->Position();
+        if (Sign(own.x - its.x) == Sign(fighter.FacingDirection().x)) {
+            continue;
+        }
+        const float depth = std::abs(its.z - own.z);
+        if (depth <= laneHalfWidth) {
+            slidePoint_.reset();
+            return;
+        }
+        if (depth <= reachInDepth && Distance(own, its) < nearest) {
+            nearest = Distance(own, its);
+            slidePoint_ = Vec3(own.x, own.y, its.z);
+        }
+    }
+}
+
+void LaneSlide::Advance(float rate) const {
+    if (slidePoint_) {
+        fighter_->SetPosition(Lerp(fighter_->Position(), *slidePoint_, rate * frameTime));
+    }
+}
+
+} // namespace scrimo
