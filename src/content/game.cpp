@@ -3,6 +3,7 @@
 #include "content/ads/house_ad_card.h"
 #include "content/battle/battle_scenes.h"
 #include "content/dev/gallery_scene.h"
+#include "content/dev/roster_scene.h"
 #include "content/fighters/fighter.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"
@@ -16,6 +17,7 @@ void DefineContent(World& world) {
     world.MakeCurrent();
     DefineStartupScenes(world);
     DefineGalleryScene(world);
+    DefineRosterScene(world);
     DefineFighters(world);
     DefineDeathMatchScenes(world);
     DefineVersusScenes(world);
