@@ -5,6 +5,7 @@
 #include "content/dev/gallery_scene.h"
 #include "content/dev/roster_scene.h"
 #include "content/fighters/fighter.h"
+#include "content/menu/menu_scenes.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -16,6 +17,7 @@ namespace scrimo {
 void DefineContent(World& world) {
     world.MakeCurrent();
     DefineStartupScenes(world);
+    DefineMenuScenes(world);
     DefineGalleryScene(world);
     DefineRosterScene(world);
     DefineFighters(world);

@@ -4,6 +4,7 @@
 #include "drive/steps.h"
 
 #include "engine/ui/ui_query.h"
+#include "frontend/router/ui_manager.h"
 #include "services/services.h"
 
 #include <iostream>
@@ -50,7 +51,8 @@ Json Driver::State() {
     Json state;
     state["frame"] = world_.Frame();
     state["scene"] = world_.scenes.Active().Name();
-    state["route"] = nullptr;
+    const GameManager* manager = GameManager::Existing();
+    state["route"] = manager != nullptr && manager->uiManager ? Json(UIManager::Instance().CurrentPath()) : Json();
 
     state["texts"] = VisibleTexts();
 

@@ -51,14 +51,9 @@ Image& Icon(SceneObject& parent, std::string_view icon, const Place& place) {
 }
 
 Image& Framed(SceneObject& parent, std::string name, const Place& place, Sprite sprite, Tone tone) {
-    const PanelStyle colors = PanelLook(tone);
     Image& image = Picture(parent, std::move(name), place, std::move(sprite));
     const float side = std::min(image.Rect().Size().x, image.Rect().Size().y);
-    image.panel = {.top = colors.top,
-                   .bottom = colors.bottom,
-                   .radius = Clamp(side / 5, 6, 20),
-                   .edge = side < 48 ? 2.5f : 4,
-                   .edgeColor = ink};
+    image.panel = FrameLook(tone, side);
     return image;
 }
 

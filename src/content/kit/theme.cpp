@@ -59,6 +59,15 @@ PanelStyle WellLook(Tone tone) {
     return {.top = Lerp(shades.full, shades.deep, tone == Tone::Cream ? 0.45f : 0.9f), .radius = 16};
 }
 
+PanelStyle FrameLook(Tone tone, float side) {
+    const Shades shades = ShadesOf(tone);
+    return {.top = shades.light,
+            .bottom = shades.full,
+            .radius = Clamp(side / 5, 6, 20),
+            .edge = side < 64 ? 3.0f : 4.0f,
+            .edgeColor = ink};
+}
+
 PanelStyle FillLook(Tone tone) {
     const Shades shades = ShadesOf(tone);
     return {.top = shades.light, .bottom = shades.full, .radius = infinity, .shine = 0.35f};

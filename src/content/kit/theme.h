@@ -22,6 +22,8 @@ PanelStyle PanelLook(Tone tone);
 PanelStyle ButtonLook(Tone tone);
 /// A hollow in a panel of that tone.
 PanelStyle WellLook(Tone tone);
+/// An inked tile behind a picture, rounded to suit its shorter side.
+PanelStyle FrameLook(Tone tone, float side = 100);
 /// The filled part of a bar.
 PanelStyle FillLook(Tone tone);
 

@@ -1,6 +1,7 @@
 #include "content/startup/startup_scenes.h"
 
 #include "content/kit/kit.h"
+#include "content/menu/flow.h"
 #include "core/save/check_cloud_save_initial.h"
 #include "core/startup/game_manager.h"
 #include "core/startup/scrimo3_main.h"
@@ -29,6 +30,7 @@ void GameManagerScene(Scene& scene) {
     }
     SceneObject& manager = scene.Add("GameManager");
     manager.Add<GameManager>();
+    AddRouter(manager);
     manager.AddChild("Transition", [](SceneObject& object) {
         auto& transition = object.Add<SceneTransition>();
         transition.transitionTemplate = {"TransitionScreen", TransitionScreen};
@@ -75,7 +77,6 @@ void InitScene(Scene& scene) {
 void DefineStartupScenes(World& world) {
     world.scenes.Define("Init", InitScene);
     world.scenes.Define("GameManager", GameManagerScene);
-    world.scenes.Define("Menu", AddSceneBasics);
 }
 
 void AddSceneBasics(Scene& scene) {

@@ -1,0 +1,80 @@
+#include "content/kit/kit.h"
+#include "content/menu/menu_screens.h"
+#include "core/tables/arena_lookup.h"
+#include "frontend/screens/play/arena_entry.h"
+#include "frontend/widgets/shop_ui.h"
+
+namespace scrimo {
+namespace {
+
+using namespace kit;
+
+/// Marks the row of the arena that the player stands in, and greys those still ahead.
+class ArenaStanding final : public AccountObserver {
+public:
+    Handle<SceneObject> here;
+    Handle<SceneObject> lock;
+
+    void OnStart() override { ReObserve(); }
+
+private:
+    void Redraw(UserGameModel& profile) override {
+        const auto& detail = Require<PanelArenaDetail>();
+        if (!detail.Model())
+            return;
+        const bool isAhead = detail.Model()->qualifiedScore > profile.GetCurrentArena().qualifiedScore;
+        here->SetActive(detail.Model() == &profile.GetCurrentArena());
+        lock->SetActive(isAhead);
+        Require<Image>().panel = PanelLook(isAhead ? Tone::Night : here->IsActiveSelf() ? Tone::Sky : Tone::Dusk);
+    }
+};
+
+void CardCell(SceneObject& cell) {
+    PlaceAt(cell, {});
+    cell.Add<Image>().panel = FrameLook(Tone::Cream, 60);
+}
+
+void ArenaRow(SceneObject& row) {
+    PlaceAt(row, place::Sized(0, 220).Pivoted(anchor::top));
+    row.Add<Image>().panel = PanelLook(Tone::Dusk);
+    row.Add<ProductContent>();
+
+    auto& icon = row.Add<PanelArenaIcon>();
+    icon.imageArena = Picture(row, "Picture", place::At(anchor::left, {14, 4}, {230, 190}));
+    icon.textArena = Text(row, "", place::At(anchor::topLeft, {254, -30}, {270, 48}), text::heading.Sized(36).Left());
+
+    auto& detail = row.Add<PanelArenaDetail>();
+    detail.arenaIcon = icon;
+    Icon(row, "trophy", place::At(anchor::topLeft, {254, -84}, {40, 40}));
+    detail.textArenaScore =
+        Text(row, "", place::At(anchor::topLeft, {298, -84}, {220, 40}), text::label.Left().Colored(gold));
+
+    auto& standing = row.Add<ArenaStanding>();
+    standing.here =
+        Shape(row, "Here", place::At(anchor::bottomLeft, {256, 34}, {190, 44}), FrameLook(Tone::Mint)).Object();
+    Text(*standing.here, "You are here", place::Fill(), text::small.Sized(24));
+    standing.lock = Icon(row, "lock", place::At(anchor::bottomLeft, {254, 32}, {48, 48})).Object();
+
+    SceneObject& well =
+        Shape(row, "Cards", place::Right(580, {0, 16, 18, 24}), {.top = ink.WithAlpha(0.35f), .radius = 16}).Object();
+    Text(well, "Found in chests from here on", place::Top(30, {.top = 4}), text::onDark.Sized(21));
+    detail.gridDropCard = AddElement(well, "Grid", place::Fill({6, 32, 6, 6})).Add<Grid>();
+    detail.gridDropCard->cellSize = {57, 66};
+    detail.gridDropCard->spacing = {6, 5};
+    detail.gridDropCard->alignment = anchor::center;
+    detail.rectMasterCard = detail.gridDropCard->Object().AddChild("Card", CardCell).Require<UiRect>();
+}
+
+} // namespace
+
+ShopUI& AddArenaList(SceneObject& page) {
+    const ListParts list =
+        List(page, "ArenaList", place::Between(anchor::bottom, anchor::top, {-590, 4, -590, -14}), Flow::Down, 16);
+    list.view.takesFocus = true;
+    auto& arenas = list.view.Object().Add<PanelArenaList>();
+    arenas.groupArenaDetail = list.content.Require<Stack>();
+    arenas.masterArenaDetail = list.content.AddChild("Arena", ArenaRow).Require<PanelArenaDetail>();
+    return list.view.Object().Add<ShopUI>();
+}
+
+} // namespace scrimo

@@ -1,0 +1,141 @@
+#include "content/menu/menu_scenes.h"
+
+#include "content/menu/menu_screens.h"
+#include "content/stages/stages.h"
+#include "content/startup/startup_scenes.h"
+#include "core/profile/user_account_model.h"
+#include "core/records/prefs.h"
+#include "core/records/team_model.h"
+#include "core/startup/startup_checks.h"
+#include "core/util/lookup.h"
+#include "core/util/scene_helpers.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/render/effects/blob_shadow.h"
+#include "engine/render/model_renderer.h"
+#include "frontend/router/ui_manager.h"
+
+namespace scrimo {
+namespace {
+
+/// Stands the hero that the player last steered on the island; before any battle, the first that they own.
+class IslandHero final : public AccountObserver {
+    void Redraw(UserGameModel& profile) override {
+        const auto team = prefs::GetRecord<TeamModel>(GlobalPrefKey::StrPlayerTeam);
+        const CardModel* card =
+            team && !team->listCharacter.empty() ? profile.GetCardById(team->listCharacter[0].characterName) : nullptr;
+        if (!card || !card->IsOwnedHero())
+            card = FindBy(profile.cards, &CardModel::IsOwnedHero, true);
+        if (!card || (figure_ && figure_->name == card->cardId))
+            return;
+        if (figure_)
+            figure_->Destroy();
+        figure_ = Object().AddChild(card->cardId, [](SceneObject& figure) {
+            figure.SetLocalRotation(Yaw(125));
+            AddModel(figure, "fighters/" + figure.name).detail = Detail::Fine;
+            figure.Add<Animator>().Load("fighters/" + figure.name, Animator::Behaviours::Skip);
+            figure.Add<BlobShadow>();
+        });
+    }
+
+    Handle<SceneObject> figure_;
+};
+
+/// The back key can stop the chain that opens the first screen. This sends it again, so the menu is never left empty.
+class OpeningKeeper final : public Component {
+public:
+    Handle<SceneObject> opening;
+
+    void Open(SceneObject& chain) {
+        opening = chain;
+        chain.SetActive(true);
+    }
+
+    void OnStart() override {
+        Every(checkSeconds, checkSeconds, [this] {
+            if (!opening || !CommandManagerSingleton::Instance().IsIdle() || UIManager::Instance().IsAnyRouteShown())
+                return;
+            opening->SetActive(false);
+            opening->SetActive(true);
+        });
+    }
+
+private:
+    static constexpr float checkSeconds = 0.25f;
+};
+
+SceneObject& AddViewpoint(Scene& scene, std::string name, Vec3 position, Vec3 target) {
+    SceneObject& viewpoint = scene.Add(std::move(name));
+    viewpoint.SetPosition(position);
+    viewpoint.LookAt(target);
+    viewpoint.Add<VirtualCamera>().blendSeconds = 0.45f;
+    return viewpoint;
+}
+
+void AddIsland(Scene& scene, UIGameManager& places) {
+    AddMenuIsland(scene);
+    AddCameraRig(scene.Add("Camera"));
+    // The hero stands a little left of the middle, between the mode buttons and the mode's panel.
+    places.vCamLanding = AddViewpoint(scene, "vCamLanding", {0.5f, 2, -8}, {0.5f, 0.62f, 0});
+    places.vCamCards = AddViewpoint(scene, "vCamCards", {0, 2.4f, -13}, {0, 2.2f, 0});
+    places.vCamChests = AddViewpoint(scene, "vCamChests", {0, 2, -8}, {0, 1, 0});
+    places.vCamCards->SetActive(false);
+    places.vCamChests->SetActive(false);
+    places.playMenuGroup = scene.Add("Hero").Add<IslandHero>().Object();
+}
+
+/// A new player goes by the starter hero and the default teams to the tutorial; everyone else to Play.
+void AddWelcome(const MenuFrame& menu) {
+    SceneObject& object = menu.scene.Add("Welcome");
+    auto& keeper = object.Add<OpeningKeeper>();
+    auto& teams = object.Add<CheckAndCreateDefaultTeam>();
+
+    SceneObject& toStarter = Chain(object).Route("/starter").OnActivation();
+    Chain playChain(object);
+    SceneObject& toPlay = ToLastPlayMode(playChain).Add<CheckPendingAdsCommand>().OnActivation();
+    toStarter.SetActive(false);
+    toPlay.SetActive(false);
+
+    auto& starter = object.Add<CheckStarterHero>();
+    starter.eventNoStarter.Bind(keeper, [&keeper, &toStarter] { keeper.Open(toStarter); });
+    starter.eventAlreadyStarter.Bind(teams, &CheckAndCreateDefaultTeam::CheckPlayerTeam);
+    starter.eventAlreadyStarter.Bind(keeper, [&keeper, &toPlay] { keeper.Open(toPlay); });
+
+    // These are no chains, which the back key could stop with the player on a screen that has done its work.
+    auto& tutorial = object.Add<CheckTutorialEverPlay>();
+    tutorial.checkWhenStart = false;
+    tutorial.eventNeverPlayTutorial.Bind([] { GameManager::Instance().LoadSceneWithTransition("Tutorial"); });
+    tutorial.eventAlreadyPlayTutorial.Bind([] { GameManager::Instance().LoadSceneWithTransition("Menu"); });
+    Event<>& starterDone = AddStarterChoice(menu);
+    starterDone.Bind(teams, &CheckAndCreateDefaultTeam::CheckPlayerTeam);
+    starterDone.Bind(tutorial, &CheckTutorialEverPlay::CheckAndLoadTutorial);
+
+    // The history's paths mean nothing in other scenes.
+    object.Add<OnEnableEvent>().eventOnDisable.Bind([] {
+        if (const GameManager* manager = GameManager::Existing(); manager && manager->uiManager)
+            UIManager::Instance().HistoryClear();
+    });
+}
+
+void MenuScene(Scene& scene) {
+    AddSceneBasics(scene);
+    scene.Add("Music").Add<SceneMusic>("menu");
+    const MenuFrame menu = AddMenuFrame(scene);
+    AddIsland(scene, menu.places);
+    AddPlayerBar(menu);
+    AddOptions(menu);
+    AddStaminaOffer(menu);
+    AddProfileEditor(menu);
+    AddPlayPage(menu);
+    AddArenaList(menu.arenas.Page());
+    AddWelcome(menu);
+}
+
+} // namespace
+
+void DefineMenuScenes(World& world) {
+    world.scenes.Define("Menu", MenuScene);
+    world.scenes.Define("Team", TeamScene);
+}
+
+} // namespace scrimo
