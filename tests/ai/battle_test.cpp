@@ -1,0 +1,48 @@
+#include "drive/computer_battle.h"
+
+#include <gmock/gmock.h>
+
+namespace scrimo::drive {
+namespace {
+
+using testing::Each;
+using testing::Gt;
+using testing::IsEmpty;
+
+/// Heroes in turn for one team and the other.
+using Heroes = std::vector<std::string>;
+
+BattleReport Play(const Heroes& heroes, std::uint64_t seed) {
+    std::vector<PlayerInGame> lineUp;
+    for (const std::string& hero : heroes) {
+        lineUp.push_back(ComputerFighter(hero, static_cast<int>(lineUp.size() % 2)));
+    }
+    return ComputerBattle(lineUp, seed).Play();
+}
+
+class ComputerBattles : public testing::TestWithParam<Heroes> {};
+
+TEST_P(ComputerBattles, AreFoughtToTheEndWithBothSkills) {
+    const BattleReport report = Play(GetParam(), 1);
+    EXPECT_TRUE(report.hasEnded);
+    EXPECT_THAT(report.errors, IsEmpty());
+    for (const FighterReport& fighter : report.fighters) {
+        EXPECT_THAT(fighter.casts, Each(Gt(0))) << fighter.hero;
+        EXPECT_LT(fighter.longestIdle, 10) << fighter.hero;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHero, ComputerBattles,
+                         testing::Values(Heroes{"Pelorin", "Oskri"}, Heroes{"Taglo", "Korvu"}, Heroes{"Dravik", "Trundax"},
+                                         Heroes{"Torvak", "Mesko"}, Heroes{"Pexil", "Quillor"}, Heroes{"Sparvok", "Skorrid"},
+                                         Heroes{"Aulana", "Vharun", "Pyravix", "Vosk", "Korvu", "Morgrath"}));
+
+TEST(ComputerBattle, TheSameSeedGivesTheSameBattle) {
+    const Heroes heroes{"Pelorin", "Mesko"};
+    const float seconds = Play(heroes, 5).seconds;
+    EXPECT_EQ(Play(heroes, 5).seconds, seconds);
+    EXPECT_NE(Play(heroes, 6).seconds, seconds);
+}
+
+} // namespace
+} // namespace scrimo::drive

@@ -1,0 +1,94 @@
+#include "drive/computer_battle.h"
+
+#include "battle/logic/death_match_game_logic.h"
+#include "content/game.h"
+#include "core/records/prefs.h"
+#include "core/tables/character_lookup.h"
+#include "fighters/player_control.h"
+#include "fighters/skill_caster.h"
+
+namespace scrimo::drive {
+namespace {
+
+constexpr float startUpLimit = 30;
+
+/// Fills in the report of the fighter on its object.
+class Observer final : public Component {
+public:
+    FighterReport report;
+
+    void OnCreate() override {
+        fighter_ = Require<PlayerControl>();
+        for (std::size_t slot = 0; slot < fighter_->slotSkill.size(); ++slot) {
+            fighter_->slotSkill[slot]->eventSkillStart.Bind(*this, [this, slot] { ++report.casts.at(slot); });
+        }
+    }
+
+    void OnFrame() override {
+        const bool isBusy = !fighter_->canControl || fighter_->isSick() || fighter_->isAttack || fighter_->IsUsingSkill();
+        if (isBusy || Distance(Position(), spot_) > 1 || !HasEnemyInPlay()) {
+            spot_ = Position();
+            idleTime_ = 0;
+        }
+        idleTime_ += frameTime;
+        report.longestIdle = std::max(report.longestIdle, idleTime_);
+    }
+
+private:
+    bool HasEnemyInPlay() const {
+        return std::ranges::any_of(PlayerControl::ListActivePlayer(),
+                                   [this](const PlayerControl* other) { return !fighter_->IsSameTeam(*other); });
+    }
+
+    Handle<PlayerControl> fighter_;
+    Vec3 spot_;
+    float idleTime_ = 0;
+};
+
+} // namespace
+
+PlayerInGame ComputerFighter(std::string hero, int team, int level) {
+    return {.player = "AI", .characterName = std::move(hero), .team = team, .isAI = true, .level = level};
+}
+
+ComputerBattle::ComputerBattle(const std::vector<PlayerInGame>& lineUp, std::uint64_t seed)
+    : world_(seed), fighterCount_(lineUp.size()) {
+    world_.log.printFrom = LogLevel::Error;
+    StartGame(world_, {.scene = "DeathMatch"});
+    prefs::SetString(GlobalPrefKey::StrPlayerTeam, ToJson(TeamModel{.listCharacter = lineUp}));
+    prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
+    const auto haveEntered = [this] {
+        logic_ = FindFirst<DeathMatchGameLogic>();
+        return logic_ && logic_->listDeathMatchPlayer.size() == fighterCount_;
+    };
+    if (!world_.RunUntil(haveEntered, startUpLimit)) {
+        throw std::runtime_error("the battle did not begin");
+    }
+}
+
+bool ComputerBattle::HasEnded() const { return logic_->isGameEnd; }
+
+BattleReport ComputerBattle::Play() {
+    world_.MakeCurrent();
+    const auto entrants = [this] { return std::span(logic_->listDeathMatchPlayer).first(fighterCount_); };
+    for (const DeathMatchPlayerModel& entrant : entrants()) {
+        entrant.playerControl->Object().Add<Observer>().report.hero = entrant.charModel->name;
+    }
+    logic_->eventPlayerFallToResetPos.Bind([](const PlayerControl& fighter) {
+        if (auto* observer = fighter.Get<Observer>()) {
+            ++observer->report.falls;
+        }
+    });
+
+    const float start = world_.Time();
+    BattleReport report;
+    report.hasEnded = world_.RunUntil([this] { return HasEnded(); }, timeLimit);
+    report.seconds = world_.Time() - start;
+    report.errors = world_.log.Lines(LogLevel::Error);
+    for (const DeathMatchPlayerModel& entrant : entrants()) {
+        report.fighters.emplace_back(entrant.playerControl->Require<Observer>().report).isWin = entrant.isWin;
+    }
+    return report;
+}
+
+} // namespace scrimo::drive

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/records/team_model.h"
+#include "engine/scene/world.h"
+
+namespace scrimo {
+class DeathMatchGameLogic;
+}
+
+namespace scrimo::drive {
+
+struct FighterReport {
+    std::string hero;
+    bool isWin = false;
+    std::array<int, 2> casts{};
+    int falls = 0;         ///< Off the stage.
+    float longestIdle = 0; ///< The most seconds that it stood about with an enemy in play.
+};
+
+struct BattleReport {
+    bool hasEnded = false;
+    float seconds = 0;
+    std::vector<FighterReport> fighters; ///< In the order of the line-up.
+    std::vector<std::string> errors;
+};
+
+PlayerInGame ComputerFighter(std::string hero, int team, int level = 1);
+
+/// A death match among computer fighters in the real scene, in a world of its own, for tests and benchmarks.
+class ComputerBattle {
+public:
+    static constexpr float timeLimit = 300;
+
+    /// Runs the game's start-up, up to the frame in which the fighters appear.
+    ComputerBattle(const std::vector<PlayerInGame>& lineUp, std::uint64_t seed);
+
+    /// Plays to the end, or to the time limit.
+    BattleReport Play();
+
+    World& GetWorld() { return world_; }
+    bool HasEnded() const;
+
+private:
+    World world_;
+    Handle<DeathMatchGameLogic> logic_;
+    std::size_t fighterCount_;
+};
+
+} // namespace scrimo::drive
