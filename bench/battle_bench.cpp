@@ -67,6 +67,7 @@ std::vector<LineUp> AllPairings(std::int64_t rounds, int levelLead) {
 struct Record {
     double duels = 0;
     double wins = 0;
+    double lead = 0; ///< In lives left at the end. It tells strength from luck in fewer duels than the wins do.
     double seconds = 0;
     double falls = 0;
     std::array<double, 2> casts{};
@@ -79,6 +80,7 @@ void PrintRecords(const std::vector<BattleReport>& reports, benchmark::State& st
             Record& record = records[fighter.hero];
             record.duels += 1;
             record.wins += fighter.isWin ? 1 : 0;
+            record.lead += 2 * fighter.livesLeft - report.fighters[0].livesLeft - report.fighters[1].livesLeft;
             record.seconds += report.seconds;
             record.falls += fighter.falls;
             record.casts = {record.casts[0] + fighter.casts[0], record.casts[1] + fighter.casts[1]};
@@ -86,10 +88,11 @@ void PrintRecords(const std::vector<BattleReport>& reports, benchmark::State& st
     }
     double least = 1;
     double most = 0;
-    fmt::print("hero        wins   and per duel: seconds  first skill  second skill  falls\n");
+    fmt::print("hero        wins   and per duel: lead  seconds  first skill  second skill  falls\n");
     for (const auto& [hero, sum] : records) {
-        fmt::print("{:<10} {:4.1f}% {:23.0f} {:12.1f} {:13.1f} {:6.2f}\n", hero, 100 * sum.wins / sum.duels,
-                   sum.seconds / sum.duels, sum.casts[0] / sum.duels, sum.casts[1] / sum.duels, sum.falls / sum.duels);
+        fmt::print("{:<10} {:4.1f}% {:+20.3f} {:8.0f} {:12.1f} {:13.1f} {:6.2f}\n", hero, 100 * sum.wins / sum.duels,
+                   sum.lead / sum.duels, sum.seconds / sum.duels, sum.casts[0] / sum.duels, sum.casts[1] / sum.duels,
+                   sum.falls / sum.duels);
         least = std::min(least, sum.wins / sum.duels);
         most = std::max(most, sum.wins / sum.duels);
     }
@@ -119,7 +122,7 @@ void HeroBalance(benchmark::State& state) {
         CountTroubles(reports, state);
     }
 }
-BENCHMARK(HeroBalance)->ArgName("rounds")->Arg(16)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(HeroBalance)->ArgName("rounds")->Arg(2)->Arg(16)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Five levels more win at least three duels in four.
 void LevelAdvantage(benchmark::State& state) {
@@ -156,7 +159,13 @@ void BattleFrame(benchmark::State& state) {
     std::ranges::sort(frames);
     state.counters["p99_ms"] = 1000 * frames[frames.size() * 99 / 100];
 }
-BENCHMARK(BattleFrame)->ArgName("fighters")->Arg(6)->Arg(24)->Iterations(10'800)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)
+    ->ArgName("fighters")
+    ->Arg(6)
+    ->Arg(24)
+    ->Iterations(10'800)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace scrimo

@@ -22,7 +22,8 @@ TEST_F(SkillTasks, ACastIsFollowedToItsResultOrToTheEndOfItsAnimation) {
 
 TEST_F(SkillTasks, ARefusedCastFailsEvenAfterOneThatSucceeded) {
     me.slotSkill[0]->mpUse = 5.9f;
-    EXPECT_EQ(Do("{sequence: [{ActionGetSkillMp: {outSkillMp: $whole}}, ConditionEnoughSkillMP, ActionUseSkill]}"), Success);
+    EXPECT_EQ(Do("{sequence: [{ActionGetSkillMp: {outSkillMp: $whole}}, ConditionEnoughSkillMP, ActionUseSkill]}"),
+              Success);
     EXPECT_EQ(brain->Variable<int>("whole"), 5);
     for (const char* node : {"ConditionEnoughSkillMP", "ActionUseSkill", "{ActionUseSkill: {skillIndex: 2}}"}) {
         EXPECT_EQ(Do(node), Failure) << node;
@@ -54,8 +55,9 @@ TEST_F(SkillTasks, TheGuardLessonsDummyThrowsBlowsThatAGuardCanTake) {
     int guarded = 0;
     me.eventGuard.Bind([&] { ++guarded; });
     foe.Object().AddChild(GuardLessonBrain());
-    EXPECT_EQ(Do("{ActionGuard: {guardTime: 9}}"), Success);
+    Do("{repeat: ActionGuard}");
     EXPECT_GE(guarded, 3);
+    EXPECT_LT(DamageTaken(me) / static_cast<float>(guarded), attack / 2);
 }
 
 } // namespace

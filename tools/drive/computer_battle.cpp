@@ -25,7 +25,8 @@ public:
     }
 
     void OnFrame() override {
-        const bool isBusy = !fighter_->canControl || fighter_->isSick() || fighter_->isAttack || fighter_->IsUsingSkill();
+        const bool isBusy =
+            !fighter_->canControl || fighter_->isSick() || fighter_->isAttack || fighter_->IsUsingSkill();
         if (isBusy || Distance(Position(), spot_) > 1 || !HasEnemyInPlay()) {
             spot_ = Position();
             idleTime_ = 0;
@@ -86,7 +87,11 @@ BattleReport ComputerBattle::Play() {
     report.seconds = world_.Time() - start;
     report.errors = world_.log.Lines(LogLevel::Error);
     for (const DeathMatchPlayerModel& entrant : entrants()) {
-        report.fighters.emplace_back(entrant.playerControl->Require<Observer>().report).isWin = entrant.isWin;
+        FighterReport& fighter = report.fighters.emplace_back(entrant.playerControl->Require<Observer>().report);
+        const HitAbleObject& health = *entrant.playerControl->hitObject;
+        fighter.isWin = entrant.isWin;
+        fighter.livesLeft = std::max(static_cast<float>(entrant.life - 1), 0.0f) +
+                            Clamp01(health.m_CurrentHealth / health.m_StartingHealth);
     }
     return report;
 }

@@ -12,6 +12,7 @@ namespace scrimo::drive {
 struct FighterReport {
     std::string hero;
     bool isWin = false;
+    float livesLeft = 0; ///< A life that has begun counts by the share of its health.
     std::array<int, 2> casts{};
     int falls = 0;         ///< Off the stage.
     float longestIdle = 0; ///< The most seconds that it stood about with an enemy in play.
