@@ -136,6 +136,7 @@ VirtualCamera& AddStageCamera(SceneObject& object) {
     object.SetLocalPosition(axis::up * 1.5f - Euler(pitch, 0, 0) * axis::forward * openingDistance);
 
     auto& group = object.Add<TargetGroup>();
+    group.margin = 0.8f;
     group.minDistance = 13;
     group.lowCorner = {-stageHalfWidth - 1, 0, -stageHalfDepth};
     group.highCorner = {stageHalfWidth + 1, 4, stageHalfDepth};
@@ -143,7 +144,7 @@ VirtualCamera& AddStageCamera(SceneObject& object) {
     auto& camera = object.Add<VirtualCamera>();
     camera.group = group;
     camera.trackedObjectOffset = {0, 0.6f, 0}; // Leaves room for the cards along the top.
-    camera.damping = 0.3f;
+    camera.damping = 0.22f;
     return camera;
 }
 

@@ -38,7 +38,7 @@ std::optional<TargetGroup::Frame> TargetGroup::Fit(Quat rotation, Vec2 lensReach
         float needed = minDistance;
         for (const Vec4& ball : balls) {
             const Vec3 offset = Vec3(ball) - centre;
-            const Vec2 distances = (glm::abs(Vec2(offset)) + ball.w) / lensReach - offset.z;
+            const Vec2 distances = (glm::abs(Vec2(offset)) + ball.w + Vec2(margin, 0)) / lensReach - offset.z;
             needed = std::max({needed, distances.x, distances.y});
         }
         return needed;

@@ -22,6 +22,7 @@ public:
     };
 
     std::vector<Target> targets;
+    float margin = 0; ///< More room at both sides, for a camera that lags behind runners.
     float minDistance = 11;
     float maxDistance = 28;
     /// The camera does not follow a target out of this box, and forgets one that has gone far beyond it.

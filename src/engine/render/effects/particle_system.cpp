@@ -212,7 +212,9 @@ void ParticleSystem::Submit(DrawQueue& queue, const Emitter& emitter, const Birt
     } else if (emitter.facing == Emitter::Facing::Forward) {
         roll += RollAlong(birth.rotation * axis::forward, queue.view);
     }
-    queue.AddBillboard(position + Direction(position, queue.view.eye) * emitter.front, size, roll, brush);
+    // It shrinks as it comes nearer, and so looks no larger.
+    const float approach = InverseLerp(0, Distance(position, queue.view.eye), emitter.front);
+    queue.AddBillboard(Lerp(position, queue.view.eye, approach), size * (1 - approach), roll, brush);
 }
 
 } // namespace scrimo

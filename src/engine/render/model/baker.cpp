@@ -76,7 +76,7 @@ std::string OtherSide(std::string bone) {
 
 class Baker {
 public:
-    Baker(const Model& model, Detail detail) : model_(model), refinement_(detail == Detail::Fine ? 2.2f : 1) {}
+    Baker(const Model& model, Detail detail) : model_(model), refinement_(detail == Detail::Fine ? 2.5f : 1) {}
 
     Mesh Bake() && {
         AddFile(model_.Source(), {});

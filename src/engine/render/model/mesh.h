@@ -34,8 +34,8 @@ struct Mesh {
 
     /// The triangles are sorted by how they are drawn.
     enum Layer {
-        Inked,   ///< Solid, with an outline.
         Plain,   ///< Solid.
+        Inked,   ///< Solid, with an outline.
         Painted, ///< Laid over the solids in order, such as eyes.
         Sheer,   ///< See-through, from both sides.
         LayerCount

@@ -133,6 +133,13 @@ std::optional<Surface::Point> MeshBuilder::Hit(const Ray& ray, int bone) const {
 }
 
 Mesh MeshBuilder::Build() && {
+    // Models are written from the ground up. Drawing the last solids first spares the shading of what they hide.
+    for (const Mesh::Layer layer : {Mesh::Plain, Mesh::Inked}) {
+        std::ranges::reverse(layers_[layer]);
+        for (std::size_t first = 0; first < layers_[layer].size(); first += 3) {
+            std::swap(layers_[layer][first], layers_[layer][first + 2]);
+        }
+    }
     for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
         mesh_.indices.insert(mesh_.indices.end(), layers_[layer].begin(), layers_[layer].end());
         mesh_.starts[layer + 1] = mesh_.indices.size();

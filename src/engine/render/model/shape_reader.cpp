@@ -90,7 +90,7 @@ private:
     }
 
     int SidesBySize(float radius) const {
-        return std::clamp(RoundToInt(24 * std::sqrt(radius * fineness_.scale) * fineness_.detail), 4, 40);
+        return std::clamp(RoundToInt(21 * std::sqrt(radius * fineness_.scale) * fineness_.detail), 4, 40);
     }
 
     int Sides(float radius) const {

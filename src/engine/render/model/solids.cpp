@@ -174,7 +174,7 @@ Surface Lathe(std::span<const Vec2> profile, float square, int sides) {
 Surface Tube(std::span<const Vec3> path, std::span<const float> radii, Vec2 section, int sides) {
     const auto spans = static_cast<float>(path.size() - 1);
     const std::size_t stretches = path.size() == 2 ? 1 : (path.size() - 1) * std::max(1, (sides + 2) / 4);
-    const std::size_t capRows = std::max(1, (sides + 1) / 4);
+    const std::size_t capRows = std::max(1, sides / 4);
     Vec3 across{1, 0, 0};
     return Grid(stretches + 1 + 2 * capRows, sides + 1, [&](std::size_t row, std::size_t column) {
         const std::size_t station = std::clamp(row, capRows, capRows + stretches) - capRows;

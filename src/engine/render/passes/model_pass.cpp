@@ -2,6 +2,8 @@
 
 #include "engine/render/passes/uniforms.h"
 
+#include <ranges>
+
 namespace scrimo {
 namespace {
 
@@ -40,9 +42,9 @@ int ModelPass::DrawSolids(const DrawQueue& queue) {
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     int calls = 0;
-    for (const ModelDraw& draw : queue.models) {
+    for (const ModelDraw& draw : queue.models | std::views::reverse) { // The nearest first.
         if (!IsFaded(draw)) {
-            calls += Draw(queue.view, draw, Coat::Surface, Mesh::Inked, Mesh::Plain);
+            calls += Draw(queue.view, draw, Coat::Surface, Mesh::Plain, Mesh::Inked);
             calls += Draw(queue.view, draw, Coat::Ink, Mesh::Inked, Mesh::Inked);
         }
     }
@@ -58,9 +60,9 @@ int ModelPass::DrawSheer(const DrawQueue& queue) {
             // Its depth goes first, so that only its nearest surface is blended in.
             glDepthMask(GL_TRUE);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            calls += Draw(queue.view, draw, Coat::Surface, Mesh::Inked, Mesh::Plain);
+            calls += Draw(queue.view, draw, Coat::Surface, Mesh::Plain, Mesh::Inked);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            calls += Draw(queue.view, draw, Coat::Surface, Mesh::Inked, Mesh::Plain);
+            calls += Draw(queue.view, draw, Coat::Surface, Mesh::Plain, Mesh::Inked);
         }
         glDepthMask(GL_FALSE);
         calls += Draw(queue.view, draw, Coat::Surface, Mesh::Painted, Mesh::Painted);

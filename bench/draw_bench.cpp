@@ -1,0 +1,63 @@
+#include "core/records/team_model.h"
+#include "core/records/prefs.h"
+#include "drive/driver.h"
+#include "engine/render/display.h"
+#include "engine/render/effects/particle_system.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace scrimo {
+namespace {
+
+TeamModel ComputerTeam(int number, std::initializer_list<const char*> heroes) {
+    TeamModel team;
+    for (const char* hero : heroes) {
+        team.listCharacter.push_back({.player = "AI", .characterName = hero, .team = number, .isAI = true});
+    }
+    return team;
+}
+
+/// Ten seconds of a real battle of six, with its effects and HUD, at 1280x720. On Mesa's software renderer the median
+/// picture must take at most 20 ms, and none more than 150 draw calls.
+void DrawBattle(benchmark::State& state, const std::string& scene) {
+    drive::Driver driver({.printFrom = LogLevel::Error});
+    driver.Run("until scene Menu");
+    prefs::SetRecord(GlobalPrefKey::PVPModel, PVPModel{"STANDARD", ComputerTeam(0, {"Pelorin", "Oskri", "Pyravix"}),
+                                                       ComputerTeam(1, {"Korvu", "Trundax", "Vosk"})});
+    prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
+    driver.Run("scene " + scene + "\nwait 2");
+
+    World& world = driver.GetWorld();
+    Display display({.offscreen = true});
+    display.Draw(world);
+    std::vector<double> milliseconds;
+    int mostCalls = 0;
+    for ([[maybe_unused]] auto picture : state) {
+        world.Step(2);
+        const auto start = std::chrono::steady_clock::now();
+        mostCalls = std::max(mostCalls, display.Draw(world));
+        display.Present();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["most_calls"] = mostCalls;
+}
+BENCHMARK_CAPTURE(DrawBattle, temple, "Pvp")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBattle, forge, "Arena")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Effects that nobody draws must cost next to nothing: twenty fires add under 10 microseconds a frame.
+void UnseenParticles(benchmark::State& state) {
+    World world;
+    for (int count = 0; count < 20; ++count) {
+        CreateObject("Fire").Add<ParticleSystem>("kit/flame");
+    }
+    for ([[maybe_unused]] auto frame : state) {
+        world.Step();
+    }
+}
+BENCHMARK(UnseenParticles)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace scrimo
