@@ -39,8 +39,8 @@ uniform vec4 fogRange;
 uniform vec4 ink;
 uniform vec4 tiling;
 
-const float inkWidth = 0.017;
-const float thinnestInkInPixels = 1.3;
+const float inkWidth = 0.02;
+const float thinnestInkInPixels = 1.5;
 
 void main() {
 #if BONES > 1
@@ -49,7 +49,8 @@ void main() {
     mat3x4 bone = bones[0];
 #endif
     float weight = dot(weights, vec4(equal(vec4(morph.w), vec4(0.0, 1.0, 2.0, 3.0))));
-    vec3 point = vec4(position + morph.xyz * weight, 1.0) * bone;
+    // Half an eye is no expression, so shapes change over quickly.
+    vec3 point = vec4(position + morph.xyz * smoothstep(0.3, 0.45, weight), 1.0) * bone;
     float haze = clamp(max((point.z - fogRange.x) * fogRange.y, -point.y * fogRange.z), 0.0, 1.0);
     haze *= 1.0 - 0.6 * traits.y;
     float depth = max(point.z, 0.0);

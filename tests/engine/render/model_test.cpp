@@ -40,7 +40,7 @@ TEST(Models, PaintLiesOnTheShapeBeforeItAndVanishesWithItsBlendShape) {
     const Mesh::Vertex& first = mesh.vertices[paint.front()];
     for (const std::uint32_t index : paint) {
         const Mesh::Vertex& vertex = mesh.vertices[index];
-        EXPECT_NEAR(Length(vertex.position), 1, 0.015f);
+        EXPECT_NEAR(Length(vertex.position), 1, 0.02f);
         EXPECT_GE(vertex.position.z, 0);
         EXPECT_THAT(vertex.position + Vec3(vertex.morph), IsNear(first.position + Vec3(first.morph)));
     }

@@ -13,7 +13,7 @@ struct Finish {
     float shine = 1;    ///< How much rim light and highlight it takes.
     float additive = 0; ///< How far it adds light in place of covering.
     float outline = 1;
-    float lift = 0.009f; ///< Of paint, to clear the ridges of the facets under it.
+    float lift = 0.015f; ///< Of paint, to clear the ridges of the facets under it.
     int bone = 0;
 
     int blendShape = 0;
