@@ -1,3 +1,4 @@
+#include "content/menu/matching_screen.h"
 #include "content/menu/mode_panels.h"
 
 #include "core/startup/game_manager.h"
@@ -31,7 +32,13 @@ void AddAdmission(const ModePanel& panel, FeeScreen& screen, Event<>& ticketWrit
         if (!GameManager::Instance().IsChangingScene())
             payer.SetPrefPayFeeGoBattle(league);
     };
-    ticketWritten.Bind(payer, pay);
+    if (league == LeagueName::STORY) {
+        ticketWritten.Bind(payer, pay);
+        return;
+    }
+    const std::string matchingPath = panel.path + "/match";
+    Chain(menu).Open(matchingPath).On(ticketWritten);
+    AddMatchingScreen(panel.menu, matchingPath, league).Bind(payer, pay);
 }
 
 } // namespace scrimo

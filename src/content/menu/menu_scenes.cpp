@@ -1,5 +1,7 @@
 #include "content/menu/menu_scenes.h"
 
+#include "content/menu/collection/chest_opening.h"
+#include "content/menu/collection/collection.h"
 #include "content/menu/menu_screens.h"
 #include "content/stages/stages.h"
 #include "content/startup/startup_scenes.h"
@@ -78,14 +80,15 @@ void AddIsland(Scene& scene, UIGameManager& places) {
     // The hero stands a little left of the middle, between the mode buttons and the mode's panel.
     places.vCamLanding = AddViewpoint(scene, "vCamLanding", {0.5f, 2, -8}, {0.5f, 0.62f, 0});
     places.vCamCards = AddViewpoint(scene, "vCamCards", {0, 2.4f, -13}, {0, 2.2f, 0});
-    places.vCamChests = AddViewpoint(scene, "vCamChests", {0, 2, -8}, {0, 1, 0});
+    places.vCamChests = AddViewpoint(scene, "vCamChests", {0, 3.2f, -9}, {0, 0.6f, 0});
     places.vCamCards->SetActive(false);
     places.vCamChests->SetActive(false);
     places.playMenuGroup = scene.Add("Hero").Add<IslandHero>().Object();
 }
 
 /// A new player goes by the starter hero and the default teams to the tutorial; everyone else to Play.
-void AddWelcome(const MenuFrame& menu) {
+/// Returns the chain that opens Play.
+Chain AddWelcome(const MenuFrame& menu) {
     SceneObject& object = menu.scene.Add("Welcome");
     auto& keeper = object.Add<OpeningKeeper>();
     auto& teams = object.Add<CheckAndCreateDefaultTeam>();
@@ -115,6 +118,7 @@ void AddWelcome(const MenuFrame& menu) {
         if (const GameManager* manager = GameManager::Existing(); manager && manager->uiManager)
             UIManager::Instance().HistoryClear();
     });
+    return playChain;
 }
 
 void MenuScene(Scene& scene) {
@@ -126,9 +130,14 @@ void MenuScene(Scene& scene) {
     AddOptions(menu);
     AddStaminaOffer(menu);
     AddProfileEditor(menu);
-    AddPlayPage(menu);
-    AddArenaList(menu.arenas.Page());
-    AddWelcome(menu);
+    const auto chestSlots = AddChestSlots(menu, AddPlayPage(menu));
+    AddShopPage(menu);
+    AddHeroesPage(menu);
+    AddChestsPage(menu);
+    AddChestOpenings(menu);
+    ShopUI& arenaList = AddArenaList(menu.arenas.Page());
+    Chain welcome = AddWelcome(menu);
+    AddNews(menu, welcome, chestSlots, arenaList);
 }
 
 } // namespace

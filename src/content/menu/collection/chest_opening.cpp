@@ -19,7 +19,7 @@ using namespace kit;
 void RevealedCard(SceneObject& object) {
     PlaceAt(object, place::Sized(108, 144));
     auto& card = object.Add<ChestCard>();
-    Picture(object, "Glow", place::Fill(-44), {"decor/glow"}).color = gold.WithAlpha(0.55f);
+    kit::Picture(object, "Glow", place::Fill(-44), {"decor/glow"}).color = gold.WithAlpha(0.55f);
     card.art = AddCardArt(object, place::Fill());
     card.textCardDetail = Text(object, "", place::Top(40, {-9, -42, -9, 0}), text::small.Sized(18));
     card.textQuantity = Text(object, "", place::Bottom(32, {6, 0, 8, 3}), text::label.Right());
@@ -157,7 +157,7 @@ NewChestAlertCommand& AddNewChestAlert(const MenuFrame& menu, Chain& chain) {
     panel.SetActive(false);
     panel.Add<SoundEmitter>("sfx_reward");
     SceneObject& caption = AddElement(panel, "Caption", place::Sized(520, 520));
-    Picture(caption, "Shade", place::Fill(-260), {"decor/glow"}).color = ink;
+    kit::Picture(caption, "Shade", place::Fill(-260), {"decor/glow"}).color = ink;
     Rays(caption, place::Fill(-40));
     Ribbon(caption, "New chest!", {.offset = {0, 170}, .size = {360, 76}});
     Image& chest = AddChestPicture(panel, place::Sized(260, 260));

@@ -66,7 +66,8 @@ CharacterUpgrade::SkillView AddSkillView(SceneObject& parent, const std::string&
             .textName = Text(row, "", place::Top(40, {162, 14, 16, 0}), text::label.Sized(31).Left()),
             .textValueCaption = captions,
             .textValue = values,
-            .textDetail = Text(row, "", place::Top(52, {162, 52, 16, 0}), text::onDark.Sized(21).Aligned(anchor::topLeft)),
+            .textDetail =
+                Text(row, "", place::Top(52, {162, 52, 16, 0}), text::onDark.Sized(21).Aligned(anchor::topLeft)),
             .upgrade = AddUpgradeView(row, "Upgrade" + name, place::At(anchor::bottomRight, {-16, 20}, {184, 106}))};
 }
 
@@ -79,7 +80,8 @@ void AddHeroView(SceneObject& parent, CharacterUpgrade& screen) {
     screen.charNameToBigImage = stand.Add<CharacterNameToBigImage>();
     screen.bigTextName = Text(panel, "", place::Top(60, {96, 16, 20, 0}), text::title.Sized(50).Left());
     screen.textStatVal =
-        AddTable(panel, place::At(anchor::bottomRight, {-18, 168}, {276, 190}), "Rarity\nHealth\nAttack\nMana", 26).second;
+        AddTable(panel, place::At(anchor::bottomRight, {-18, 176}, {276, 160}), "Rarity\nHealth\nAttack\nMana", 27)
+            .second;
     screen.heroUpgrade = AddUpgradeView(panel, "UpgradeHero", place::At(anchor::bottomRight, {-18, 32}, {276, 116}));
     screen.eventUpgraded.Bind(stand, [&stand] {
         PlaySound("sfx_levelUp");

@@ -92,7 +92,7 @@ void AddFreeChest(const MenuFrame& menu, SceneObject& shelf, const FreeChestOffe
 void AddGoldOffer(SceneObject& shelf, const GoldOffer& offer) {
     Button& button = AddTile(shelf, fmt::format("Gold{}", offer.gold), Tone::Coral);
     SceneObject& tile = button.Object();
-    Picture(tile, "Heap", {.offset = {0, 8}, .size = {120, 150}}, {offer.picture});
+    Picture(tile, "Heap", {.offset = {0, 6}, .size = {100, 124}}, {offer.picture});
     auto& trade = tile.Add<GemToGoldButton>();
     trade.gainGold = offer.gold;
     trade.lostDiamond = offer.gems;
@@ -146,7 +146,8 @@ void AddConfirmDialog(const MenuFrame& menu) {
     const DialogParts dialog = Dialog(menu.AddDialogRoute(confirmPath).Object(), "Dialog", "", chestDialogSize);
     auto& panel = dialog.object.Add<PanelBuyChestShopConfirm>();
     panel.summary = AddChestSummary(dialog);
-    const ButtonParts buy = PushButton(dialog.body, "Buy", place::At(anchor::bottom, {}, {386, 86}), {"Buy", "", Tone::Gold});
+    const ButtonParts buy =
+        PushButton(dialog.body, "Buy", place::At(anchor::bottom, {}, {386, 86}), {"Buy", "", Tone::Gold});
     panel.chestPrice = AddPriceTag(buy.row, KVCurrency::DIAMOND, 48).price;
     buy.button.onClick.Bind(panel, &PanelBuyChestShopConfirm::OnClickBuyChest);
 
