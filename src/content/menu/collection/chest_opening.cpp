@@ -118,7 +118,7 @@ ChestTag& AddChestModel(SceneObject& parent, ChestType type, Vec3 position, floa
 }
 
 RevealParts AddReveal(SceneObject& parent) {
-    SceneObject& veil = Veil(parent, 0.6f).Object();
+    SceneObject& veil = Veil(parent, 0.72f).Object();
     Rays(veil, {.offset = {0, 30}, .size = {900, 900}}, gold.WithAlpha(0.45f)).Object().Add<PopIn>().from = 0.2f;
     veil.Add<SoundEmitter>("sfx_reward");
 

@@ -14,6 +14,7 @@ namespace {
 using namespace kit;
 
 constexpr const char* ratesPath = "/chests/rates";
+constexpr float ringScale = 0.8f;
 
 /// A place in the ring, and the chest that starts there.
 struct Stand {
@@ -25,9 +26,9 @@ struct Stand {
 };
 
 const Stand stands[ChestPanel::chestCount] = {
-    {ChestType::Epic, "Epic", {-1.85f, 0, 1}, 160, {-270, 150}},
-    {ChestType::Rare, "Rare", {0, 0, -1}, 196, {0, 130}},
-    {ChestType::Legend, "Legend", {1.85f, 0, 1}, 206, {270, 150}},
+    {ChestType::Epic, "Epic", {-1.7f, 0, 1.2f}, 164, {-235, 180}},
+    {ChestType::Rare, "Rare", {0, 0, -0.8f}, 196, {0, 112}},
+    {ChestType::Legend, "Legend", {1.7f, 0, 1.2f}, 200, {235, 180}},
 };
 
 void RateRow(SceneObject& object) {
@@ -89,6 +90,7 @@ void AddRing(const MenuFrame& menu, ChestPanel& panel) {
         const Stand& stand = stands[index];
         ChestTag& chest = AddChestModel(ring, stand.type, stand.position, stand.yaw);
         chest.Require<ChestShow>().eventOpened.Bind(panel, &ChestPanel::ShowItemInChest);
+        chest.Object().SetLocalScale(Vec3(ringScale));
         panel.listChest[index] = chest;
         panel.listTextChestType[index] =
             Text(panel.Object(), stand.caption, {.offset = stand.captionOffset, .size = {240, 52}}, text::heading);
