@@ -18,11 +18,11 @@ SceneObject* SetOnFire(HitAbleObject& victim, const Template& templateFxBurn) {
 }
 
 void Burns::Ignite(HitAbleObject& victim, const Template& templateFxBurn) {
-    std::erase_if(dictPlayerBurnFx_, [](const Burn& burn) { return !burn.flames || !burn.flames->IsActive(); });
+    std::erase_if(dictPlayerBurnFx, [](const Burn& burn) { return !burn.flames || !burn.flames->IsActive(); });
     const bool isBurning =
-        std::ranges::any_of(dictPlayerBurnFx_, [&victim](const Burn& burn) { return burn.victim == &victim; });
+        std::ranges::any_of(dictPlayerBurnFx, [&victim](const Burn& burn) { return burn.victim == &victim; });
     if (SceneObject* flames = SetOnFire(victim, isBurning ? Template() : templateFxBurn)) {
-        dictPlayerBurnFx_.push_back({victim, flames});
+        dictPlayerBurnFx.push_back({victim, flames});
     }
 }
 

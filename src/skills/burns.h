@@ -11,7 +11,7 @@ SceneObject* SetOnFire(HitAbleObject& victim, const Template& templateFxBurn);
 class Burns {
 public:
     void Ignite(HitAbleObject& victim, const Template& templateFxBurn);
-    void Clear() { dictPlayerBurnFx_.clear(); }
+    void Clear() { dictPlayerBurnFx.clear(); }
 
 private:
     struct Burn {
@@ -19,7 +19,7 @@ private:
         Handle<SceneObject> flames;
     };
 
-    std::vector<Burn> dictPlayerBurnFx_;
+    std::vector<Burn> dictPlayerBurnFx;
 };
 
 } // namespace scrimo

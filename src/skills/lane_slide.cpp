@@ -4,7 +4,7 @@
 
 namespace scrimo {
 
-LaneSlide::LaneSlide(const PlayerControl& fighter) : fighter_(fighter.Object()) {
+LaneSlide::LaneSlide(const PlayerControl& fighter) : slider(fighter.Object()) {
     const Vec3 own = fighter.Position();
     float nearest = infinity;
     for (const PlayerControl* enemy : ActiveEnemiesOf(fighter)) {
@@ -14,19 +14,19 @@ LaneSlide::LaneSlide(const PlayerControl& fighter) : fighter_(fighter.Object()) 
         }
         const float depth = std::abs(its.z - own.z);
         if (depth <= laneHalfWidth) {
-            slidePoint_.reset();
+            slidePoint.reset();
             return;
         }
         if (depth <= reachInDepth && Distance(own, its) < nearest) {
             nearest = Distance(own, its);
-            slidePoint_ = Vec3(own.x, own.y, its.z);
+            slidePoint = Vec3(own.x, own.y, its.z);
         }
     }
 }
 
 void LaneSlide::Advance(float rate) const {
-    if (slidePoint_) {
-        fighter_->SetPosition(Lerp(fighter_->Position(), *slidePoint_, rate * frameTime));
+    if (slidePoint) {
+        slider->SetPosition(Lerp(slider->Position(), *slidePoint, rate * frameTime));
     }
 }
 

@@ -22,8 +22,8 @@ public:
     void Advance(float rate = usualRate) const;
 
 private:
-    Handle<SceneObject> fighter_;
-    std::optional<Vec3> slidePoint_;
+    Handle<SceneObject> slider;
+    std::optional<Vec3> slidePoint;
 };
 
 } // namespace scrimo

@@ -31,6 +31,13 @@ TEST_F(CasterTest, ATeleportEndsBehindAnEnemyAheadInRangeOrAtFullRange) {
     }
 }
 
+TEST_F(CasterTest, ATeleportStopsAtAWall) {
+    CreateObject("Wall").Add<BoxCollider>(Vec3(1, 9, 9), Vec3(2.5f, 0, 0));
+    PlayerControl& pexil = Enter({.hero = "Pexil"});
+    Cast(pexil, 0);
+    EXPECT_THAT(pexil.Position(), IsNear({2 - pexil.capsuleCollider->radius, 0, 0}, 0.02f));
+}
+
 TEST_F(CasterTest, TheUppercutFailsWhenItsAnimationIsLeftEarly) {
     PlayerControl& taglo = Enter({.hero = "Taglo"});
     const SkillCaster& slash = Cast(taglo, 0);

@@ -123,7 +123,8 @@ void SkorridIllusion(PlayerControl& fighter) {
 }
 
 void SkorridDart(PlayerControl& fighter) {
-    AddThrow(fighter, "SkorridDart", 1290, projectiles::Dart(), Color::Hex(0xF0479E));
+    auto& caster = AddCaster<SpawnProjectile2>(fighter, "SkorridDart", {1290});
+    SetProjectile(caster, projectiles::Dart());
 }
 
 constexpr HeroSkills heroes[] = {{"Mesko", MeskoFlameRun, MeskoExplode},  {"Aulana", AulanaKick, AulanaHealing},

@@ -95,8 +95,8 @@ void StreamRecipe(SceneObject& object) {
 void AfterimageRecipe(SceneObject& object) {
     Effect("teleport")(object);
     auto& ghost = AddModel(object.AddChild("Ghost"), "fighters/Pexil");
-    ghost.material.color = Color::Hex(0xC7A4F2, 0.55f);
-    ghost.material.rimBias = -0.5f;
+    ghost.material.color = Color::Hex(0x8F6BE8, 0.8f);
+    ghost.material.emission = Color::Hex(0x3B2A66);
     object.Add<Animator>().Load("skills/afterimage");
 }
 

@@ -89,7 +89,7 @@ Template Orbix() {
                 orb.hitFx = {"OrbixBurst", Burst};
                 orb.life = 2.5f;
                 object.Require<RigidBody>().useGravity = true;
-                AddProp(object, "yarn").Object().Add<Spinner>(axis::up, 500);
+                AddProp(object, "yarn").Object().Add<Spinner>(axis::right, 500);
             }};
 }
 

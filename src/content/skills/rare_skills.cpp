@@ -9,7 +9,7 @@ namespace scrimo::skill_kit {
 namespace {
 
 void PelorinBolt(PlayerControl& fighter) {
-    AddThrow(fighter, "PelorinBolt", 1010, projectiles::Bolt(), Color::Hex(0xFFC53D));
+    AddThrow(fighter, "PelorinBolt", 1010, projectiles::Bolt(), Color::Hex(0x4CC3FF));
 }
 
 void PelorinTripleKick(PlayerControl& fighter) {

@@ -7,10 +7,10 @@
 namespace scrimo {
 
 Routine QuillorAbsorbDamageCaster::CastingSkill() {
-    curAbsorbDamage_ = 0;
-    curDuration_ = absorbDuration;
+    curAbsorbDamage = 0;
+    curDuration = absorbDuration;
     return Follow([this] {
-        if (TakesCueIn(finalStateId, isAbsorbDamage_)) {
+        if (TakesCueIn(finalStateId, isAbsorbDamage)) {
             SetShown(fxAbsorb, true);
         }
         return HasReached(finalStateId, 0.9f);
@@ -18,24 +18,24 @@ Routine QuillorAbsorbDamageCaster::CastingSkill() {
 }
 
 void QuillorAbsorbDamageCaster::OnFrame() {
-    if (isAbsorbDamage_) {
-        curDuration_ -= Fighter().time().DeltaTime();
-        isAbsorbDamage_ = curDuration_ > 0;
-        SetShown(fxAbsorb, isAbsorbDamage_);
+    if (isAbsorbDamage) {
+        curDuration -= Fighter().time().DeltaTime();
+        isAbsorbDamage = curDuration > 0;
+        SetShown(fxAbsorb, isAbsorbDamage);
     }
 }
 
 void QuillorAbsorbDamageCaster::PretakeDamage(HitAbleObject& hitObject) {
     const DamageFrom source = hitObject.m_lastDamageFrom;
-    if (!isAbsorbDamage_ || source == DamageFrom::DEAD_FLOOR || source == DamageFrom::RESET_FLOOR) {
+    if (!isAbsorbDamage || source == DamageFrom::DEAD_FLOOR || source == DamageFrom::RESET_FLOOR) {
         return;
     }
     fxAbsorbTrigger->Spawn();
-    curAbsorbDamage_ += hitObject.m_lastDamage;
+    curAbsorbDamage += hitObject.m_lastDamage;
     hitObject.AddHealth(hitObject.m_lastDamage * healedShare);
     hitObject.m_lastDamage *= landingShare;
-    if (curAbsorbDamage_ > skillDamage) {
-        curDuration_ = 0;
+    if (curAbsorbDamage > skillDamage) {
+        curDuration = 0;
     }
 }
 
@@ -59,9 +59,9 @@ void PowerAbsorbCaster::StartDraining() {
     SetShown(aura, true);
     SceneObject& center = Fighter().hitObject->GetCenterObject();
     for (PlayerControl* enemy : ActiveEnemiesOf(Fighter())) {
-        listDrainTarget_.emplace_back(enemy);
+        listDrainTarget.emplace_back(enemy);
         if (SceneObject* stream = SpawnBattleObject(absorbParticle, center.Position(), {}, &center)) {
-            listFx_.emplace_back(stream);
+            listFx.emplace_back(stream);
             if (auto* aimer = stream->GetInChildren<locateAttacker>()) {
                 aimer->attacker = enemy->hitObject->GetCenterObject();
             }
@@ -71,7 +71,7 @@ void PowerAbsorbCaster::StartDraining() {
 
 void PowerAbsorbCaster::Drain() const {
     const float amount = skillDamage * tickInterval;
-    for (const PlayerControl* target : listDrainTarget_) {
+    for (const PlayerControl* target : listDrainTarget) {
         if (target != nullptr) {
             Strike(*target->hitObject, {.damage = amount,
                                         .downTypeVal = DownType::NoReaction,
@@ -84,8 +84,8 @@ void PowerAbsorbCaster::Drain() const {
 
 void PowerAbsorbCaster::OnSkillEnd() {
     SetShown(aura, false);
-    listDrainTarget_.clear();
-    for (SceneObject* stream : std::exchange(listFx_, {})) {
+    listDrainTarget.clear();
+    for (SceneObject* stream : std::exchange(listFx, {})) {
         if (stream != nullptr) {
             DespawnOrDeactivate(*stream);
         }

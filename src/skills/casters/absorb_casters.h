@@ -25,9 +25,9 @@ public:
 private:
     Routine CastingSkill() override;
 
-    bool isAbsorbDamage_ = false;
-    float curAbsorbDamage_ = 0;
-    float curDuration_ = 0;
+    bool isAbsorbDamage = false;
+    float curAbsorbDamage = 0;
+    float curDuration = 0;
 };
 
 /// Drains every enemy that is in play when it begins, however far away, and heals the fighter by as much. The skill's
@@ -45,8 +45,8 @@ private:
     void StartDraining();
     void Drain() const;
 
-    std::vector<Handle<SceneObject>> listFx_;
-    std::vector<Handle<PlayerControl>> listDrainTarget_;
+    std::vector<Handle<SceneObject>> listFx;
+    std::vector<Handle<PlayerControl>> listDrainTarget;
 };
 
 } // namespace scrimo

@@ -6,14 +6,14 @@ namespace scrimo {
 
 Routine TorvakGroundBreakCaster::CastingSkill() {
     checkHit->Object().SetActive(true);
-    isDoDamageCall_ = isDoDamageDone_ = false;
+    isDoDamageCall = isDoDamageDone = false;
     CancelCalls();
     return Follow([this] {
-        if (TakesCueIn(stampState, isDoDamageCall_)) {
+        if (TakesCueIn(stampState, isDoDamageCall)) {
             SpawnHere(fxGroundBreak);
             After(hitDelay, [this] { DoDamage(); });
         }
-        return StateId() == stampState && isDoDamageDone_;
+        return StateId() == stampState && isDoDamageDone;
     });
 }
 
@@ -29,19 +29,19 @@ void TorvakGroundBreakCaster::DoDamage() {
                              .guardBreakAttack = true});
         }
     }
-    isDoDamageDone_ = true;
+    isDoDamageDone = true;
 }
 
 Routine MeskoExplodeCaster::CastingSkill() {
-    isExploded_ = false;
-    burns_.Clear();
-    return Follow([this] { return isExploded_ && HasReached(finalStateId, 0.9f); });
+    isExploded = false;
+    burns.Clear();
+    return Follow([this] { return isExploded && HasReached(finalStateId, 0.9f); });
 }
 
 void MeskoExplodeCaster::ActivateEffect() {
     const Vec3 origin = Fighter().Position();
     SpawnBattleObject(fxExplodeTemplate, origin);
-    isExploded_ = true;
+    isExploded = true;
     // A copy, since a hit may bring new things into the battle.
     for (HitAbleObject* victim : std::vector(HitAbleObject::listAllHitAbleObject())) {
         if (victim == nullptr || !victim->Object().IsActive() || victim->isDie() || !IsEnemy(*victim) ||
@@ -54,7 +54,7 @@ void MeskoExplodeCaster::ActivateEffect() {
                          .hitDirVal = HitDirection::Blasted,
                          .damageFrom = DamageFrom::EXPLODE,
                          .guardBreakAttack = true});
-        burns_.Ignite(*victim, templateFxBurn);
+        burns.Ignite(*victim, templateFxBurn);
     }
 }
 

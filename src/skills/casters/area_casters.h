@@ -21,8 +21,8 @@ private:
     void OnSkillEnd() override { checkHit->Object().SetActive(false); }
     void DoDamage();
 
-    bool isDoDamageCall_ = false;
-    bool isDoDamageDone_ = false;
+    bool isDoDamageCall = false;
+    bool isDoDamageDone = false;
 };
 
 /// A blast around the fighter, set off by its animation, that hurls everything hostile upward and burns fighters.
@@ -37,10 +37,10 @@ public:
 
 private:
     Routine CastingSkill() override;
-    void OnSkillEnd() override { burns_.Clear(); }
+    void OnSkillEnd() override { burns.Clear(); }
 
-    bool isExploded_ = false;
-    Burns burns_;
+    bool isExploded = false;
+    Burns burns;
 };
 
 /// Pushes enemies away while it heals the fighter's team, once, by a quarter more than the skill's strength.

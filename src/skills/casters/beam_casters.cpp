@@ -10,7 +10,7 @@ Routine BeamCaster::CastingSkill() {
     length = 0;
     beamTarget->SetPosition(beam->Position());
     return Fire(Follow([this, slide = LaneSlide(Fighter())] {
-        if (isStartAnimation_) {
+        if (isStartAnimation) {
             return StateId() != beamAnimationStateId;
         }
         if (IsTimeToFire()) {
@@ -25,7 +25,7 @@ Routine BeamCaster::CastingSkill() {
 Routine BeamCaster::Fire(Routine firing) {
     co_await firing;
     // The last picture of a finished beam stays for a frame.
-    isStartAnimation_ = false;
+    isStartAnimation = false;
     if (result == Result::Fail) {
         SetFiring(false);
     }
@@ -33,12 +33,12 @@ Routine BeamCaster::Fire(Routine firing) {
 }
 
 void BeamCaster::SetFiring(bool isFiring) {
-    isStartAnimation_ = isFiring;
+    isStartAnimation = isFiring;
     beam->SetActive(isFiring);
 }
 
 void BeamCaster::OnPhysicsStep() {
-    if (isStartAnimation_) {
+    if (isStartAnimation) {
         Shine();
     }
 }
@@ -50,8 +50,8 @@ void BeamCaster::MoveTip(Vec3 direction, float reach) {
 
 const std::vector<CastHit>& BeamCaster::SweepBeam(Vec3 direction, float distance, Quat orientation) {
     PerWorld<Physics>().Sweep(Shape::Box(beam->Position(), collisionBoxSize / 2.0f, orientation), direction, distance,
-                              Fighter().Object().GetLayer(), hits_);
-    return hits_;
+                              Fighter().Object().GetLayer(), hits);
+    return hits;
 }
 
 // The piercing beam
@@ -64,7 +64,7 @@ void TessrayCaster::OnStart() {
 
 void TessrayCaster::SetFiring(bool isFiring) {
     BeamCaster::SetFiring(isFiring);
-    listEverHitCollider_.clear();
+    listEverHitCollider.clear();
 }
 
 void TessrayCaster::Shine() {
@@ -73,10 +73,10 @@ void TessrayCaster::Shine() {
     for (const CastHit& hit : SweepBeam(direction, length, Object().Rotation())) {
         auto* victim = hit.collider->Get<HitAbleObject>();
         if (victim == nullptr || !IsEnemy(*victim) ||
-            std::ranges::count(listEverHitCollider_, hit.collider, &Handle<Collider>::Get) > 0) {
+            std::ranges::count(listEverHitCollider, hit.collider, &Handle<Collider>::Get) > 0) {
             continue;
         }
-        listEverHitCollider_.emplace_back(hit.collider);
+        listEverHitCollider.emplace_back(hit.collider);
         SpawnBattleObject(fxHit, victim->GetCenter());
         Strike(*victim, {.damage = skillDamage,
                          .hitDirVal = HitDirection::KnockedBack,

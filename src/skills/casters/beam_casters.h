@@ -39,8 +39,8 @@ private:
     Routine CastingSkill() final;
     Routine Fire(Routine firing);
 
-    bool isStartAnimation_ = false; ///< The beam is on.
-    std::vector<CastHit> hits_;
+    bool isStartAnimation = false; ///< The beam is on.
+    std::vector<CastHit> hits;
 };
 
 /// Pierces everything in line, and hurts each enemy once per cast as the tip reaches it.
@@ -59,7 +59,7 @@ private:
     void SetFiring(bool isFiring) override;
     void Shine() override;
 
-    std::vector<Handle<Collider>> listEverHitCollider_;
+    std::vector<Handle<Collider>> listEverHitCollider;
 };
 
 /// Stops at the nearest enemy, and leaves the damage to a hit box that covers it. The skill's strength is its damage

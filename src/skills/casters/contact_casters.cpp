@@ -9,7 +9,7 @@
 namespace scrimo {
 
 void ContactCaster::OnStart() {
-    originalLayer_ = Object().GetLayer();
+    originalLayer = Object().GetLayer();
     Physics::IgnoreCollision(Require<Collider>(), *Fighter().hitObject->selfCollider);
 }
 
@@ -45,7 +45,7 @@ void MeskoFlameRunCaster::OnStart() {
 }
 
 Routine MeskoFlameRunCaster::CastingSkill() {
-    burns_.Clear();
+    burns.Clear();
     effectFlame->Object().SetActive(true);
     effectFlame->isEmitting = true;
     SetShown(effectEvent, true);
@@ -67,7 +67,7 @@ Routine MeskoFlameRunCaster::CastingSkill() {
 }
 
 void MeskoFlameRunCaster::OnSkillEnd() {
-    burns_.Clear();
+    burns.Clear();
     Fighter().DoMoveDirection({});
     collisionDoDamage->SetEnabled(false);
     effectFlame->isEmitting = false;
@@ -77,7 +77,7 @@ void MeskoFlameRunCaster::OnSkillEnd() {
 void MeskoFlameRunCaster::MeskoFlameHitTarget(HitAbleObject& other) {
     constexpr float lift = 5;
     collisionDoDamage->damageForceXY = Fighter().FacingDirection() * damageForceMag + axis::up * lift;
-    burns_.Ignite(other, templateFxBurn);
+    burns.Ignite(other, templateFxBurn);
     SufferFrom(other.Object());
 }
 
@@ -94,21 +94,21 @@ void PyravixFlameCaster::SetBreathing(bool isBreathing) const {
 }
 
 Routine PyravixFlameCaster::CastingSkill() {
-    listAlreadyHitObject_.clear();
-    isStarFlame_ = false;
+    listAlreadyHitObject.clear();
+    isStarFlame = false;
     SetBreathing(true);
     FreeHandsAndFeet();
     return Follow([this] {
         const float now = Fighter().time().Time();
-        if (TakesCueIn(finalStateId, isStarFlame_)) {
-            startFlameTimeStamp_ = now;
+        if (TakesCueIn(finalStateId, isStarFlame)) {
+            startFlameTimeStamp = now;
             effectFlame->Play();
         }
-        if (StateId() != finalStateId || !isStarFlame_) {
+        if (StateId() != finalStateId || !isStarFlame) {
             return false;
         }
         const bool isOutOfBreath = SpecialDoDamage() <= 0;
-        if (!isOutOfBreath && now - startFlameTimeStamp_ >= spreadTime) {
+        if (!isOutOfBreath && now - startFlameTimeStamp >= spreadTime) {
             CheckHit();
         }
         return isOutOfBreath;
@@ -118,8 +118,8 @@ Routine PyravixFlameCaster::CastingSkill() {
 void PyravixFlameCaster::CheckHit() {
     const auto inFlame = checkHit->Holding<HitAbleObject>();
     for (HitAbleObject* victim : inFlame) {
-        if (IsEnemy(*victim) && std::ranges::count(listAlreadyHitObject_, victim, &Handle<HitAbleObject>::Get) == 0) {
-            listAlreadyHitObject_.emplace_back(victim);
+        if (IsEnemy(*victim) && std::ranges::count(listAlreadyHitObject, victim, &Handle<HitAbleObject>::Get) == 0) {
+            listAlreadyHitObject.emplace_back(victim);
             Strike(*victim, {.damage = skillDamage,
                              .damageForce = PushAway(*victim),
                              .hitDirVal = HitDirection::BlownAway,
@@ -128,7 +128,7 @@ void PyravixFlameCaster::CheckHit() {
             SetOnFire(*victim, templateFxBurn);
         }
     }
-    std::erase_if(listAlreadyHitObject_, [&](HitAbleObject* hit) { return std::ranges::count(inFlame, hit) == 0; });
+    std::erase_if(listAlreadyHitObject, [&](HitAbleObject* hit) { return std::ranges::count(inFlame, hit) == 0; });
 }
 
 void PyravixFlameCaster::OnSkillEnd() {
@@ -150,8 +150,8 @@ void SparvokSpark::SetSparking(bool isSparking) const {
 }
 
 Routine SparvokSpark::CastingSkill() {
-    hitCount_ = 0;
-    sparkTimeStamp_ = 0;
+    hitCount = 0;
+    sparkTimeStamp = 0;
     // The volume is on from the start, or the first tick would find it empty.
     SetSparking(true);
     FreeHandsAndFeet();
@@ -162,9 +162,9 @@ Routine SparvokSpark::CastingSkill() {
         if (NormalizedTime() >= 2.7f) {
             return true;
         }
-        if (const float now = Fighter().time().Time(); now - sparkTimeStamp_ >= hitInterval) {
-            ++hitCount_;
-            sparkTimeStamp_ = now;
+        if (const float now = Fighter().time().Time(); now - sparkTimeStamp >= hitInterval) {
+            ++hitCount;
+            sparkTimeStamp = now;
             DoHit();
         }
         return false;
@@ -192,7 +192,7 @@ Hit SparvokSpark::TickFor(const HitAbleObject& victim) const {
         {{4, HitDirection::FlinchLow}, {2, HitDirection::Flinch}, {2, HitDirection::FlinchLow}}};
 
     Hit hit{.damage = skillDamage * hitInterval, .damageFrom = DamageFrom::SPARK};
-    if (const auto tick = static_cast<std::size_t>(hitCount_ - 1); tick < jolts.size()) {
+    if (const auto tick = static_cast<std::size_t>(hitCount - 1); tick < jolts.size()) {
         hit.damageForce = axis::up * jolts[tick].lift;
         hit.hitDirVal = jolts[tick].hitDirection;
     } else {

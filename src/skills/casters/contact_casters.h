@@ -16,7 +16,7 @@ public:
 
     void OnStart() override;
     /// A roll changes the layer of everything on the fighter; the volume must keep its own.
-    void OnFrame() override { Object().SetLayer(originalLayer_); }
+    void OnFrame() override { Object().SetLayer(originalLayer); }
 
 protected:
     /// The fighter drops what it carries and stops where it is.
@@ -27,7 +27,7 @@ protected:
     Vec3 PushAway(const HitAbleObject& victim) const;
 
 private:
-    Layer originalLayer_ = Layer::Default;
+    Layer originalLayer = Layer::Default;
 };
 
 /// A dash wrapped in flames. The skill's strength is its damage per second.
@@ -50,7 +50,7 @@ private:
     Routine CastingSkill() override;
     void OnSkillEnd() override;
 
-    Burns burns_;
+    Burns burns;
 };
 
 /// A breath that burns each enemy once for as long as it stays in the flame.
@@ -72,9 +72,9 @@ private:
     void SetBreathing(bool isBreathing) const;
     void CheckHit();
 
-    bool isStarFlame_ = false;
-    float startFlameTimeStamp_ = 0;
-    std::vector<Handle<HitAbleObject>> listAlreadyHitObject_;
+    bool isStarFlame = false;
+    float startFlameTimeStamp = 0;
+    std::vector<Handle<HitAbleObject>> listAlreadyHitObject;
 };
 
 /// Shocks everything around at a fixed tick: three ticks hold the victims up, the later ones throw them off.
@@ -96,8 +96,8 @@ private:
     void DoHit() const;
     Hit TickFor(const HitAbleObject& victim) const;
 
-    int hitCount_ = 0;
-    float sparkTimeStamp_ = 0;
+    int hitCount = 0;
+    float sparkTimeStamp = 0;
 };
 
 } // namespace scrimo

@@ -16,9 +16,9 @@ namespace scrimo {
 
 Routine VoskBarrierCaster::CastingSkill() {
     Fighter().DoStopRun();
-    isSpawnBarrier_ = false;
+    isSpawnBarrier = false;
     return Follow([this] {
-        if (!TakesCueIn(shoveState, isSpawnBarrier_)) {
+        if (!TakesCueIn(shoveState, isSpawnBarrier)) {
             return HasReached(shoveState, 0.9f);
         }
         if (const SceneObject* wall =
@@ -32,9 +32,9 @@ Routine VoskBarrierCaster::CastingSkill() {
 }
 
 Routine FrostCaster::CastingSkill() {
-    isSpawnFrost_ = false;
+    isSpawnFrost = false;
     return Follow([this] {
-        if (const SceneObject* cloud = TakesCueIn(breathState, isSpawnFrost_) ? SpawnHere(fxFrostTemplate) : nullptr) {
+        if (const SceneObject* cloud = TakesCueIn(breathState, isSpawnFrost) ? SpawnHere(fxFrostTemplate) : nullptr) {
             auto& breath = cloud->Require<FrostBreath>();
             breath.damagePerSec = skillDamage;
             breath.SetCaster(Fighter(), frostDuration);
@@ -44,15 +44,15 @@ Routine FrostCaster::CastingSkill() {
 }
 
 Routine CrossCaster::CastingSkill() {
-    isSpawnCross_ = false;
+    isSpawnCross = false;
     return Follow([this] {
         if (StateId() == raiseState && SpecialDoDamage() >= 1) {
             RaiseCross();
             return true;
         }
-        if (TakesCueIn(markState, isSpawnCross_)) {
-            crossSpawnPos_ = ChooseSpot();
-            SpawnBattleObject(fxCrossPreSpawn, crossSpawnPos_);
+        if (TakesCueIn(markState, isSpawnCross)) {
+            crossSpawnPos = ChooseSpot();
+            SpawnBattleObject(fxCrossPreSpawn, crossSpawnPos);
         }
         return false;
     });
@@ -79,8 +79,8 @@ Vec3 CrossCaster::ChooseSpot() const {
 
 void CrossCaster::RaiseCross() const {
     const Quat towardCamera = Yaw(180) * Fighter().animator->Object().LocalRotation();
-    SpawnBattleObject(fxCrossSpawn, crossSpawnPos_);
-    if (const SceneObject* stand = SpawnBattleObject(crossTemplate, crossSpawnPos_, towardCamera)) {
+    SpawnBattleObject(fxCrossSpawn, crossSpawnPos);
+    if (const SceneObject* stand = SpawnBattleObject(crossTemplate, crossSpawnPos, towardCamera)) {
         auto& cross = stand->Require<MorgrathCross>();
         cross.damagePerSec = skillDamage;
         cross.Lunch(Fighter());

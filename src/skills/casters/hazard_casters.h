@@ -15,7 +15,7 @@ public:
 private:
     Routine CastingSkill() override;
 
-    bool isSpawnBarrier_ = false;
+    bool isSpawnBarrier = false;
 };
 
 class FrostCaster final : public Skill {
@@ -28,7 +28,7 @@ public:
 private:
     Routine CastingSkill() override;
 
-    bool isSpawnFrost_ = false;
+    bool isSpawnFrost = false;
 };
 
 /// Marks the ground under the nearest enemy, or some way ahead, and then raises a cross there.
@@ -47,8 +47,8 @@ private:
     Vec3 ChooseSpot() const;
     void RaiseCross() const;
 
-    bool isSpawnCross_ = false; ///< The spot of this cast is chosen.
-    Vec3 crossSpawnPos_;
+    bool isSpawnCross = false; ///< The spot of this cast is chosen.
+    Vec3 crossSpawnPos;
 };
 
 /// Summons a short-lived computer-controlled copy, whose attack is the skill's strength. Where the battle takes no

@@ -1,6 +1,6 @@
 #include "skills/casters/melee_casters.h"
 
-#include "engine/physics/rigid_body.h"
+#include "engine/physics/physics.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/pool.h"
@@ -8,22 +8,34 @@
 #include "fighters/animation/animation_contract.h"
 
 namespace scrimo {
+namespace {
+
+/// As far toward the destination as the fighter gets without leaving the arena through a wall.
+Vec3 ShortOfWalls(const PlayerControl& fighter, Vec3 destination) {
+    const Vec3 way = Flat(destination - fighter.Position());
+    const float radius = fighter.capsuleCollider->radius;
+    const Ray ray{fighter.Center(), Normalized(way)};
+    const auto wall = PerWorld<Physics>().Raycast(ray, Length(way) + radius, Layer::Default);
+    return wall ? destination - ray.direction * (Length(way) + radius - wall->distance) : destination;
+}
+
+} // namespace
 
 void MeleeCaster::OverrideTakeDamage(Blow& blow) {
-    blow.damage = skillDamage / rule_.blows;
-    blow.guardBreakAttack |= rule_.breaksGuard;
+    blow.damage = skillDamage / rule.blows;
+    blow.guardBreakAttack |= rule.breaksGuard;
 }
 
 Routine TrippleKickCaster::CastingSkill() {
     SceneObject& holder = *Object().Parent();
-    effect_ = SpawnBattleObject(fxKick, holder.Position(), Object().Rotation(), &holder);
+    effect = SpawnBattleObject(fxKick, holder.Position(), Object().Rotation(), &holder);
     return FollowUntil(kickState, 0.77f);
 }
 
 void TrippleKickCaster::OnSkillEnd() {
     // By now it may have gone back by itself, and been handed to another fighter.
-    if (result == Result::Fail && effect_ && effect_->Parent() == Object().Parent()) {
-        DespawnOrDeactivate(*effect_);
+    if (result == Result::Fail && effect && effect->Parent() == Object().Parent()) {
+        DespawnOrDeactivate(*effect);
     }
 }
 
@@ -31,13 +43,13 @@ void OskriSwordComboCaster::OnStart() { talvineRenderer->Object().SetActive(IsCa
 
 Routine OskriSwordComboCaster::CastingSkill() {
     talvineRenderer->Object().SetActive(true);
-    isStartAnimation_ = false;
+    isStartAnimation = false;
     return Follow([this] {
         if (OwnsState(StateId())) {
             swordParticle->isEmitting = SpecialDoDamage() >= 1;
         }
-        isStartAnimation_ |= StateId() == drawState;
-        return isStartAnimation_ && StateId() == lungeState && NormalizedTime() >= 0.8f;
+        isStartAnimation |= StateId() == drawState;
+        return isStartAnimation && StateId() == lungeState && NormalizedTime() >= 0.8f;
     });
 }
 
@@ -70,7 +82,7 @@ bool PexilTeleportCaster::EnemyInRange(const PlayerControl& enemy) const {
 
 Routine PexilTeleportCaster::CastingSkill() {
     LeaveAfterimage();
-    Fighter().Object().SetPosition(Destination());
+    Fighter().Object().SetPosition(ShortOfWalls(Fighter(), Destination()));
     Fighter().DoSetFacingDirection(-Fighter().FacingDirection());
     return FollowUntil(kickState, 0.77f);
 }
@@ -96,9 +108,9 @@ Vec3 PexilTeleportCaster::Destination() const {
 }
 
 Routine TrundaxLeapCaster::CastingSkill() {
-    isFxActive_ = false;
+    isFxActive = false;
     return Follow([this] {
-        if (TakesCue(isFxActive_)) {
+        if (TakesCue(isFxActive)) {
             SetShown(leapFx, true);
         }
         return HasReached(leapState, 0.8f);
@@ -106,16 +118,16 @@ Routine TrundaxLeapCaster::CastingSkill() {
 }
 
 Routine TagloSlashCaster::CastingSkill() {
-    isFxActive_ = isEnterState_ = false;
+    isFxActive = isEnterState = false;
     return Follow([this] {
-        if (TakesCue(isFxActive_)) {
+        if (TakesCue(isFxActive)) {
             SetShown(uppercutFx, true);
         }
-        if (isEnterState_ && StateId() != slashState) {
+        if (isEnterState && StateId() != slashState) {
             result = Result::Fail;
             return true;
         }
-        isEnterState_ = StateId() == slashState;
+        isEnterState = StateId() == slashState;
         return HasReached(slashState, 0.9f);
     });
 }

@@ -19,10 +19,10 @@ protected:
         bool breaksGuard = false;
     };
 
-    explicit MeleeCaster(Rule rule) : rule_(rule) {}
+    explicit MeleeCaster(Rule blowRule) : rule(blowRule) {}
 
 private:
-    Rule rule_;
+    Rule rule;
 };
 
 /// One heavy punch.
@@ -76,7 +76,7 @@ private:
     Routine CastingSkill() override;
     void OnSkillEnd() override;
 
-    Handle<SceneObject> effect_;
+    Handle<SceneObject> effect;
 };
 
 /// Four cuts with a blade that is there only while the skill runs.
@@ -96,7 +96,7 @@ private:
     Routine CastingSkill() override;
     void OnSkillEnd() override;
 
-    bool isStartAnimation_ = false;
+    bool isStartAnimation = false;
 };
 
 /// Strikes once on the way up and once in the dive.
@@ -153,7 +153,7 @@ private:
     Routine CastingSkill() override;
     void OnSkillEnd() override { SetShown(leapFx, false); }
 
-    bool isFxActive_ = false;
+    bool isFxActive = false;
 };
 
 /// An uppercut, which fails if its animation is cut short.
@@ -169,8 +169,8 @@ private:
     Routine CastingSkill() override;
     void OnSkillEnd() override { SetShown(uppercutFx, false); }
 
-    bool isFxActive_ = false;
-    bool isEnterState_ = false;
+    bool isFxActive = false;
+    bool isEnterState = false;
 };
 
 } // namespace scrimo

@@ -27,15 +27,15 @@ void SpawnProjectile::SpawnAt(const SceneObject& spawnPos) const {
 
 Routine SpawnProjectile2::CastingSkill() {
     constexpr float slideRate = 5;
-    isSpawnProjectile_ = false;
+    isSpawnProjectile = false;
     return Follow([this, slide = LaneSlide(Fighter())] {
-        if (isSpawnProjectile_) {
+        if (isSpawnProjectile) {
             return StateId() == finalStateId && NormalizedTime() >= successStateNormalizeTime;
         }
         if (!OwnsState(StateId())) {
             return false;
         }
-        if (TakesCue(isSpawnProjectile_)) {
+        if (TakesCue(isSpawnProjectile)) {
             Spawn();
         } else {
             slide.Advance(slideRate);
@@ -46,26 +46,26 @@ Routine SpawnProjectile2::CastingSkill() {
 
 void OrbixCaster::ActivateEffect() {
     Spawn();
-    isSpawnBall_ = true;
+    isSpawnBall = true;
 }
 
 Routine OrbixCaster::CastingSkill() {
-    isSpawnBall_ = false;
-    return Follow([this] { return isSpawnBall_; });
+    isSpawnBall = false;
+    return Follow([this] { return isSpawnBall; });
 }
 
 Routine PexilGunCaster::CastingSkill() {
-    isShowGun_ = isSpawnProjectile_ = false;
+    isShowGun = isSpawnProjectile = false;
     gunAnimator->Object().SetActive(false);
     return Follow([this] {
-        if (TakesCueIn(drawState, isShowGun_)) {
+        if (TakesCueIn(drawState, isShowGun)) {
             gunAnimator->Object().SetActive(true);
             gunAnimator->SetTrigger("isStart");
         }
-        if (isShowGun_ && TakesCueIn(fireState, isSpawnProjectile_)) {
+        if (isShowGun && TakesCueIn(fireState, isSpawnProjectile)) {
             Spawn();
         }
-        if (!isShowGun_ || !HasReached(fireState, 0.8f)) {
+        if (!isShowGun || !HasReached(fireState, 0.8f)) {
             return false;
         }
         gunAnimator->SetTrigger("isEnd");
@@ -85,7 +85,7 @@ Routine SpawnGlaivor::CastingSkill() {
             ShowBlade(1, 1 - 2 * windUp);
             return false;
         }
-        curHideDuration_ = 0;
+        curHideDuration = 0;
         talvineRenderer->Object().SetActive(false);
         Spawn();
         return true;
@@ -95,31 +95,31 @@ Routine SpawnGlaivor::CastingSkill() {
 void SpawnGlaivor::OnFrame() {
     constexpr float fadeRate = 3;
     constexpr float coolingRate = 2.5f;
-    if (curHideDuration_ < glaivorHideDuration) {
-        curHideDuration_ += frameTime;
+    if (curHideDuration < glaivorHideDuration) {
+        curHideDuration += frameTime;
     } else if (!talvineRenderer->Object().IsActiveSelf()) {
         ShowBlade(0, -1);
-    } else if (talvineColor_.a < 1) {
-        ShowBlade(MoveTowards(talvineColor_.a, 1, fadeRate * frameTime), currentBias_);
-    } else if (currentBias_ < 1) {
-        ShowBlade(1, MoveTowards(currentBias_, 1, coolingRate * frameTime));
+    } else if (talvineColor.a < 1) {
+        ShowBlade(MoveTowards(talvineColor.a, 1, fadeRate * frameTime), currentBias);
+    } else if (currentBias < 1) {
+        ShowBlade(1, MoveTowards(currentBias, 1, coolingRate * frameTime));
     }
 }
 
 void SpawnGlaivor::ShowBlade(float alpha, float bias) {
-    talvineColor_.a = alpha;
-    currentBias_ = bias;
+    talvineColor.a = alpha;
+    currentBias = bias;
     talvineRenderer->Object().SetActive(true);
-    talvineRenderer->block.color = talvineColor_;
-    talvineRenderer->block.rimBias = currentBias_;
+    talvineRenderer->block.color = talvineColor;
+    talvineRenderer->block.rimBias = currentBias;
 }
 
 // The fireball
 
 Routine VoskFireballCaster::CastingSkill() {
     SetShown(eventSound, true);
-    projectile_ = nullptr;
-    isSpawnFireball_ = false;
+    projectile = nullptr;
+    isSpawnFireball = false;
     return Follow([this, slide = LaneSlide(Fighter())] {
         if (StateId() != conjureState) {
             return false;
@@ -130,9 +130,9 @@ Routine VoskFireballCaster::CastingSkill() {
             }
             return true;
         }
-        if (TakesCue(isSpawnFireball_)) {
+        if (TakesCue(isSpawnFireball)) {
             Conjure();
-        } else if (!isSpawnFireball_) {
+        } else if (!isSpawnFireball) {
             slide.Advance();
         }
         return false;
@@ -141,16 +141,16 @@ Routine VoskFireballCaster::CastingSkill() {
 
 void VoskFireballCaster::Conjure() {
     if (const SceneObject* fireball = SpawnHere(voskFireball)) {
-        projectile_ = fireball->Require<BasicEnergyBallLF>();
-        projectile_->SetCaster(Fighter());
-        projectile_->SetDamage(skillDamage);
+        projectile = fireball->Require<BasicEnergyBallLF>();
+        projectile->SetCaster(Fighter());
+        projectile->SetDamage(skillDamage);
     }
 }
 
 BasicEnergyBallLF* VoskFireballCaster::Hanging() const {
     const bool hangs =
-        projectile_ && projectile_->IsRunning() && !projectile_->isLaunch && projectile_->caster == &Fighter();
-    return hangs ? projectile_.Get() : nullptr;
+        projectile && projectile->IsRunning() && !projectile->isLaunch && projectile->caster == &Fighter();
+    return hangs ? projectile.Get() : nullptr;
 }
 
 void VoskFireballCaster::OnSkillEnd() {

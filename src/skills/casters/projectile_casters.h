@@ -26,7 +26,7 @@ public:
 private:
     Routine CastingSkill() override;
 
-    bool isSpawnProjectile_ = false;
+    bool isSpawnProjectile = false;
 };
 
 /// Lobs an orb when the clip says so.
@@ -37,7 +37,7 @@ public:
 private:
     Routine CastingSkill() override;
 
-    bool isSpawnBall_ = false;
+    bool isSpawnBall = false;
 };
 
 /// Draws a gun, which has an animator of its own, and fires one shot.
@@ -52,8 +52,8 @@ private:
     Routine CastingSkill() override;
     void OnSkillEnd() override;
 
-    bool isShowGun_ = false;
-    bool isSpawnProjectile_ = false;
+    bool isShowGun = false;
+    bool isSpawnProjectile = false;
 };
 
 /// Throws the blade that the fighter wears. The worn one lights up before the throw, and fades back in afterwards.
@@ -68,9 +68,9 @@ private:
     Routine CastingSkill() override;
     void ShowBlade(float alpha, float bias);
 
-    float curHideDuration_ = 0;
-    Color talvineColor_;
-    float currentBias_ = 1;
+    float curHideDuration = 0;
+    Color talvineColor;
+    float currentBias = 1;
 };
 
 /// Brings a fireball out at the caster's own place, where it hangs until the animation's second cue lets it fly.
@@ -88,8 +88,8 @@ private:
     /// Null once it has been launched, or struck out of the air.
     BasicEnergyBallLF* Hanging() const;
 
-    bool isSpawnFireball_ = false;
-    Handle<BasicEnergyBallLF> projectile_;
+    bool isSpawnFireball = false;
+    Handle<BasicEnergyBallLF> projectile;
 };
 
 /// No skill: throws a projectile at its template's strength whenever an event says so.

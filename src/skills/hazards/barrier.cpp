@@ -22,9 +22,9 @@ void Barrier::SetCaster(PlayerControl& casterVal) {
 void Barrier::OnFrame() {
     const float deltaTime = Require<LocalClock>().DeltaTime();
     if (const auto& keys = velocityOverSecond.Keys(); !keys.empty() && keys.back().time != 0) {
-        Object().Move(Forward() * velocityOverSecond.Evaluate(Clamp01(age_ / keys.back().time)) * deltaTime);
+        Object().Move(Forward() * velocityOverSecond.Evaluate(Clamp01(t / keys.back().time)) * deltaTime);
     }
-    age_ += deltaTime;
+    t += deltaTime;
 }
 
 void Barrier::PreTakeDamage(HitAbleObject& selfHitObject) const {

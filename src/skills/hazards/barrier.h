@@ -21,11 +21,11 @@ public:
     void PreTakeDamage(HitAbleObject& selfHitObject) const;
     void Despawn() const;
 
-    void OnEnable() override { age_ = 0; }
+    void OnEnable() override { t = 0; }
     void OnFrame() override;
 
 private:
-    float age_ = 0; ///< On its own clock.
+    float t = 0; ///< Its age, on its own clock.
 };
 
 } // namespace scrimo

@@ -17,7 +17,7 @@ public:
     void OnFrame() override;
 
 private:
-    Handle<ParticleSystem> ps_;
+    Handle<ParticleSystem> ps;
 };
 
 /// Marks the far end of a stream.

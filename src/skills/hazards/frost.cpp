@@ -6,44 +6,44 @@
 namespace scrimo {
 
 void FrostBreath::SetCaster(PlayerControl& casterVal, float duration) {
-    caster_ = casterVal;
-    frostDuration_ = duration;
+    caster = casterVal;
+    frostDuration = duration;
 }
 
 void FrostBreath::OnFrame() {
     for (PlayerControl* fighter : checkHit->Holding<PlayerControl>()) {
-        if (caster_ && !caster_->IsSameTeam(*fighter) && !fighter->IsDie() && !fighter->isGod &&
-            std::ranges::count(listFrostPlayer_, fighter, &Handle<PlayerControl>::Get) == 0) {
+        if (caster && !caster->IsSameTeam(*fighter) && !fighter->IsDie() && !fighter->isGod &&
+            std::ranges::count(listFrostPlayer, fighter, &Handle<PlayerControl>::Get) == 0) {
             Cage(*fighter);
         }
     }
 }
 
 void FrostBreath::Cage(PlayerControl& fighter) {
-    listFrostPlayer_.emplace_back(fighter);
-    fighter.LookAtPlayer(&caster_->Object(), 180);
+    listFrostPlayer.emplace_back(fighter);
+    fighter.LookAtPlayer(&caster->Object(), 180);
     if (SceneObject* ice = SpawnBattleObject(frostCageTemplate, fighter.Position())) {
         ice->SetParent(&fighter.Object());
         auto& cage = ice->Require<FrostCage>();
         cage.damagePerSec = damagePerSec;
-        cage.SetFrostTarget(*caster_, fighter, frostDuration_);
+        cage.SetFrostTarget(*caster, fighter, frostDuration);
     }
 }
 
 void FrostCage::SetFrostTarget(PlayerControl& casterVal, PlayerControl& targetVal, float duration) {
-    caster_ = casterVal.Object();
-    target_ = targetVal;
+    caster = casterVal.Object();
+    target = targetVal;
     targetVal.DoFrostCatch(0);
-    ctUnForst_.Stop();
-    ctUnForst_ = Start(UnFrost(duration));
+    ctUnForst.Stop();
+    ctUnForst = Start(UnFrost(duration));
 }
 
 Routine FrostCage::UnFrost(float delay) {
     co_await Seconds(delay);
     Shatter();
-    target_->DoUnFrostCatch();
+    target->DoUnFrostCatch();
     co_await NextFrame();
-    if (target_) {
+    if (target) {
         Hurt({.damage = 1, .hitDirVal = HitDirection::KnockedBack});
     }
 }
@@ -52,19 +52,19 @@ void FrostCage::OnFrame() {
     if (!IsWhole()) {
         return;
     }
-    if (target_->IsFrostCatch()) {
+    if (target->IsFrostCatch()) {
         Hurt({.damage = damagePerSec * frameTime, .downTypeVal = DownType::NoReaction, .inIsEffectTimeScale = false});
     } else {
-        ctUnForst_.Stop();
+        ctUnForst.Stop();
         Shatter();
     }
 }
 
 void FrostCage::OnDisable() {
     const bool wasWhole = IsWhole();
-    const Handle<PlayerControl> target = std::exchange(target_, nullptr);
+    const Handle<PlayerControl> frozen = std::exchange(target, nullptr);
     if (wasWhole) {
-        target->DoUnFrostCatch();
+        frozen->DoUnFrostCatch();
         DespawnOrDeactivate(Object());
     }
 }
@@ -81,9 +81,9 @@ void FrostCage::ShowIce(bool isWhole) const {
 
 void FrostCage::Hurt(Hit hit) const {
     hit.attacker = Object();
-    hit.attackerInCharge = caster_;
+    hit.attackerInCharge = caster;
     hit.damageFrom = DamageFrom::FROST;
-    target_->hitObject->TakeDamage(hit);
+    target->hitObject->TakeDamage(hit);
 }
 
 } // namespace scrimo

@@ -14,15 +14,15 @@ public:
 
     void SetCaster(PlayerControl& casterVal, float duration);
 
-    void OnSpawned() override { listFrostPlayer_.clear(); }
+    void OnSpawned() override { listFrostPlayer.clear(); }
     void OnFrame() override;
 
 private:
     void Cage(PlayerControl& fighter);
 
-    Handle<PlayerControl> caster_;
-    float frostDuration_ = 1;
-    std::vector<Handle<PlayerControl>> listFrostPlayer_;
+    Handle<PlayerControl> caster;
+    float frostDuration = 1;
+    std::vector<Handle<PlayerControl>> listFrostPlayer;
 };
 
 /// Holds a fighter frozen and hurts it every frame. When its time is up it shatters with a last blow; a fighter who is
@@ -45,12 +45,12 @@ private:
     Routine UnFrost(float delay);
     void Shatter();
     void ShowIce(bool isWhole) const;
-    bool IsWhole() const { return target_ && iceBlockPart->IsActiveSelf(); }
+    bool IsWhole() const { return target && iceBlockPart->IsActiveSelf(); }
     void Hurt(Hit hit) const;
 
-    Handle<SceneObject> caster_;
-    Handle<PlayerControl> target_;
-    RoutineHandle ctUnForst_;
+    Handle<SceneObject> caster;
+    Handle<PlayerControl> target;
+    RoutineHandle ctUnForst;
 };
 
 } // namespace scrimo

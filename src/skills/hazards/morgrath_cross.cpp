@@ -7,30 +7,30 @@ namespace scrimo {
 
 void MorgrathCross::OnCreate() {
     for (RigidBody* body : crossDebis->GetAllInChildren<RigidBody>()) {
-        splinters_.push_back({body, body->Object().LocalPosition(), body->Object().LocalRotation()});
+        splinters.push_back({body, body->Object().LocalPosition(), body->Object().LocalRotation()});
     }
 }
 
 void MorgrathCross::OnSpawned() {
     crossStand->SetActive(true);
     crossDebis->SetActive(false);
-    isExplode_ = false;
-    caster_ = catchTarget_ = nullptr;
+    isExplode = false;
+    caster = catchTarget = nullptr;
     After(explodeAfter, [this] { ExplodeAndDespawn(); });
 }
 
 void MorgrathCross::OnTriggerStay(Collider& other) {
-    if (!caster_ || catchTarget_ || isExplode_) {
+    if (!caster || catchTarget || isExplode) {
         return;
     }
     auto* fighter = other.Get<PlayerControl>();
-    if (fighter != nullptr && !caster_->IsSameTeam(*fighter) && !fighter->IsDie() && !fighter->isGod) {
+    if (fighter != nullptr && !caster->IsSameTeam(*fighter) && !fighter->IsDie() && !fighter->isGod) {
         Catch(*fighter);
     }
 }
 
 void MorgrathCross::Catch(PlayerControl& fighter) {
-    catchTarget_ = fighter;
+    catchTarget = fighter;
     fighter.Object().SetPosition(Position());
     fighter.DoSetFacingDirection(axis::right * Sign(Forward().x));
     fighter.DoCrossCatch();
@@ -38,16 +38,16 @@ void MorgrathCross::Catch(PlayerControl& fighter) {
 }
 
 void MorgrathCross::OnFrame() {
-    if (catchTarget_ && !catchTarget_->isCrossCatch) {
+    if (catchTarget && !catchTarget->isCrossCatch) {
         ExplodeAndDespawn();
     }
 }
 
 void MorgrathCross::CrossDamageOvertime() const {
-    if (catchTarget_ && caster_ && !catchTarget_->IsDie()) {
-        catchTarget_->hitObject->TakeDamage({.damage = damagePerSec * damageInterval,
+    if (catchTarget && caster && !catchTarget->IsDie()) {
+        catchTarget->hitObject->TakeDamage({.damage = damagePerSec * damageInterval,
                                              .attacker = Object(),
-                                             .attackerInCharge = caster_->Object(),
+                                             .attackerInCharge = caster->Object(),
                                              .downTypeVal = DownType::NoReaction,
                                              .damageFrom = DamageFrom::CROSS,
                                              .inIsEffectTimeScale = false});
@@ -56,8 +56,8 @@ void MorgrathCross::CrossDamageOvertime() const {
 
 void MorgrathCross::ExplodeAndDespawn() {
     CancelCalls();
-    isExplode_ = true;
-    if (PlayerControl* caught = std::exchange(catchTarget_, nullptr)) {
+    isExplode = true;
+    if (PlayerControl* caught = std::exchange(catchTarget, nullptr)) {
         caught->DoUnCrossCatch();
     }
     crossStand->SetActive(false);
@@ -70,7 +70,7 @@ void MorgrathCross::Scatter() const {
     constexpr float force = 5;
     constexpr float radius = 4;
     constexpr float lift = 1;
-    for (const Splinter& splinter : splinters_) {
+    for (const Splinter& splinter : splinters) {
         splinter.body->Object().SetLocalPlacement(splinter.position, splinter.rotation);
         splinter.body->AddExplosionForce(force, Position(), radius, lift, ForceMode::VelocityChange);
     }

@@ -18,7 +18,7 @@ public:
     Handle<SceneObject> crossDebis; ///< Its children are bodies.
 
     /// From now on it may catch.
-    void Lunch(PlayerControl& casterval) { caster_ = casterval; }
+    void Lunch(PlayerControl& casterval) { caster = casterval; }
     void ExplodeAndDespawn();
     void Despawn() const;
 
@@ -38,10 +38,10 @@ private:
     void CrossDamageOvertime() const;
     void Scatter() const;
 
-    Handle<PlayerControl> caster_;
-    Handle<PlayerControl> catchTarget_;
-    bool isExplode_ = false;
-    std::vector<Splinter> splinters_; ///< As they sit in the whole cross.
+    Handle<PlayerControl> caster;
+    Handle<PlayerControl> catchTarget;
+    bool isExplode = false;
+    std::vector<Splinter> splinters; ///< As they sit in the whole cross.
 };
 
 } // namespace scrimo

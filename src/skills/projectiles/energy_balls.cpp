@@ -32,14 +32,14 @@ void BasicEnergyBallLF::OnSpawned() {
 
 void BasicEnergyBallLF::OnLaunch() {
     isLaunch = true;
-    listAlreadyHitObject_.clear();
-    moveDir_ = Forward();
+    listAlreadyHitObject.clear();
+    moveDir = Forward();
 }
 
 void BasicEnergyBallLF::OnFrame() {
     if (isLaunch) {
         Age(haveFading ? fadingTime : 0);
-        FlyAlong(moveDir_, speedCurve.Evaluate(InverseLerp(0, life, stayTime)));
+        FlyAlong(moveDir, speedCurve.Evaluate(InverseLerp(0, life, stayTime)));
     }
 }
 
@@ -61,12 +61,12 @@ void BasicEnergyBallLF::OnTriggerEnter(Collider& other) {
 bool BasicEnergyBallLF::TryHit(const Collider& other, Vec3 push) {
     HitAbleObject* enemy = EnemyOn(other);
     if (enemy == nullptr || IsCarriedByCaster(other) ||
-        std::ranges::count(listAlreadyHitObject_, enemy, &Handle<HitAbleObject>::Get) > 0) {
+        std::ranges::count(listAlreadyHitObject, enemy, &Handle<HitAbleObject>::Get) > 0) {
         return false;
     }
     Strike(*enemy, {.damageForce = push, .hitDirVal = hitDirection, .guardBreakAttack = isGuardBreak});
     doDamageEvent.Raise(*enemy);
-    listAlreadyHitObject_.emplace_back(enemy);
+    listAlreadyHitObject.emplace_back(enemy);
     return true;
 }
 
@@ -90,7 +90,7 @@ void BasicEnergyBallLF::Counter(PlayerControl& casterVal) {
     // One that still hangs stays its caster's, who alone can launch it or take it away.
     if (isLaunch) {
         SetCaster(casterVal);
-        moveDir_ = -moveDir_;
+        moveDir = -moveDir;
     }
 }
 
@@ -98,25 +98,25 @@ void BasicEnergyBallLF::Counter(PlayerControl& casterVal) {
 
 void HomingEnergyBall::OnSpawned() {
     targetHitObject = nullptr;
-    moveDir_ = {};
+    moveDir = {};
     Projectile::OnSpawned();
 }
 
 void HomingEnergyBall::OnLaunch() {
     targetHitObject = caster->lastLookatTarget;
-    moveDir_ = originalDir_ = Forward();
+    moveDir = originalDir = Forward();
 }
 
 void HomingEnergyBall::OnFrame() {
     Age();
     if (targetHitObject) {
-        moveDir_ = RotateTowards(originalDir_, targetHitObject->GetCenter() - Position(), limitAngle);
+        moveDir = RotateTowards(originalDir, targetHitObject->GetCenter() - Position(), limitAngle);
         if (stayTime >= homingDuration) {
             targetHitObject = nullptr;
         }
     }
     const float ramp = speedCurve.Evaluate(InverseLerp(0, delayToMaxSpeed, stayTime));
-    FlyAlong(moveDir_, startSpeed + (maxSpeed - startSpeed) * ramp);
+    FlyAlong(moveDir, startSpeed + (maxSpeed - startSpeed) * ramp);
 }
 
 void HomingEnergyBall::OnTriggerEnter(Collider& other) {
@@ -134,7 +134,7 @@ void HomingEnergyBall::Counter(PlayerControl& casterVal) {
         LookAtMyEnemy::GetClosestHitAbleObjectFromDirection(*hitObject, facing, LookAtMyEnemy::anyRange, searchAngle);
     LogInfo("Counter to {}", targetHitObject ? targetHitObject->Name() : "");
     Object().SetForward(targetHitObject ? targetHitObject->GetCenter() - Position() : facing);
-    moveDir_ = originalDir_ = Forward();
+    moveDir = originalDir = Forward();
 }
 
 // Hooks of particular balls

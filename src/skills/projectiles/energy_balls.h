@@ -43,8 +43,8 @@ private:
     void OnLaunch() override;
     bool TryHit(const Collider& other, Vec3 push);
 
-    Vec3 moveDir_;
-    std::vector<Handle<HitAbleObject>> listAlreadyHitObject_;
+    Vec3 moveDir;
+    std::vector<Handle<HitAbleObject>> listAlreadyHitObject;
 };
 
 /// Steers for a while toward what its caster was looking at, within a cone, and gathers speed. Every contact costs it.
@@ -68,8 +68,8 @@ public:
 private:
     void OnLaunch() override;
 
-    Vec3 moveDir_;
-    Vec3 originalDir_;
+    Vec3 moveDir;
+    Vec3 originalDir;
 };
 
 /// Makes a barrier or another such fireball destroy this one outright. Bind it after the ball's own hook, which would

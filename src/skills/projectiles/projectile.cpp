@@ -13,7 +13,7 @@ namespace scrimo {
 void Projectile::OnCreate() {
     hitObject = Require<HitAbleObject>();
     const auto emitters = Object().GetAllInChildren<ParticleSystem>();
-    listPs_.assign(emitters.begin(), emitters.end());
+    listPs.assign(emitters.begin(), emitters.end());
 }
 
 void Projectile::OnSpawned() {
@@ -50,7 +50,7 @@ void Projectile::Age(float fading) {
 }
 
 void Projectile::SetEmitting(bool isEmitting) const {
-    for (const auto& emitter : listPs_) {
+    for (const auto& emitter : listPs) {
         emitter->isEmitting = isEmitting;
     }
 }

@@ -75,7 +75,7 @@ protected:
 private:
     void SetEmitting(bool isEmitting) const;
 
-    std::vector<Handle<ParticleSystem>> listPs_;
+    std::vector<Handle<ParticleSystem>> listPs;
 };
 
 /// A projectile whose strength is that of the skill that throws it.

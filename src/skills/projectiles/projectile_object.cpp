@@ -8,7 +8,7 @@
 namespace scrimo {
 
 void ProjectileObject::OnSpawned() {
-    curStayTime_ = stayTime;
+    curStayTime = stayTime;
     forceDir = {};
     curSpeed = 0;
     SetCaster(nullptr);
@@ -18,8 +18,8 @@ void ProjectileObject::OnFrame() {
     if (isAlwayStay) {
         return;
     }
-    curStayTime_ -= Require<LocalClock>().DeltaTime();
-    if (curStayTime_ <= 0) {
+    curStayTime -= Require<LocalClock>().DeltaTime();
+    if (curStayTime <= 0) {
         Explode();
     }
 }

@@ -37,14 +37,14 @@ public:
 
     bool MayBeTargetedBy(const SceneObject& chooser) const override { return IsEnabled() && caster != &chooser; }
 
-    void OnCreate() override { curStayTime_ = stayTime; }
+    void OnCreate() override { curStayTime = stayTime; }
     void OnSpawned() override;
     void OnPhysicsStep() override;
     void OnContactEnter(const Contact& contact) override;
     void OnFrame() override;
 
 private:
-    float curStayTime_ = 0;
+    float curStayTime = 0;
 };
 
 } // namespace scrimo

@@ -16,7 +16,7 @@ void GlaivorProjectile::OnLaunch() {
                              .breaksGuard = true});
     const auto enemies = ActiveEnemiesOf(*caster);
     targetPlayer = enemies.empty() ? nullptr : enemies[Rng().Index(enemies.size())];
-    moveDir_ = originalDir_ = Forward();
+    moveDir = originalDir = Forward();
 }
 
 void GlaivorProjectile::OnFrame() {
@@ -26,15 +26,15 @@ void GlaivorProjectile::OnFrame() {
     if (targetPlayer && targetPlayer->IsRunning()) {
         Vec3 toTarget = targetPlayer->hitObject->GetCenter() - Position();
         toTarget.x = Sign(toTarget.x);
-        moveDir_ = Lerp(originalDir_, Normalized(toTarget), InverseLerp(0, delayHoming, stayTime));
+        moveDir = Lerp(originalDir, Normalized(toTarget), InverseLerp(0, delayHoming, stayTime));
     } else {
         targetPlayer = nullptr;
-        moveDir_ = Lerp(moveDir_, axis::right * Sign(Forward().x), levellingRate * hitObject->time().DeltaTime());
+        moveDir = Lerp(moveDir, axis::right * Sign(Forward().x), levellingRate * hitObject->time().DeltaTime());
     }
     if (stayTime >= delayHoming + homingTimeout) {
         targetPlayer = nullptr;
     }
-    FlyAlong(moveDir_, speedCurve.Evaluate(InverseLerp(0, life, stayTime)));
+    FlyAlong(moveDir, speedCurve.Evaluate(InverseLerp(0, life, stayTime)));
 }
 
 void GlaivorProjectile::GlaivorHitTarget(HitAbleObject& otherHit) {

@@ -26,8 +26,8 @@ public:
 private:
     void OnLaunch() override;
 
-    Vec3 moveDir_; ///< Shorter than 1 in a turn, which slows the blade there.
-    Vec3 originalDir_;
+    Vec3 moveDir; ///< Shorter than 1 in a turn, which slows the blade there.
+    Vec3 originalDir;
 };
 
 /// Pushed once. Every contact costs it, even with a sensor.
