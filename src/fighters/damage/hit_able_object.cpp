@@ -39,7 +39,11 @@ void HitAbleObject::TakeDamage(const Hit& hit) {
         LogInfo("hit object disable return no do take damage on {}", Name());
         return;
     }
-    PerWorld<LatestHit>() = {.victim = this, .timeStamp = EngineTime()};
+    // What a projectile pays for a hit must not hide that hit from those who poll.
+    const bool isWear = hit.damageFrom == DamageFrom::SELF && hit.attackerInCharge == &Object();
+    if (auto& latest = PerWorld<LatestHit>(); !isWear || !latest.victim || latest.timeStamp != EngineTime()) {
+        latest = {.victim = this, .timeStamp = EngineTime()};
+    }
     Record(hit);
 
     eventBeforeTakeDamage.Raise(*this);
