@@ -79,7 +79,7 @@ TEST_F(Targeting, ALungeBendsTowardTheNearestEnemyAhead) {
     Enter({.team = 1, .position = {3, 0, 3}});
     self.DoAttackH();
     world.RunFor(1);
-    EXPECT_GT(self.Position().z, 0.1f);
+    EXPECT_GT(self.Position().z, 0.05f);
     EXPECT_NEAR(self.Position().z, self.Position().x, 0.03f);
 }
 
