@@ -6,6 +6,7 @@
 #include "content/dev/roster_scene.h"
 #include "content/fighters/fighter.h"
 #include "content/menu/menu_scenes.h"
+#include "content/results/result_scenes.h"
 #include "content/startup/startup_scenes.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,7 @@ void DefineContent(World& world) {
     DefineDeathMatchScenes(world);
     DefineVersusScenes(world);
     DefineArcadeScenes(world);
+    DefineResultScenes(world);
     ProvideLocalHub(world);
 }
 

@@ -1,3 +1,4 @@
+#include "content/game.h"
 #include "core/startup/scrimo3_main.h"
 #include "core/tables/arcade_stage_lookup.h"
 #include "core/tables/arena_lookup.h"
@@ -9,6 +10,7 @@
 #include "core/tables/potrait_lookup.h"
 #include "core/tables/rank_ladder.h"
 #include "core/tables/skill_lookup.h"
+#include "engine/ui/image.h"
 #include "support/world_test.h"
 
 #include <set>
@@ -49,6 +51,31 @@ TEST_F(Tables, NameNothingThatDoesNotExist) {
     const PotraitLookup& portraits = PotraitLookup::Instance();
     for (const std::string& id : {portraits.defaultPortraitId, {"Pelorin"}, {"OskriRise"}, {"Taglo"}}) {
         EXPECT_TRUE(portraits.GetPotraitModel(id)) << id;
+    }
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(Tables, EveryPictureAndFighterExists) {
+    DefineContent(world);
+    std::vector<Sprite> pictures{PotraitLookup::Instance().defaultPortrait};
+    const auto collect = [&](const auto& records, auto picture) {
+        std::ranges::transform(records, std::back_inserter(pictures), picture);
+    };
+    collect(AllCardIds(), Scrimo3Main::GetCardGo);
+    collect(GoldGemLookup::Instance().listModel, &GoldGemModel::cardObject);
+    collect(PotraitLookup::Instance().listPotrait, &PotraitModel::cardObject);
+    collect(FlagLookup::Instance().listFlagModel, &FlagModel::flagSprite);
+    collect(RankLadder::Instance().listRank, &RankModel::rankSprite);
+    collect(RankLadder::Instance().listRank, &RankModel::rankIcon);
+    collect(ArenaLookup::Instance().listArena, &ArenaModel::icon);
+
+    auto& image = AddElement(CreateObject("Screen"), "Picture").Add<Image>();
+    for (const Sprite& picture : pictures) {
+        image.sprite = picture;
+        EXPECT_GT(image.NaturalSize().x, 0) << picture.name;
+    }
+    for (const CharacterModel& hero : CharacterLookup::Instance().listCharacterTemplate) {
+        EXPECT_TRUE(hero.FighterTemplate()) << hero.name;
     }
     EXPECT_THAT(Errors(), IsEmpty());
 }

@@ -3,11 +3,13 @@
 #include "battle/items/orbs.h"
 #include "battle/logic/arcade_game_logic.h"
 #include "content/battle/battle_scenes.h"
+#include "content/battle/continue_offer.h"
 #include "content/battle/face_off.h"
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/stages/stages.h"
 #include "engine/audio/audio.h"
+#include "services/services.h"
 
 namespace scrimo {
 namespace {
@@ -71,7 +73,16 @@ void Arcade(Scene& scene) {
         logic.SaveArcadeResult();
         exit.GoTo("ArcadeResult");
     };
-    AddResultBanner(set, logic).Bind(logic, finish);
+    PanelContinue& offer = AddContinueOffer(scene);
+    offer.eventContinue.Bind(logic, &ArcadeGameLogic::ContinuePlay);
+    offer.eventEnd.Bind(logic, finish);
+    AddResultBanner(set, logic).Bind(logic, [&logic, &offer, finish] {
+        if (logic.IsLost() && TheServices().houseAd.HasAds()) {
+            offer.Object().SetActive(true);
+        } else {
+            finish();
+        }
+    });
 }
 
 } // namespace
