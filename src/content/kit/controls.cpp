@@ -65,11 +65,15 @@ Toggle& Choice(SceneObject& parent, std::string name, const Place& place, Toggle
     PanelStyle look = ButtonLook(tone);
     look.shine = 0;
     SceneObject& card = Shape(parent, std::move(name), place, look).Object();
-    const PanelStyle glow{.top = cream.WithAlpha(0.42f),
-                          .bottom = cream.WithAlpha(0.1f),
-                          .radius = look.radius - 3,
-                          .edge = 6,
-                          .edgeColor = gold};
+    PanelStyle glow{.top = cream.WithAlpha(0.3f),
+                    .bottom = cream.WithAlpha(0.05f),
+                    .radius = look.radius - 3,
+                    .edge = 6,
+                    .edgeColor = gold};
+    if (tone == Tone::Dusk) {
+        glow.top = FillLook(Tone::Sky).top;
+        glow.bottom = FillLook(Tone::Sky).bottom;
+    }
     Toggle& toggle = AddToggle(card, Shape(card, "Chosen", place::Fill(3), glow).Object());
     group.Add(toggle);
     toggle.SetOn(!group.AnyOn() && !group.allowsNone);

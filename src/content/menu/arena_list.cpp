@@ -9,7 +9,11 @@ namespace {
 
 using namespace kit;
 
-/// Marks the row of the arena that the player stands in, and greys those still ahead.
+constexpr std::size_t largeCardsInRow = 6;
+constexpr Vec2 largeCard{88, 117};
+constexpr Vec2 smallCard{57, 68};
+
+/// Dresses a row for its arena: the one that the player stands in is lit, and those still ahead are dark.
 class ArenaStanding final : public AccountObserver {
 public:
     Handle<SceneObject> here;
@@ -25,6 +29,9 @@ private:
         const bool isAhead = detail.Model()->qualifiedScore > profile.GetCurrentArena().qualifiedScore;
         here->SetActive(detail.Model() == &profile.GetCurrentArena());
         lock->SetActive(isAhead);
+        const bool needsTwoRows = detail.Model()->listDropCardId.size() > largeCardsInRow;
+        detail.gridDropCard->cellSize = needsTwoRows ? smallCard : largeCard;
+        PerWorld<Canvases>().RequestLayout();
         Require<Image>().panel = PanelLook(isAhead ? Tone::Night : here->IsActiveSelf() ? Tone::Sky : Tone::Dusk);
     }
 };
@@ -59,7 +66,6 @@ void ArenaRow(SceneObject& row) {
         Shape(row, "Cards", place::Right(580, {0, 16, 18, 24}), {.top = ink.WithAlpha(0.35f), .radius = 16}).Object();
     Text(well, "Found in chests from here on", place::Top(30, {.top = 4}), text::onDark.Sized(21));
     detail.gridDropCard = AddElement(well, "Grid", place::Fill({6, 32, 6, 6})).Add<Grid>();
-    detail.gridDropCard->cellSize = {57, 66};
     detail.gridDropCard->spacing = {6, 5};
     detail.gridDropCard->alignment = anchor::center;
     detail.rectMasterCard = detail.gridDropCard->Object().AddChild("Card", CardCell).Require<UiRect>();
@@ -68,8 +74,10 @@ void ArenaRow(SceneObject& row) {
 } // namespace
 
 ShopUI& AddArenaList(SceneObject& page) {
-    const ListParts list =
-        List(page, "ArenaList", place::Between(anchor::bottom, anchor::top, {-590, 4, -590, -14}), Flow::Down, 16);
+    const PanelStyle shade{.top = ink.WithAlpha(0.6f), .radius = 24, .edge = 4, .edgeColor = ink};
+    SceneObject& board =
+        Shape(page, "Board", place::Between(anchor::bottom, anchor::top, {-596, 8, -596, 4}), shade).Object();
+    const ListParts list = List(board, "ArenaList", place::Fill(shade.edge), Flow::Down, 16);
     list.view.takesFocus = true;
     auto& arenas = list.view.Object().Add<PanelArenaList>();
     arenas.groupArenaDetail = list.content.Require<Stack>();

@@ -53,7 +53,7 @@ SceneObject& AddPlayPage(const MenuFrame& menu) {
     SceneObject& page = menu.play.Page();
     page.Add<PlayMenu>();
     auto& hilight = page.Add<HilightPlayModeButton>();
-    hilight.hilightColor = Color::Hex(0x78DCFF);
+    hilight.hilightColor = {0.42f, 0.86f, 1.3f}; // Turns cream into sky blue.
 
     SceneObject& column = Column(page, "Modes", place::Left(262, {.left = 16, .top = 8}), 8).Object();
     for (const Mode& mode : modes) {

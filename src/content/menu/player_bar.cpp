@@ -26,6 +26,7 @@ void AddIdentity(const MenuFrame& menu, UserInfo& info) {
     info.textLevel =
         Text(card, "", place::At(anchor::bottomLeft, {86, 11}, {72, 26}), text::small.Left().Colored(gold));
     info.noticeName = Badge(card).object;
+    PlaceAt(*info.noticeName, place::At(anchor::topRight, {18, 4}, {34, 34}));
 }
 
 /// A counter with a plus on its right end, all of which is a button.
@@ -40,6 +41,7 @@ Purse AddPurse(SceneObject& row, std::string name, std::string_view icon, float 
     const AmountParts counter =
         Counter(area, "Counter", place::At(anchor::right, {}, {width - 14, counterHeight}), icon);
     counter.label.Rect().SetPlace(place::Fill({40, 0, 44, 1}));
+    counter.label.style.smallestScale = 0.35f;
     SceneObject& plus =
         Framed(counter.object, "Plus", place::At(anchor::right, {}, Vec2(counterHeight)), {}, Tone::Mint).Object();
     Icon(plus, "plus", place::Fill(8));

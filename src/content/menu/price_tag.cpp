@@ -15,6 +15,7 @@ CurrencyToSprite& ShowsCurrency(Image& icon, KVCurrency currency) {
 PriceTag AddPriceTag(SceneObject& row, KVCurrency currency, float height) {
     const kit::AmountParts amount = kit::Amount(row, "Price", place::Sized(0, height), "");
     amount.object.Require<Stack>().fitsContent = true;
+    amount.object.Require<UiRect>().keepsColor = true;
     auto& price = amount.object.Add<TextPriceColor>();
     price.text = amount.label;
     price.colorNotEnough = kit::coral;

@@ -8,6 +8,7 @@ namespace {
 
 using namespace kit;
 
+constexpr Vec2 dialogSize{1040, 580};
 constexpr std::size_t longestName = 12;
 
 void PortraitCell(SceneObject& cell) {
@@ -30,14 +31,14 @@ void CountryCell(SceneObject& cell) {
 
 SelectCountryFlag& AddCountryChooser(const MenuFrame& menu) {
     const DialogParts dialog =
-        Dialog(menu.AddDialogRoute("/profile/country").Object(), "Dialog", "Country", {980, 610});
+        Dialog(menu.AddDialogRoute("/profile/country").Object(), "Dialog", "Country", dialogSize);
     auto& chooser = dialog.object.Add<SelectCountryFlag>();
     Icon(dialog.body, "search", place::At(anchor::top, {-270, -4}, {56, 56}));
     chooser.searchbox = Field(dialog.body, "Search", place::At(anchor::top, {30, 0}, {520, 64}), "Search");
     chooser.searchbox->onValueChanged.Bind(chooser, &SelectCountryFlag::OnSearchBoxChange);
 
     const ListParts list = CellList(Well(dialog.body, "Well", place::Fill({.top = 76})).Object(), "Countries",
-                                    place::Fill(), {288, 64}, 10);
+                                    place::Fill(), {308, 64}, 10);
     chooser.scrollviewContent = list.content;
     chooser.masterSelectItem = list.content.AddChild("Country", CountryCell).Require<SelectFlagItem>();
     chooser.searchbox->onValueChanged.Bind(list.view, [&view = list.view] { view.ScrollTo(0); });
@@ -67,7 +68,7 @@ void AddOffers(SceneObject& parent, SelectPotraitPanel& editor) {
 } // namespace
 
 void AddProfileEditor(const MenuFrame& menu) {
-    const DialogParts dialog = Dialog(menu.AddDialogRoute("/profile").Object(), "Dialog", "Profile", {1040, 580});
+    const DialogParts dialog = Dialog(menu.AddDialogRoute("/profile").Object(), "Dialog", "Profile", dialogSize);
     auto& editor = dialog.object.Add<SelectPotraitPanel>();
 
     SceneObject& side = AddElement(dialog.body, "Side", place::Left(330));

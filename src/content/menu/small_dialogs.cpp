@@ -3,6 +3,7 @@
 #include "core/startup/scrimo3_main.h"
 #include "frontend/screens/profile/options.h"
 #include "frontend/screens/wallet/stamina.h"
+#include "frontend/widgets/small_widgets.h"
 #include "services/services.h"
 
 namespace scrimo {
@@ -30,7 +31,7 @@ void AddOptions(const MenuFrame& menu) {
     const auto& social = TheServices().settings.social;
     const bool hasPage = !social.appLink.empty() || !social.webLink.empty();
     const DialogParts dialog =
-        Dialog(menu.AddDialogRoute("/options").Object(), "Dialog", "Options", {620, hasPage ? 470 : 380});
+        Dialog(menu.AddDialogRoute("/options").Object(), "Dialog", "Options", {620, hasPage ? 470 : 384});
     Stack& column = Column(dialog.body, "Column", place::Fill(), 14);
     column.stretchesChildren = true;
 
@@ -50,7 +51,9 @@ void AddOptions(const MenuFrame& menu) {
 void AddStaminaOffer(const MenuFrame& menu) {
     const DialogParts dialog = Dialog(menu.AddDialogRoute("/stamina").Object(), "Dialog", "Stamina", {580, 440});
     SceneObject& well = Well(dialog.body, "Well", place::Top(170)).Object();
-    Rays(well, place::At(anchor::left, {30, 0}, {190, 190}), mint);
+    well.Require<UiRect>().clipsChildren = true;
+    well.Add<ModifyMaskMaterial>().image = well.Require<Image>();
+    Rays(well, place::At(anchor::left, {-5, 0}, {260, 260}), mint);
     Icon(well, "stamina", place::At(anchor::left, {65, 0}, {120, 120})).Object().Add<Bob>();
 
     auto& counter = dialog.object.Add<RefillableItemUI>();

@@ -23,9 +23,9 @@ constexpr Starter starters[] = {
 };
 
 void AddSkills(SceneObject& card, const CharacterModel& hero) {
-    SceneObject& column = Column(card, "Skills", place::At(anchor::topLeft, {16, -16}, {56, 120}), 8).Object();
+    SceneObject& column = Column(card, "Skills", place::At(anchor::topLeft, {16, -16}, {50, 140}), 8).Object();
     for (const std::string& id : {hero.skill1Id, hero.skill2Id}) {
-        Picture(column, "Skill", place::Sized(56, 56), SkillLookup::Instance().GetSkillModel(id)->skillCardObject);
+        Framed(column, "Skill", place::Sized(50, 66), SkillLookup::Instance().GetSkillModel(id)->skillCardObject);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/kit/kit.h"
 #include "content/menu/menu_scenes.h"
+#include "content/stages/stages.h"
 #include "content/startup/startup_scenes.h"
 #include "core/startup/game_manager.h"
 #include "core/tables/character_lookup.h"
@@ -88,9 +89,8 @@ void AddRoster(SceneObject& parent, TeamPanel& panel) {
         AddHeroButton(grid.Object(), panel, hero);
 
     for (std::size_t slot = 0; slot < TeamPanel::slotCount; ++slot) {
-        panel.listTeamNum[slot] = Text(board, std::to_string(slot + 1), place::Sized(60, 130),
+        panel.listTeamNum[slot] = Text(board, std::to_string(slot + 1), place::Sized(100, 130),
                                        text::heading.Sized(50).Aligned({1, 0.7f}).Colored(mint));
-        panel.listTeamNum[slot]->Rect().SetSize({100, 130});
     }
 }
 
@@ -100,8 +100,11 @@ void AddRoster(SceneObject& parent, TeamPanel& panel) {
 void TeamScene(Scene& scene) {
     AddSceneBasics(scene);
     scene.Add("Music").Add<SceneMusic>("menu");
+    AddMenuIsland(scene);
+    AddCameraRig(scene.Add("Camera"));
+    scene.Add("Viewpoint").Add<VirtualCamera>().Object().SetPosition({0, 2.4f, -13});
     SceneObject& screen = AddScreen(scene, "Screen");
-    Backdrop(screen);
+    Veil(screen, 0.45f);
     Ribbon(screen, "Choose your team", place::At(anchor::center, {0, 284}, {540, 84}));
 
     SceneObject& body = AddElement(screen, "Team", place::At(anchor::center, {0, -34}, {1232, 456}));

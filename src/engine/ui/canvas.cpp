@@ -79,10 +79,11 @@ void Collect(const SceneObject& object, ShownElement element, std::vector<ShownE
         element.catchesPointer &= gate->IsEnabled();
     element.rect = object.Get<UiRect>();
     if (element.rect) {
-        element.grey |= element.rect->grey;
+        element.grey = element.rect->grey || (element.grey && !element.rect->keepsColor);
         shown.push_back(element);
         if (element.rect->clipsChildren) {
-            element.clip = element.clip.Overlap(element.OnScreen());
+            element.clip =
+                element.clip.Overlap(element.OnScreen().Inset(element.rect->clipInset * element.pixelsPerUnit));
             element.clipper = element.rect;
         }
     }

@@ -14,8 +14,10 @@ class UiRect final : public Component {
 public:
     /// Nothing below it is seen or hit outside the rectangle.
     bool clipsChildren = false;
-    /// It and everything below it lose their colour.
+    float clipInset = 0;
+    /// It and everything below it lose their colour, except what `keepsColor`.
     bool grey = false;
+    bool keepsColor = false;
     /// A scale about its middle that only shows, and leaves the object's own scale to others.
     Vec2 squash{1, 1};
 

@@ -5,6 +5,8 @@
 
 namespace scrimo {
 
+using StringEvent = Event<const std::string&>;
+
 struct UIFadeModel {
     float from = 0;
     float to = 1;
@@ -23,7 +25,7 @@ public:
 class UIRoute final : public Component {
 public:
     /// Raised at the end of the frame of every `Open`, when all screens of the path are in place.
-    Event<const std::string&> onPayload;
+    StringEvent onPayload;
 
     const std::string& Path() const { return Name(); }
     const std::string& Payload() const { return payload_; }

@@ -70,6 +70,16 @@ struct RectCloneValue {
     static void CloneValue(UiRect& rectSelf, const UiRect& rectMaster);
 };
 
+/// Sets the one property of an image's mask, "_SomeProp": how far inside the image's edge the mask ends.
+class ModifyMaskMaterial final : public Component {
+public:
+    static constexpr float someProp = 3;
+
+    Handle<Image> image;
+
+    void OnStart() override { image->Rect().clipInset = someProp; }
+};
+
 /// Plays the particles on its object while a toggle is on.
 class toggleParticleSystem final : public Component {
 public:

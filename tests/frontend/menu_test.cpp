@@ -1,0 +1,200 @@
+#include "support/menu_test.h"
+
+#include "core/records/admissions.h"
+#include "core/records/prefs.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/slider.h"
+#include "frontend/screens/profile/select_country_flag.h"
+#include "services/services.h"
+
+namespace scrimo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using Menu = MenuTest;
+
+void PostTap(int finger, const char* objectName) {
+    for (const auto phase : {PointerPhase::Down, PointerPhase::Up}) {
+        PerWorld<Input>().Post(PointerEvent{finger, phase, Vec2(FindObject(objectName)->Position())});
+    }
+}
+
+TEST_F(Menu, AFeeIsPaidOnceAndLeadsOnWhateverElseIsPressed) {
+    Tap({"Hard"});
+    const Vec2 enter(FindObject("Enter")->Position());
+    for (const auto phase : {PointerPhase::Down, PointerPhase::Up}) {
+        for (const int finger : {1, 2})
+            world.Get<Input>().Post(PointerEvent{finger, phase, enter});
+    }
+    PostTap(3, "Options");
+    driver.Run("wait 0.05\nkey Escape\nkey Return\nkey Return\nuntil scene Team 2\nwait 1\nkey Escape\nwait 1\nexpect "
+               "/scene == Team");
+    EXPECT_EQ(profile.stamina.CurrentQuantity(), 3);
+    const auto ticket = prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission).value();
+    EXPECT_EQ(ticket.difficultTier, 2);
+    EXPECT_EQ(ticket.rewardCurrency, (CurrencyModel{KVCurrency::DIAMOND, 30}));
+}
+
+TEST_F(Menu, EveryFeeThatIsTooHighIsExplained) {
+    profile.RemoveStamina(5);
+    profile.goldAmount = profile.diamondAmount = 0;
+    const std::array<std::string_view, 4> cases[] = {{"Arcade", "Easy", "Enter", "stamina"},
+                                                     {"Standard", "Easy", "Enter", "stamina"},
+                                                     {"Standard", "Normal", "Enter", "afford"},
+                                                     {"Brawl", "Hard", "Enter", "afford"},
+                                                     {"Arena", "Arena", "Auto", "stamina"}};
+    for (const auto& [mode, tier, button, word] : cases) {
+        Tap({mode, tier, button});
+        EXPECT_THAT(VisibleTexts(), Contains(testing::HasSubstr(word))) << mode;
+        world.RunFor(1.5f);
+        EXPECT_THAT(VisibleTexts(), Not(Contains(testing::HasSubstr(word))));
+    }
+    EXPECT_EQ(world.scenes.Active().Name(), "Menu");
+}
+
+TEST_F(Menu, TheBackKeyCannotLeaveItEmpty) {
+    for (int delay = 0; delay < 4; ++delay) {
+        driver.Run("scene Menu");
+        world.Step(delay);
+        driver.Run("key Escape\nuntil text Battle! 1\nwait 0.2");
+    }
+    Tap({"Standard", "ShopTab", "ShopTab", "Options"});
+    driver.Run("key Escape\nkey Escape\nkey Escape\nwait 0.5");
+    EXPECT_EQ(Route(), "/play/standard");
+}
+
+TEST_F(Menu, ATeamFillsItsFirstEmptySlotAndNeedsALeader) {
+    for (const char* hero : {"Korvu", "Vosk", "Taglo"})
+        profile.AddItem(hero, 1);
+    profile.GetCardById("Vosk")->currentLevel = 4;
+    Tap({"Enter"});
+    driver.Run("until scene Team\nwait 1");
+    Tap({"character Korvu", "character Vosk", "character Taglo", "character Oskri", "character Pelorin"});
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Fight!")));
+    Tap({"character Taglo", "Slot2", "Fight"});
+
+    const TeamModel team = prefs::GetRecord<TeamModel>(GlobalPrefKey::StrPlayerTeam).value();
+    EXPECT_THAT(team.listCharacter,
+                ElementsAre(PlayerInGame{"Player1", "Taglo", 0, false, 1}, PlayerInGame{"AI", "Vosk", 0, true, 4}));
+    EXPECT_EQ(team, profile.teamStory);
+    driver.Run("until scene ArcadeIntro 2");
+}
+
+TEST_F(Menu, TheProfileEditorAppliesItsEditsOnlyOnDone) {
+    const std::string oldName = profile.userName;
+    auto edit = [&] {
+        Tap({"Profile", "Name"});
+        for (std::size_t letter = 0; letter < oldName.size(); ++letter)
+            driver.Run("key Backspace");
+        driver.Run("type \"Zo\u00EB <s>-\"");
+        profile.AddGold(1);
+        driver.Run("wait 0.1\ntype \"\u592A\u90CE0123456789\"");
+        Tap({"Korvu", "Country", "Search"});
+        driver.Run("type PORTU\nwait 0.1");
+        Tap({"Portugal"});
+    };
+    edit();
+    Tap({"Close"});
+    EXPECT_EQ(profile.userName, oldName);
+    EXPECT_FALSE(profile.isEverViewName);
+
+    edit();
+    Tap({"Done"});
+    EXPECT_THAT(VisibleTexts(), Contains("Zo\u00EBs\u592A\u90CE012345"));
+    EXPECT_EQ(std::pair(profile.countryId, profile.currentPortraitId),
+              (std::pair<std::string, std::string>("pt", "Korvu")));
+    EXPECT_TRUE(profile.isEverViewName);
+    EXPECT_EQ(Route(), "/play/arcade");
+}
+
+TEST_F(Menu, TheCountrySearchPutsTheEarliestMatchesOnTop) {
+    Tap({"Profile", "Country"});
+    auto& chooser = *FindFirst<SelectCountryFlag>();
+    auto listed = [&](const char* search) {
+        chooser.searchbox->SetText(search);
+        std::vector<std::string> names;
+        for (const auto* item : chooser.scrollviewContent->GetAllInChildren<SelectFlagItem>())
+            names.push_back(item->flagModel.countryName);
+        return names;
+    };
+    EXPECT_THAT(listed("GUINEA"), ElementsAre("Guinea", "Guinea-Bissau", "Papua New Guinea", "Equatorial Guinea"));
+    EXPECT_THAT(listed("\u00E5la"), ElementsAre("\u00C5land Islands"));
+    EXPECT_GT(listed("").size(), 240u);
+    EXPECT_TRUE(std::ranges::is_sorted(listed("")));
+}
+
+TEST_F(Menu, APortraitIsUnlockedByItsFullPriceOrAWholeVideo) {
+    profile.goldAmount = 499;
+    Tap({"Profile", "Torvak", "UnlockByGold"});
+    EXPECT_EQ(profile.goldAmount, 499);
+    profile.goldAmount = 1000;
+    world.Step();
+    Tap({"Torvak"});
+    PostTap(1, "UnlockByGold");
+    PostTap(2, "UnlockByGold");
+    world.RunFor(0.5f);
+    EXPECT_EQ(std::pair(profile.goldAmount, profile.currentPortraitId), (std::pair<int, std::string>(500, "Torvak")));
+
+    Tap({"Profile", "Trundax", "UnlockByVideo", "Skip"});
+    EXPECT_EQ(profile.currentPortraitId, "Torvak");
+    Tap({"UnlockByVideo"});
+    world.RunFor(4);
+    Tap({"Close"});
+    EXPECT_EQ(profile.currentPortraitId, "Trundax");
+}
+
+TEST_F(Menu, TheStaminaVideoFillsBeyondTheMaximum) {
+    profile.RemoveStamina(1);
+    world.Step();
+    Tap({"Stamina", "Watch"});
+    world.RunFor(4);
+    Tap({"Close", "Stamina"});
+    EXPECT_THAT(VisibleTexts(), Contains("7/5"));
+    EXPECT_EQ(Route(), "/play/arcade");
+}
+
+TEST_F(Menu, VolumesApplyAtOnceAndAreStoredOnLeaving) {
+    Tap({"Options", "Music"});
+    EXPECT_NEAR(world.Get<Audio>().MusicVolume(), 0.5f, 0.01f);
+    driver.Run("key Escape\nwait 0.5\nexpect /prefs/VolumeMusic < 0.51\nexpect /prefs/VolumeSfx == 1");
+}
+
+TEST_F(Menu, TheSocialPagePaysOnce) {
+    TheServices().settings.social.webLink = "https://example.org/";
+    driver.Run("scene Menu\nwait 1");
+    Tap({"Options", "Social"});
+    EXPECT_EQ(profile.diamondAmount, 80);
+    driver.Run("scene Menu\nwait 1");
+    Tap({"Options"});
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Visit our page")));
+}
+
+TEST_F(Menu, NoTextOfItsScreensIsCutOffOrOffTheScreen) {
+    profile.userName = "WWWWWWWWWWWW";
+    profile.goldAmount = profile.diamondAmount = std::numeric_limits<int>::max();
+    for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2520, 1080}}) {
+        world.Get<Screen>() = screen;
+        for (const UIRoute* route : FindAll<UIRoute>(true)) {
+            if (route->Object().Parent()->name == "Dialogs" && route->Path() != "/profile" &&
+                route->Path() != "/options")
+                continue;
+            UIManager::Instance().Route(route->Path());
+            world.RunFor(1.5f);
+            for (const ShownElement& element : world.Get<Canvases>().Shown()) {
+                if (VisibleText(element).empty())
+                    continue;
+                SCOPED_TRACE(element.Object().Path() + ": " + VisibleText(element));
+                EXPECT_FALSE(element.Object().Require<Label>().Layout().isCutOff);
+                EXPECT_TRUE(element.clipper || (element.clip.Contains(element.OnScreen().min) &&
+                                                element.clip.Contains(element.OnScreen().max)));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace scrimo
