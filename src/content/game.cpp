@@ -8,6 +8,7 @@
 #include "content/menu/menu_scenes.h"
 #include "content/results/result_scenes.h"
 #include "content/startup/startup_scenes.h"
+#include "content/tutorial/tutorial_scene.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "hub/team_hub.h"
@@ -26,6 +27,7 @@ void DefineContent(World& world) {
     DefineVersusScenes(world);
     DefineArcadeScenes(world);
     DefineResultScenes(world);
+    DefineTutorialScene(world);
     ProvideLocalHub(world);
 }
 

@@ -31,6 +31,11 @@ const std::vector<Handle<PlayerControl>>& PlayerControl::listAllPlayer() { retur
 
 void PlayerControl::AddPlayer(PlayerControl& player) { Registry<PlayerControl>::Add(player); }
 
+PlayerControl* PlayerControl::Named(std::string_view name) {
+    const auto found = std::ranges::find(listAllPlayer(), name, &PlayerControl::Name);
+    return found != listAllPlayer().end() ? found->Get() : nullptr;
+}
+
 std::vector<PlayerControl*> PlayerControl::ListActivePlayer() {
     return Registry<PlayerControl>::Where(
         [](const PlayerControl& player) { return player.CanAct() && player.Object().IsActive(); });

@@ -180,6 +180,8 @@ public:
     /// Every fighter that has ever been enabled, in that order: also the dead, despawned and resting.
     static const std::vector<Handle<PlayerControl>>& listAllPlayer();
     static void AddPlayer(PlayerControl& player);
+    /// The first whose object has that name, or null.
+    static PlayerControl* Named(std::string_view name);
     /// Those that are in play: controllable, alive and active.
     static std::vector<PlayerControl*> ListActivePlayer();
     /// Those that are not sick.

@@ -159,6 +159,18 @@ TEST_F(Items, NoMoveGetsThroughAFirewall) {
     }
 }
 
+TEST_F(Items, NobodyCanBeCarriedThroughAFirewall) {
+    AddFirewall(world.scenes.Active(), {6, 0, 0});
+    hero.Object().SetPosition({3, 0, 0});
+    Press("E", 25);
+    ASSERT_TRUE(rival.isBeingPicked);
+    Hold("D");
+    ASSERT_TRUE(Reaches(hero, "Hit.Blown"));
+    Release("D");
+    EXPECT_TRUE(Reaches(rival, "Idle", 8));
+    EXPECT_LT(rival.Position().x, 6);
+}
+
 TEST_F(Items, AnOrbWaitsAndThenFliesToAHumanOnly) {
     rival.hitObject->SetHealth(100);
     hero.hitObject->SetHealth(100);

@@ -52,12 +52,6 @@ void SetCharacterCollision(const PlayerControl& pc) {
     }
 }
 
-void SetControlOfAll(bool canControl) {
-    for (PlayerControl* fighter : PlayerControl::listAllPlayer()) {
-        fighter->canControl = canControl;
-    }
-}
-
 } // namespace
 
 PlayerControl& BaseGameLogic::CreateChracter(const PlayerInGame& playerIngame, Vec3 spawnPos) {
@@ -150,13 +144,16 @@ void BaseGameLogic::AddAICpu(SceneObject& charTransfrom, const Template& cpuTemp
 }
 
 void BaseGameLogic::AddNameTag(std::string_view slot, const std::string& caption) const {
-    for (const PlayerControl* fighter : PlayerControl::listAllPlayer()) {
-        if (fighter->Name() == slot) {
-            SceneObject& tag = Instantiate(playerNameHud, *PanelOnScreenHUD);
-            tag.Require<PlayerHUD>().SetPlayerNameAndTeam(caption, fighter->hitObject->m_team);
-            tag.Require<SnapUItoWorldObject>().target = fighter->Object();
-            return;
-        }
+    if (const PlayerControl* fighter = PlayerControl::Named(slot)) {
+        SceneObject& tag = Instantiate(playerNameHud, *PanelOnScreenHUD);
+        tag.Require<PlayerHUD>().SetPlayerNameAndTeam(caption, fighter->hitObject->m_team);
+        tag.Require<SnapUItoWorldObject>().target = fighter->Object();
+    }
+}
+
+void BaseGameLogic::SetControlOfAll(bool canControl) {
+    for (PlayerControl* fighter : PlayerControl::listAllPlayer()) {
+        fighter->canControl = canControl;
     }
 }
 

@@ -18,6 +18,7 @@ using PlayerControlEvent = Event<PlayerControl&>;
 class BaseGameLogic : public Component {
 public:
     static constexpr int maxLife = 2;
+    static constexpr float respawnDelay = 2;
     static constexpr float holdBeforeFight = 1; ///< Seconds from `eventInitPlayerDone` until the fighters may move.
 
     Handle<SceneObject> PanelOnScreenHUD; ///< Holds the name tags.
@@ -66,6 +67,7 @@ protected:
 
     /// Raises `eventInitPlayerDone`, and holds every fighter still for the second before the fight.
     Routine HoldBeforeFight();
+    static void SetControlOfAll(bool canControl);
     Vec3 RandomSpawnPoint() const;
 
 private:

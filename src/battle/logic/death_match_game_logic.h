@@ -55,8 +55,6 @@ public:
     void OnFrame() override;
 
 protected:
-    static constexpr float respawnDelay = 2;
-
     /// Builds the line-up and starts the fight.
     virtual Routine Begin();
 

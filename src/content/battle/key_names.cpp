@@ -43,13 +43,23 @@ ControlNames FirstOf(const AssetNode& bindings) {
     return names;
 }
 
-} // namespace
-
-ControlNames NamesOfControl(std::string_view control) {
+AssetNode BindingOf(std::string_view control) {
     AssetNode binding;
     for (const AssetNode& layer : TheServices().settings.controls) {
         binding = layer[control].Or(binding);
     }
+    return binding;
+}
+
+} // namespace
+
+ControlNames NamesOfAxisSide(std::string_view control, float side) {
+    const AssetNode binding = BindingOf(control);
+    return FirstOf(binding.IsMap() ? binding[side < 0 ? "negative" : "positive"] : binding);
+}
+
+ControlNames NamesOfControl(std::string_view control) {
+    const AssetNode binding = BindingOf(control);
     if (!binding.IsMap()) {
         return FirstOf(binding);
     }

@@ -12,5 +12,7 @@ struct ControlNames {
 };
 
 ControlNames NamesOfControl(std::string_view control);
+/// Of an axis, only what pushes it toward the sign of `side`.
+ControlNames NamesOfAxisSide(std::string_view control, float side);
 
 } // namespace scrimo

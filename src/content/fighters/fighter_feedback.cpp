@@ -125,7 +125,7 @@ void ShowHit(PlayerControl& fighter, const Template& heavySpark) {
 
 void AddSuffering(PlayerControl& fighter) {
     fighter.hitObject->eventTakeDamage.Bind(
-        fighter, [&fighter, spark = OneShotEffect("kit/hit_heavy")] { ShowHit(fighter, spark); });
+        fighter, [&fighter, spark = OneShotEffect("kit/hit_heavy", {.scale = 0.6f})] { ShowHit(fighter, spark); });
     fighter.eventGuard.Bind(fighter, [&fighter, spark = OneShotEffect("kit/guard", {.sound = "sfx_guard"})] {
         if (fighter.hitObject->m_lastDownType >= 0) {
             PlayEffect(spark, BeforeChest(fighter));

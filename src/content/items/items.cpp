@@ -210,8 +210,10 @@ SceneObject& AddFirewall(Scene& scene, Vec3 foot) {
         wall.SetLocalPosition(foot);
         wall.SetLayer(layers::onlyPlayerSensor);
         wall.Add<BoxCollider>(size, axis::up * size.y / 2.0f).isTrigger = true;
-        // Its heart is solid, since the sensor misses a fighter that rolls.
-        wall.AddChild("Heart").Add<BoxCollider>(Vec3{0.2f, size.y, size.z}, axis::up * size.y / 2.0f);
+        // Behind the flames it is solid, for those that the sensor misses: the rolling, and what is held out into it.
+        constexpr float thickness = 4;
+        const Vec3 behind{Sign(foot.x) * (thickness / 2 - 0.1f), size.y / 2, 0};
+        wall.AddChild("Back").Add<BoxCollider>(Vec3{thickness, size.y, size.z}, behind);
         auto& fire = wall.Add<Firewall>();
         fire.checkHit = wall.Add<ColliderCheckHit>();
         fire.forceMag = 5;

@@ -27,7 +27,8 @@ Template GoldOrb();
 
 SceneObject& AddResetFloor(Scene& scene, Vec3 centre, Vec3 size);
 SceneObject& AddDeadFloor(Scene& scene, Vec3 centre, Vec3 size);
-/// A wall of fire across the depth of the stage, eight units long, that stands on that point.
+/// A wall of fire across the depth of the stage, eight units long, that stands on that point. It closes the
+/// stage on the side away from the middle.
 SceneObject& AddFirewall(Scene& scene, Vec3 foot);
 
 } // namespace scrimo

@@ -16,6 +16,8 @@ public:
 
     /// Whether the player is using keys or a gamepad, and so needs to see the selection.
     bool IsShown() const { return isShown_ && selected_ && selected_->IsRunning(); }
+    /// For a control that the very next confirming key should operate.
+    void Show() { isShown_ = true; }
     void Hide() { isShown_ = false; }
 
     /// These two only show the selection when it was hidden.

@@ -114,6 +114,8 @@ void PickupController::PlaceInHand(PickupAbleObject& load) const {
     }
     object.Move(hand.Position() - load.grabedPos->Position());
     if (pickPlayer) {
+        // A hand that swings low would press the fighter into the floor.
+        object.Move(axis::up * std::max(Position().y - object.Position().y, 0.0f));
         pickPlayer->LookAtPlayer(&Object(), anyAngle);
     }
 }

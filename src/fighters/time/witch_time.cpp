@@ -29,9 +29,7 @@ void WitchTime::InitEvent(SceneObject* playerCurveFollow) {
         specialVCam->follow = specialVCam->lookAt = playerCurveFollow;
         isAimedAtPlayer_ = true;
     }
-    const auto& fighters = PlayerControl::listAllPlayer();
-    const auto first = std::ranges::find_if(fighters, [](auto& fighter) { return fighter->Name() == slots::player1; });
-    playerControl1_ = first != fighters.end() ? *first : nullptr;
+    playerControl1_ = PlayerControl::Named(slots::player1);
 }
 
 void WitchTime::OnFrame() {

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace scrimo {
+
+class World;
+
+/// Tutorial: six lessons in the training garden.
+void DefineTutorialScene(World& world);
+
+} // namespace scrimo
