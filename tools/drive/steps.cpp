@@ -2,6 +2,8 @@
 
 #include "drive/battle_state.h"
 
+#include "engine/animation/animator.h"
+#include "fighters/player_control.h"
 #include "services/services.h"
 
 namespace scrimo::drive {
@@ -10,6 +12,23 @@ namespace {
 constexpr float defaultLimit = 30;
 
 void WaitSeconds(Driver& driver, Arguments& arguments) { driver.GetWorld().RunFor(arguments.Duration()); }
+
+PlayerControl& ReadFighter(Arguments& arguments) {
+    const auto& fighters = PlayerControl::listAllPlayer();
+    const int index = ToInt(arguments.Number("the fighter's number"));
+    if (index < 0 || index >= std::ssize(fighters)) {
+        throw StepError(fmt::format("there is no fighter {}", index));
+    }
+    return *fighters[static_cast<std::size_t>(index)];
+}
+
+void PlaceFighter(Driver&, Arguments& arguments) {
+    PlayerControl& fighter = ReadFighter(arguments);
+    const double x = arguments.Number("x");
+    const Vec3 position(x, 0, arguments.Number("z"));
+    fighter.Object().SetPosition(position);
+    fighter.DoSetFacingDirection(-position);
+}
 
 void RunUntil(Driver& driver, Arguments& arguments) {
     World& world = driver.GetWorld();
@@ -24,6 +43,10 @@ void RunUntil(Driver& driver, Arguments& arguments) {
     } else if (subject == "text") {
         const std::string text = arguments.Word("the text");
         runUntil(fmt::format("no label says '{}'", text), [&] { return IsTextVisible(text); });
+    } else if (subject == "state") {
+        const Handle animator = ReadFighter(arguments).animator;
+        const std::string state = "Base Layer." + arguments.Word("the state");
+        runUntil("the fighter is not in " + state, [&] { return animator && animator->CurrentStateName() == state; });
     } else if (subject == "end") {
         runUntil("the battle has not ended", BattleState::HasEnded);
     } else {
@@ -69,7 +92,7 @@ constexpr std::pair<std::string_view, Step> steps[] = {
     {"clock", MoveClock}, {"cloud", SetCloudVariable}, {"pref", SetPreference}, {"expect", Expect},
     {"scene", LoadScene}, {"state", PrintState},       {"until", RunUntil},     {"wait", WaitSeconds},
     {"tap", Tap},         {"monkey", RunMonkey},       {"shot", SaveShot},      {"key", PressKey},
-    {"hold", HoldKey},    {"release", ReleaseKey},     {"type", TypeText},
+    {"hold", HoldKey},    {"release", ReleaseKey},     {"type", TypeText},      {"place", PlaceFighter},
 };
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "content/fighters/fighter_feedback.h"
 #include "content/skills/hero_skills.h"
 #include "core/tables/character_lookup.h"
-#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/blob_shadow.h"
 #include "engine/render/model_renderer.h"
+#include "fighters/animation/animation_contract.h"
 #include "fighters/animation/state_behaviours.h"
 #include "fighters/damage/hit_boxes.h"
 #include "fighters/mana_controller.h"
@@ -18,6 +18,22 @@
 
 namespace scrimo {
 namespace {
+
+/// Stays where the acting hand is seen. The figure is drawn in the round, but its bones are as flat as the fighter,
+/// so a thing put on the bone itself would be hidden inside the body. What is about to be thrown keeps to the lane.
+class HandPoint final : public Component {
+public:
+    Handle<PickupController> hands;
+    Handle<SceneObject> grip;
+
+    void OnAnimatorMove() override {
+        if (hands->pickObject) {
+            const bool keepsLane = hands->pickPlayer || Require<Animator>().CurrentState().IsTag(animTags::throwPickup);
+            hands->pickupPos->SetPosition(keepsLane ? grip->Position() : Vec3(DrawnMatrix(*grip)[3]));
+            hands->pickupPos->SetRotation(grip->Rotation());
+        }
+    }
+};
 
 void AddBody(SceneObject& root) {
     root.tag = tags::player;
@@ -70,8 +86,11 @@ void AddFigure(PlayerControl& fighter, const std::string& hero) {
 void AddHands(PlayerControl& fighter) {
     SceneObject& root = fighter.Object();
     auto& hands = root.Add<PickupController>();
-    hands.pickupPos = fighter.animator->FindBone("Grip");
+    hands.pickupPos = root.AddChild("HandPoint");
     hands.heavyPickupPos = fighter.animator->FindBone("Hold");
+    auto& point = fighter.animator->Object().Add<HandPoint>();
+    point.hands = hands;
+    point.grip = fighter.animator->FindBone("Grip");
     fighter.pickupController = hands;
     fighter.eventTryPickup.Bind(hands, &PickupController::DoTryPickup);
     fighter.eventPickup.Bind(hands, &PickupController::DoPickup);

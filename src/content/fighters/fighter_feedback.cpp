@@ -17,7 +17,7 @@ namespace {
 constexpr std::pair<int, const char*> ownStrikingBones[] = {
     {stateIds::counter, "HandL"}, {1090, "HandR"}, {1170, "FootR"}, {1190, "Chest"}, {1200, "Chest"}, {1210, "HandR"}};
 
-constexpr Color hitFlash{0.75f, 0.7f, 0.6f};
+constexpr Color hitFlash{0.55f, 0.5f, 0.4f};
 
 /// Where a guard meets a blow.
 Vec3 BeforeChest(const PlayerControl& fighter) {
