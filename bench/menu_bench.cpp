@@ -65,6 +65,24 @@ void MenuPicture(benchmark::State& state, const char* path, bool hasScene) {
     }
 }
 
+/// The first picture of a route, which rasterises its glyphs, drawings and figures.
+void MenuFirstPicture(benchmark::State& state, const char* path) {
+    MenuGame game;
+    Display display({.offscreen = true, .spreadsNewPictures = true});
+    Camera::Main()->SetEnabled(false);
+    for (int picture = 0; picture < framesPerSecond; ++picture)
+        display.Draw(game.world);
+    display.Present();
+    UIManager::Instance().Route(path);
+    game.world.RunFor(1);
+    for ([[maybe_unused]] auto picture : state) {
+        display.Draw(game.world);
+        display.Present();
+    }
+}
+
+void Once(benchmark::internal::Benchmark* bench) { bench->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime(); }
+
 void FewTimes(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 }
@@ -80,6 +98,11 @@ BENCHMARK_CAPTURE(MenuOpenRoute, heroes, "/heroes")->Apply(FewTimes);
 BENCHMARK_CAPTURE(MenuOpenRoute, chests, "/chests")->Apply(FewTimes);
 BENCHMARK_CAPTURE(MenuOpenRoute, arenas, "/arenas")->Apply(FewTimes);
 BENCHMARK_CAPTURE(MenuOpenRoute, countries, "/profile/country")->Apply(FewTimes);
+BENCHMARK_CAPTURE(MenuFirstPicture, shop, "/shop")->Apply(Once);
+BENCHMARK_CAPTURE(MenuFirstPicture, heroes, "/heroes")->Apply(Once);
+BENCHMARK_CAPTURE(MenuFirstPicture, arenas, "/arenas")->Apply(Once);
+BENCHMARK_CAPTURE(MenuFirstPicture, profile, "/profile")->Apply(Once);
+BENCHMARK_CAPTURE(MenuFirstPicture, countries, "/profile/country")->Apply(Once);
 BENCHMARK_CAPTURE(MenuPicture, play, "/play/arcade", true)->Apply(FewTimes);
 BENCHMARK_CAPTURE(MenuPicture, playInterface, "/play/arcade", false)->Apply(FewTimes);
 BENCHMARK_CAPTURE(MenuPicture, profileInterface, "/profile", false)->Apply(FewTimes);

@@ -100,6 +100,17 @@ TEST_F(MenuFlow, OpeningARouteCallsOffItsClose) {
     EXPECT_EQ(first.Require<CanvasGroup>().alpha, 1);
 }
 
+TEST_F(MenuFlow, AScreenInsideAnotherComesBackWhole) {
+    SceneObject& inner = *screen.FindDescendant("/a/b");
+    inner.SetParent(screen.FindDescendant("/a"));
+    for (const char* path : {"/a/b", "/b", "/a/b"}) {
+        Router().Route(path);
+        world.RunFor(0.5f);
+    }
+    EXPECT_TRUE(inner.IsActive() && inner.Require<PointerGate>().IsEnabled());
+    EXPECT_EQ(inner.Require<CanvasGroup>().alpha, 1);
+}
+
 TEST_F(MenuFlow, TheBackKeyStopsTheChainTakesAwayItsMessageAndStepsBack) {
     Router().Route("/a?x");
     Stamped(Chain(screen).Open("/b").Say("Wait")).Sender().Send();

@@ -44,7 +44,7 @@ public:
 private:
     static constexpr float litIconScale = 1.18f;
 
-    bool IsCurrent() const { return route->Object().IsActive() && route->Require<PointerGate>().IsEnabled(); }
+    bool IsCurrent() const { return route->IsOpen(); }
 };
 
 SceneObject& AddTabBar(SceneObject& screen) {

@@ -88,7 +88,8 @@ struct Display::Passes {
 };
 
 Display::Display(const DisplayOptions& options)
-    : context_(std::make_unique<Context>(options)), passes_(std::make_unique<Passes>()) {
+    : context_(std::make_unique<Context>(options)), passes_(std::make_unique<Passes>()),
+      spreadsNewPictures_(options.spreadsNewPictures) {
     passes_->Resize({options.width, options.height});
 }
 
@@ -115,7 +116,7 @@ int Display::Draw(World& world) {
     } else {
         passes_->scene.Draw(DrawQueue({}), picture, ink);
     }
-    return calls + passes_->interface.Draw(world, passes_->painter);
+    return calls + passes_->interface.Draw(world, passes_->painter, spreadsNewPictures_);
 }
 
 void Display::Present() {

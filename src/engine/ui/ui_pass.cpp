@@ -10,6 +10,8 @@
 namespace scrimo {
 namespace {
 
+constexpr float secondsForNewPictures = 0.01f;
+
 constexpr std::string_view vertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
@@ -88,12 +90,12 @@ UiPass::UiPass() : resources_(std::make_unique<Resources>()) {}
 
 UiPass::~UiPass() = default;
 
-int UiPass::Draw(World& world, ModelPainter& models) {
+int UiPass::Draw(World& world, ModelPainter& models, bool spreadsNewPictures) {
     if (!world.Find<Canvases>())
         return 0;
     auto& [textured, plain, geometry, atlas, list] = *resources_;
     glActiveTexture(GL_TEXTURE0);
-    atlas.Trim();
+    atlas.BeginFrame(std::chrono::duration<float>(spreadsNewPictures ? secondsForNewPictures : infinity));
     list.Clear();
     Painter painter(list, atlas, world.Get<Fonts>(), world.Get<Pictures>(), models);
     PaintCanvases(world, painter, list);

@@ -13,8 +13,9 @@ public:
     UiPass();
     ~UiPass();
 
-    /// Returns the number of draw calls.
-    int Draw(World& world, ModelPainter& models);
+    /// Returns the number of draw calls. With `spreadsNewPictures`, a screen full of pictures that have never been
+    /// shown gets them over several frames, and does not stall one.
+    int Draw(World& world, ModelPainter& models, bool spreadsNewPictures);
 
 private:
     struct Resources;

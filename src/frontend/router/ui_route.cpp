@@ -12,7 +12,8 @@ constexpr float messageCloseSeconds = 0.5f;
 void UIRoute::Open(std::string payload) {
     payload_ = std::move(payload);
     uiFader_ = Get<UIFader>();
-    if (closing_.IsRunning() || !Object().IsActiveSelf()) {
+    if (!IsOpen()) {
+        isOpen = true;
         closing_.Stop();
         SetTouchable(true);
         Object().SetSiblingIndex(std::numeric_limits<int>::max());
@@ -24,6 +25,7 @@ void UIRoute::Open(std::string payload) {
 }
 
 void UIRoute::Close() {
+    isOpen = false;
     SetTouchable(false);
     if (!Object().IsActive()) {
         Hide();
@@ -33,9 +35,16 @@ void UIRoute::Close() {
 }
 
 void UIRoute::Hide() {
+    isOpen = false;
     fade_.Stop();
     Group().alpha = 1;
     Object().SetActive(false);
+}
+
+/// A screen that lies inside another may be switched off with it before its own fade has ended.
+void UIRoute::OnDisable() {
+    if (!isOpen)
+        Hide();
 }
 
 void UIRoute::SetTouchable(bool isTouchable) const {

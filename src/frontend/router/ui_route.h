@@ -36,6 +36,10 @@ public:
     void Close();
     /// Without a fade.
     void Hide();
+    /// A screen that is fading out is no longer open.
+    bool IsOpen() const { return isOpen && Object().IsActiveSelf(); }
+
+    void OnDisable() override;
 
 private:
     CanvasGroup& Group() const { return Object().GetOrAdd<CanvasGroup>(); }
@@ -46,6 +50,7 @@ private:
 
     std::string payload_;
     Handle<UIFader> uiFader_;
+    bool isOpen = false;
     Tween fade_;
     RoutineHandle closing_;
 };

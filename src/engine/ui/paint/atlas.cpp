@@ -60,6 +60,19 @@ void TurnGrey(Bitmap& bitmap) {
     }
 }
 
+Bitmap PictureBitmap(const PictureKey& key, Pictures& pictures, ModelPainter& models) {
+    const Sprite sprite{key.name};
+    if (pictures.NaturalSize(sprite) == Vec2(0))
+        return {};
+    Bitmap bitmap = sprite.IsModelShot() ? models.Paint(sprite, key.width, key.height)
+                                         : pictures.Load(sprite, key.width, key.height);
+    if (key.cornerRadius > 0)
+        RoundOff(bitmap, static_cast<float>(key.cornerRadius));
+    if (key.grey)
+        TurnGrey(bitmap);
+    return bitmap;
+}
+
 template <class Key, class Make> const Patch& Remembered(std::map<Key, Patch>& patches, const Key& key, Make make) {
     const auto known = patches.find(key);
     return known != patches.end() ? known->second : patches.emplace(key, make()).first->second;
@@ -81,24 +94,23 @@ const Patch& Atlas::Glyph(const GlyphKey& key, Fonts& fonts) {
     });
 }
 
-const Patch& Atlas::Picture(const PictureKey& key, Pictures& pictures, ModelPainter& models) {
-    return Remembered(pictures_, key, [&] {
-        const Sprite sprite{key.name};
-        if (pictures.NaturalSize(sprite) == Vec2(0))
-            return Patch{};
-        Bitmap bitmap = sprite.IsModelShot() ? models.Paint(sprite, key.width, key.height)
-                                             : pictures.Load(sprite, key.width, key.height);
-        if (key.cornerRadius > 0)
-            RoundOff(bitmap, static_cast<float>(key.cornerRadius));
-        if (key.grey)
-            TurnGrey(bitmap);
-        return Store(bitmap);
-    });
+Patch Atlas::Picture(const PictureKey& key, Pictures& pictures, ModelPainter& models) {
+    if (const auto known = pictures_.find(key); known != pictures_.end())
+        return known->second;
+    if (timeForPictures_.count() < 0) {
+        const auto other = pictures_.lower_bound({.name = key.name});
+        return other != pictures_.end() && other->first.name == key.name ? other->second : Patch{};
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Patch patch = Store(PictureBitmap(key, pictures, models));
+    timeForPictures_ -= std::chrono::steady_clock::now() - start;
+    return pictures_[key] = patch;
 }
 
-void Atlas::Trim() {
+void Atlas::BeginFrame(std::chrono::duration<float> timeForPictures) {
     if (pages_.size() > mostPages)
         *this = Atlas();
+    timeForPictures_ = timeForPictures;
 }
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {

@@ -4,6 +4,7 @@
 #include "engine/ui/geometry.h"
 #include "engine/ui/text/fonts.h"
 
+#include <chrono>
 #include <compare>
 #include <map>
 #include <vector>
@@ -59,12 +60,14 @@ public:
 
     const Patch& Corner(const CornerKey& key);
     const Patch& Glyph(const GlyphKey& key, Fonts& fonts);
-    const Patch& Picture(const PictureKey& key, Pictures& pictures, ModelPainter& models);
+    /// Once the time for new pictures is used up, it gives the picture in another size, or else nothing.
+    Patch Picture(const PictureKey& key, Pictures& pictures, ModelPainter& models);
 
     void Bind(int page) const { pages_[static_cast<std::size_t>(page)].texture.Bind(); }
 
-    /// Forgets everything once too much has gathered; what is still shown comes back by itself. Call between frames.
-    void Trim();
+    /// Allows that long for new pictures, though always one. When too much has gathered it forgets everything; what
+    /// is still shown comes back by itself.
+    void BeginFrame(std::chrono::duration<float> timeForPictures);
 
 private:
     struct Shelf {
@@ -81,6 +84,7 @@ private:
 
     Patch Store(const Bitmap& bitmap);
 
+    std::chrono::duration<float> timeForPictures_{};
     std::vector<Page> pages_;
     std::map<CornerKey, Patch> corners_;
     std::map<GlyphKey, Patch> glyphs_;

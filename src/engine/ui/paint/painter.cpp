@@ -17,8 +17,6 @@ int Whole(float pixels) { return static_cast<int>(std::lround(std::clamp(pixels,
 
 /// An element that grows and shrinks is rasterised at a few sizes only.
 float RasterScale(float scale) {
-    if (scale < 0.55f)
-        return 0.5f;
     if (scale < 1.2f)
         return 1;
     return scale < 1.7f ? 1.5f : 2.5f;
@@ -80,11 +78,11 @@ void Painter::Picture(const Area& area, const Sprite& sprite, Color tint, float 
                          .height = std::max(Whole(area.Size().y * density), 1),
                          .cornerRadius = Whole(cornerRadius * density),
                          .grey = state_.grey};
-    const Patch& patch = atlas_.Picture(key, pictures_, models_);
+    const Patch patch = atlas_.Picture(key, pictures_, models_);
     if (patch.texels.IsEmpty())
         return;
     const Vec2 corner = Snapped(area).min;
-    Quad(patch.page, {corner, corner + patch.texels.Size() / density}, patch.texels, {Pigment(tint)});
+    Quad(patch.page, {corner, corner + Vec2(key.width, key.height) / density}, patch.texels, {Pigment(tint)});
 }
 
 void Painter::Text(const TextLayout& text, Vec2 topLeft, const TextPaint& paint) {
