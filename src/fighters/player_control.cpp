@@ -51,8 +51,8 @@ void PlayerControl::OnCreate() {
     if (std::exchange(hitObject->isAutoAddDamageForce, false)) {
         LogError("Player can't use autoAddDamageForce {}", Name());
     }
-    body_ = Require<RigidBody>();
-    body_->maxAngularVelocity = maxTurnSpeed;
+    body = Require<RigidBody>();
+    body->maxAngularVelocity = maxTurnSpeed;
     capsuleCollider = Require<CapsuleCollider>();
     manaController = Get<ManaController>();
     pickupController = Get<PickupController>();
@@ -121,16 +121,16 @@ void PlayerControl::ProbeGround() {
 
 void PlayerControl::LandOnFighter(PlayerControl& other) {
     const bool isOnHead = Position().y - other.Position().y > stompShareOfHeight * other.capsuleCollider->height;
-    if (!isOnHead || body_->Velocity().y >= 0) {
+    if (!isOnHead || body->Velocity().y >= 0) {
         return;
     }
     if (other.IsDie() || other.isDown) {
         if (other.Object().GetLayer() == layers::player) {
-            body_->SetVelocity(axis::up * body_->Velocity().y);
+            body->SetVelocity(axis::up * body->Velocity().y);
             AddForce(Direction(other.Position(), Position()) * slideOffSpeed, ForceMode::VelocityChange);
         }
     } else if (!std::exchange(isJumpStomping, true)) {
-        body_->SetVelocity(DesireFacingDirection() + axis::up * GetYForceForHeight(stompBounceHeight));
+        body->SetVelocity(DesireFacingDirection() + axis::up * GetYForceForHeight(stompBounceHeight));
         animator->SetTrigger(animParams::jumpStomp);
         DoDamage(*other.hitObject, {.damageFrom = DamageFrom::LIGHT});
         Start(EndStomp());
@@ -149,7 +149,7 @@ void PlayerControl::OnFrame() {
     }
     animator->speed = time().TimeScale();
     isRollReady = time().Time() - lastRollTime >= rollCooldown;
-    if (isRun_) {
+    if (runFlag) {
         movementDirection = Normalized(movementDirection);
     }
     isDeathReported = isDeathReported && IsDie();
@@ -167,12 +167,12 @@ void PlayerControl::UpdateFall(float deltaTime) {
         isFall = false;
         return;
     }
-    if (body_->Velocity().y < 0) {
+    if (body->Velocity().y < 0) {
         isFall = true;
         isJumping = false;
     }
     if (isFall) {
-        body_->SetVelocity(body_->Velocity() + gravity * extraFallGravity * deltaTime);
+        body->SetVelocity(body->Velocity() + gravity * extraFallGravity * deltaTime);
     }
 }
 
@@ -191,7 +191,7 @@ void PlayerControl::UpdateDown(float deltaTime) {
         return;
     }
     curDownTime = wasDown ? curDownTime - deltaTime : downTime;
-    body_->SetAngularVelocity({});
+    body->SetAngularVelocity({});
     if (IsDie()) {
         LeaveDead();
     }
@@ -218,7 +218,7 @@ void PlayerControl::WriteParameters() {
     shown.SetFloat(animParams::speed, msg_speed);
     shown.SetInt(animParams::hitCount, hitCount);
     shown.SetBool(animParams::isJump, isJump);
-    shown.SetBool(animParams::isRun, isRun_);
+    shown.SetBool(animParams::isRun, runFlag);
     shown.SetBool(animParams::isRoll, isRoll);
     shown.SetBool(animParams::isSpecial, isSpecial);
     shown.SetBool(animParams::isUsingSkill, IsUsingSkill());

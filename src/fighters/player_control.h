@@ -192,7 +192,7 @@ public:
     bool IsDie() const { return hitObject->isDie(); }
     /// It cannot act: down, dead, out of play, hurt, carried, thrown, or caught by a cross or frost.
     bool isSick() const;
-    bool isRun() const { return isRun_; }
+    bool isRun() const { return runFlag; }
     bool IsArmor() const;
     bool IsFrostCatch() const { return isFrostCatch; }
     bool IsUsingSkill() const;
@@ -207,7 +207,7 @@ public:
     /// The upward speed that carries it that high.
     float GetYForceForHeight(float height) const;
     LocalClock& time() const { return hitObject->time(); }
-    RigidBody& myRigidBody() const { return *body_; }
+    RigidBody& myRigidBody() const { return *body; }
 
     // Moving and facing
 
@@ -357,12 +357,12 @@ private:
     void MoveByAnimation(float factor);
     Collider* IsNextMoveHitWithCapsule(Vec3 move) const;
 
-    Handle<RigidBody> body_;
-    bool isRun_ = false;
-    NameHash oldState_;     ///< The current state of the previous pass.
-    NameHash oldNextState_; ///< Where that pass was heading.
-    Tween twScale_;
-    RoutineHandle ctFrost_;
+    Handle<RigidBody> body;
+    bool runFlag = false;
+    NameHash oldState;     ///< The current state of the previous pass.
+    NameHash oldNextState; ///< Where that pass was heading.
+    Tween twScale;
+    RoutineHandle ctFrost;
 };
 
 } // namespace scrimo

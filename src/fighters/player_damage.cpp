@@ -191,8 +191,8 @@ void PlayerControl::DoReSpawn() {
     Object().SetLayer(layers::player);
     DoStopRun();
     static_cast<FighterActionState&>(*this) = {};
-    body_->SetVelocity({});
-    body_->SetAngularVelocity({});
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
     if (Object().LocalScale() != originalScale) {
         DoUnMicro();
     }

@@ -57,7 +57,7 @@ void PlayerControl::Move(float factor) {
             velocity *= SpeedShareAgainst(*obstacle);
         }
     }
-    body_->SetVelocity({velocity.x, body_->Velocity().y, velocity.z});
+    body->SetVelocity({velocity.x, body->Velocity().y, velocity.z});
     TurnToMovement();
 }
 
@@ -71,20 +71,20 @@ float PlayerControl::SpeedShareAgainst(const Collider& obstacle) const {
     if (isAirborne || (is2DControl && IsTaggedFighter(obstacle.Object()))) {
         return 1;
     }
-    return std::min(1.0f, body_->mass / (2 * other->mass));
+    return std::min(1.0f, body->mass / (2 * other->mass));
 }
 
 void PlayerControl::TurnToMovement() {
     const Vec3 direction{movementDirection.x, movementDirection.y, is2DControl ? 0 : movementDirection.z};
     if (IsZero(direction)) {
-        body_->SetAngularVelocity({});
+        body->SetAngularVelocity({});
     } else if (is2DControl) {
         if (Angle(Forward(), direction) > 0) {
             Object().SetForward(direction);
         }
     } else {
         const float angle = LookAtMyEnemy::AngleAroundAxis(Forward(), direction, axis::up);
-        body_->SetAngularVelocity(axis::up * angle * turningSmoothing);
+        body->SetAngularVelocity(axis::up * angle * turningSmoothing);
     }
 }
 
@@ -92,12 +92,12 @@ void PlayerControl::MoveByAnimation(float factor) {
     if (factor <= 0) {
         return;
     }
-    body_->SetAngularVelocity({});
+    body->SetAngularVelocity({});
     Vec3 step = animator->RootMotion() * factor;
     if (step == Vec3{}) {
         return;
     }
-    body_->SetVelocity({});
+    body->SetVelocity({});
     if (const Collider* obstacle = IsNextMoveHitWithCapsule(step)) {
         const RigidBody* other = obstacle->Body();
         if (animator->GetFloat(animCurves::isUnStopAble) < 1 || other == nullptr || other->isKinematic) {

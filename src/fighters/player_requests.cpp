@@ -84,7 +84,7 @@ void PlayerControl::LookAtPlayer(const SceneObject* targetPlayer, float limitAng
     if (std::abs(angle) <= limitAngle) {
         lastLookatTarget = targetPlayer->Get<HitAbleObject>();
         Object().SetRotation(Object().Rotation() * Yaw(angle));
-        body_->SetAngularVelocity({});
+        body->SetAngularVelocity({});
     }
 }
 
@@ -101,7 +101,7 @@ void PlayerControl::DoRun() {
 }
 
 void PlayerControl::SetRun(bool isRunning) {
-    if (std::exchange(isRun_, isRunning) != isRunning) {
+    if (std::exchange(runFlag, isRunning) != isRunning) {
         (isRunning ? eventStartRun : eventStopRun).Raise();
     }
 }
@@ -114,7 +114,7 @@ void PlayerControl::DoRoll() {
     }
 }
 
-void PlayerControl::AddForce(Vec3 force, ForceMode mode) const { body_->AddForce(force, mode); }
+void PlayerControl::AddForce(Vec3 force, ForceMode mode) const { body->AddForce(force, mode); }
 
 void PlayerControl::DoAttackL() { OnAttack(AttackInput::Light); }
 
@@ -263,15 +263,15 @@ void PlayerControl::DoUnMicro() {
 }
 
 void PlayerControl::ScaleTo(Vec3 scale) {
-    twScale_.Complete();
-    twScale_ = TweenScale(Object(), scale, scaleDuration, {.ease = Ease::OutElastic});
+    twScale.Complete();
+    twScale = TweenScale(Object(), scale, scaleDuration, {.ease = Ease::OutElastic});
 }
 
 void PlayerControl::DoFrostCatch(float frostTimeVal) {
     isFrostCatch = true;
-    ctFrost_.Stop();
+    ctFrost.Stop();
     if (frostTimeVal > 0) {
-        ctFrost_ = Start(Thaw(frostTimeVal));
+        ctFrost = Start(Thaw(frostTimeVal));
     }
 }
 

@@ -43,9 +43,9 @@ struct PlayerControl::Pass {
 
 void PlayerControl::OnAnimatorMoveRoot() {
     Pass pass{.current = animator->CurrentState(), .next = animator->NextState()};
-    pass.isEntered = pass.current.name != oldState_ || pass.current.name == oldNextState_;
-    oldState_ = pass.current.name;
-    oldNextState_ = pass.next.name;
+    pass.isEntered = pass.current.name != oldState || pass.current.name == oldNextState;
+    oldState = pass.current.name;
+    oldNextState = pass.next.name;
     stateTime = pass.isEntered ? 0 : stateTime + time().DeltaTime();
     animator->SetFloat(animParams::normalizedTime, pass.current.normalizedTime);
 
@@ -77,7 +77,7 @@ void PlayerControl::OnAnimatorMoveRoot() {
     }
     isJumping = pass.current.IsName(animStates::jump);
     if (pass.isEntered && pass.current.IsName(animStates::die)) {
-        body_->SetVelocity({});
+        body->SetVelocity({});
     }
     MoveByAnimation(animator->GetFloat(animCurves::movebyAnimation));
 }
@@ -150,8 +150,8 @@ void PlayerControl::FollowHit(const Pass& pass) {
     if (pass.isEntered) {
         downType = DownType::None;
         hitCount = std::max(hitCount - 1, 0);
-        body_->SetAngularVelocity({});
-        body_->SetVelocity(damageForce);
+        body->SetAngularVelocity({});
+        body->SetVelocity(damageForce);
     }
     if (pass.IsLeaving(animTags::hit)) {
         // A hit that has landed since the parameters were written is still owed its reaction.
@@ -166,7 +166,7 @@ void PlayerControl::FollowAirCombo() {
         !attacker->Object().IsActive() || hitObject->m_lastHitDirection > HitDirection::LastMild) {
         return;
     }
-    body_->SetVelocity({});
+    body->SetVelocity({});
     Vec3 position = Position();
     position.y = Lerp(position.y, attacker->Position().y, time().DeltaTime() * airComboPull);
     Object().SetPosition(position);
@@ -210,8 +210,8 @@ void PlayerControl::SignalOnce(bool& isSent, const Event<>& moment) const {
 }
 
 void PlayerControl::Halt() const {
-    body_->SetVelocity(axis::up * body_->Velocity().y);
-    body_->SetAngularVelocity({});
+    body->SetVelocity(axis::up * body->Velocity().y);
+    body->SetAngularVelocity({});
 }
 
 } // namespace scrimo

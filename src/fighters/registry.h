@@ -31,9 +31,9 @@ public:
     }
 
 private:
-    static std::vector<Handle<T>>& Members() { return PerWorld<Registry>().members_; }
+    static std::vector<Handle<T>>& Members() { return PerWorld<Registry>().members; }
 
-    std::vector<Handle<T>> members_;
+    std::vector<Handle<T>> members;
 };
 
 } // namespace scrimo

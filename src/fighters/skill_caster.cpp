@@ -23,7 +23,7 @@ void SkillCaster::OnCreate() {
 }
 
 void SkillCaster::OnDisable() {
-    if (isUnfinished_) {
+    if (isUnfinished) {
         Abort(Result::Fail);
     }
 }
@@ -34,30 +34,30 @@ void SkillCaster::CastSkill() {
     // A body may linger for a frame after it has set its result.
     Abort(result);
     result = Result::Running;
-    isUnfinished_ = true;
+    isUnfinished = true;
     PerWorld<RunningSkills>().objects.emplace_back(Object());
-    ctCastSkill_ = Start(CastingSkillProcess());
+    ctCastSkill = Start(CastingSkillProcess());
 }
 
 void SkillCaster::StopSkill() { Abort(Result::Success); }
 
 Routine SkillCaster::CastingSkillProcess() {
-    ctCastSKillProcess_ = Start(CastingSkill());
+    ctCastSKillProcess = Start(CastingSkill());
     // Raised from here, so that it comes before the end even of a body that fails at once.
     eventSkillStart.Raise();
-    co_await ctCastSKillProcess_;
+    co_await ctCastSKillProcess;
     Finish();
 }
 
 void SkillCaster::Abort(Result outcome) {
-    ctCastSkill_.Stop();
-    ctCastSKillProcess_.Stop();
+    ctCastSkill.Stop();
+    ctCastSKillProcess.Stop();
     Finish();
     result = outcome;
 }
 
 void SkillCaster::Finish() {
-    if (!std::exchange(isUnfinished_, false)) {
+    if (!std::exchange(isUnfinished, false)) {
         return;
     }
     OnSkillEnd();

@@ -68,9 +68,9 @@ private:
     void Abort(Result outcome);
     void Finish();
 
-    RoutineHandle ctCastSkill_;
-    RoutineHandle ctCastSKillProcess_; ///< The body.
-    bool isUnfinished_ = false;
+    RoutineHandle ctCastSkill;
+    RoutineHandle ctCastSKillProcess; ///< The body.
+    bool isUnfinished = false;
 };
 
 } // namespace scrimo

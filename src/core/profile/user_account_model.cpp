@@ -37,7 +37,7 @@ bool LooksTheSame(const UserGameModel& a, const UserGameModel& b) {
 
 } // namespace
 
-bool UserAccountModel::CheckValueChange() { return !lastGameModel_ || !LooksTheSame(*lastGameModel_, gameModel); }
+bool UserAccountModel::CheckValueChange() { return !lastGameModel || !LooksTheSame(*lastGameModel, gameModel); }
 
 void UserAccountModel::OnStart() {
     for (const FreeChestType type : freeChestTypes) {
@@ -53,10 +53,10 @@ void UserAccountModel::OnLateFrame() {
         return;
     }
     gameModel.currentArenaScore = std::max(0, gameModel.currentArenaScore);
-    if (isCloudSyncComplete && !std::exchange(isNotSaveAtFirst_, false)) {
+    if (isCloudSyncComplete && !std::exchange(isNotSaveAtFirst, false)) {
         Save();
     }
-    lastGameModel_ = ObjectCopier::Clone(gameModel);
+    lastGameModel = ObjectCopier::Clone(gameModel);
     Publish();
 }
 
@@ -80,11 +80,11 @@ void UserAccountModel::FinishChestTimers() {
 
 void UserAccountModel::Save() {
     PerWorld<CloudProfile>().Save(gameModel);
-    savedGameModel_ = gameModel;
+    savedGameModel = gameModel;
 }
 
 void UserAccountModel::SaveIfUnsaved() {
-    if (isCloudSyncComplete && savedGameModel_ != gameModel) {
+    if (isCloudSyncComplete && savedGameModel != gameModel) {
         Save();
     }
 }

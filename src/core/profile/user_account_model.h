@@ -29,9 +29,9 @@ private:
     void Save();
     void SaveIfUnsaved();
 
-    bool isNotSaveAtFirst_ = true; ///< The first change is the load itself.
-    std::optional<UserGameModel> lastGameModel_;
-    std::optional<UserGameModel> savedGameModel_;
+    bool isNotSaveAtFirst = true; ///< The first change is the load itself.
+    std::optional<UserGameModel> lastGameModel;
+    std::optional<UserGameModel> savedGameModel;
 };
 
 /// The main singleton's account.

@@ -31,7 +31,7 @@ void KeepUnreadable(const std::string& stored) {
 
 } // namespace
 
-CloudProfile::CloudProfile() : cipher_(TheServices().settings.cloudPassPhrase, TheServices().settings.cipherSalt) {}
+CloudProfile::CloudProfile() : cipher(TheServices().settings.cloudPassPhrase, TheServices().settings.cipherSalt) {}
 
 std::optional<UserGameModel> CloudProfile::Load() const {
     const std::string stored = TheServices().cloud.GetString(variable);
@@ -39,7 +39,7 @@ std::optional<UserGameModel> CloudProfile::Load() const {
         LogInfo("encodeGameData is null or empty, Use StarterUserData");
         return std::nullopt;
     }
-    auto profile = Decode(cipher_, stored);
+    auto profile = Decode(cipher, stored);
     if (!profile) {
         LogInfo("can't decode encodeGameData2, Use StarterUserData");
         KeepUnreadable(stored);
@@ -49,7 +49,7 @@ std::optional<UserGameModel> CloudProfile::Load() const {
 
 void CloudProfile::Save(const UserGameModel& profile) const {
     auto& cloud = TheServices().cloud;
-    cloud.SetString(variable, cipher_.Encrypt(Base64Encode(ToJson(profile))));
+    cloud.SetString(variable, cipher.Encrypt(Base64Encode(ToJson(profile))));
     cloud.Save();
     LogInfo("Cloud Save ");
 }

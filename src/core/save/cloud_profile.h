@@ -19,7 +19,7 @@ public:
     void Save(const UserGameModel& profile) const;
 
 private:
-    StringCipher cipher_;
+    StringCipher cipher;
 };
 
 } // namespace scrimo

@@ -42,14 +42,14 @@ std::string BytesOf(std::string_view cipherText) { return OrFail(Base64Decode(ci
 
 StringCipher::StringCipher(std::string_view sharedSecret, std::string_view salt) {
     RequireText(sharedSecret, "sharedSecret");
-    key_ = DeriveKey(sharedSecret, salt, keyIterations, keySize);
+    key = DeriveKey(sharedSecret, salt, keyIterations, keySize);
 }
 
-StringCipher::~StringCipher() { Wipe(key_); }
+StringCipher::~StringCipher() { Wipe(key); }
 
 std::string StringCipher::Encrypt(std::string_view plainText) const {
     RequireText(plainText, "plainText");
-    return Base64Encode(std::string(vectorSizeBytes) + Seal(key_, plainText));
+    return Base64Encode(std::string(vectorSizeBytes) + Seal(key, plainText));
 }
 
 std::string StringCipher::Decrypt(std::string_view cipherText) const {
@@ -57,7 +57,7 @@ std::string StringCipher::Decrypt(std::string_view cipherText) const {
     const std::string bytes = BytesOf(cipherText);
     std::string_view stream = bytes;
     const std::string_view vector = KVEncryption::ReadByteArray(stream);
-    return Unseal(key_, vector, stream);
+    return Unseal(key, vector, stream);
 }
 
 std::optional<std::string> StringCipher::TryDecrypt(std::string_view cipherText) const {

@@ -28,7 +28,7 @@ public:
     std::optional<std::string> TryDecrypt(std::string_view cipherText) const;
 
 private:
-    std::string key_;
+    std::string key;
 };
 
 /// One-off enciphering with the salt of the settings.

@@ -12,9 +12,9 @@ void GameManager::LoadSceneWithTransition(const std::string& sceneName) {
     ReadyForCallback();
     if (!sceneTransition) {
         LoadScene(sceneName);
-    } else if (!IsChangingScene() || running_->sceneName != sceneName) {
-        running_ = Copy(sceneTransition->Object(), &Object()).Require<SceneTransition>();
-        running_->LoadScene(sceneName);
+    } else if (!IsChangingScene() || runningTransition->sceneName != sceneName) {
+        runningTransition = Copy(sceneTransition->Object(), &Object()).Require<SceneTransition>();
+        runningTransition->LoadScene(sceneName);
     }
 }
 

@@ -19,12 +19,12 @@ public:
     void LoadSceneWithTransition(const std::string& sceneName);
     static void LoadScene(std::string sceneName, LoadMode mode = LoadMode::Single);
     /// From a request for a load with the transition until the new scene has taken the place of the old one.
-    bool IsChangingScene() const { return running_ && running_->IsLoading(); }
+    bool IsChangingScene() const { return runningTransition && runningTransition->IsLoading(); }
 
     void OnStart() override;
 
 private:
-    Handle<SceneTransition> running_;
+    Handle<SceneTransition> runningTransition;
 };
 
 /// The most pictures a second that the window draws; one for each world. The game's own frames do not depend on it.

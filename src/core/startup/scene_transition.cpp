@@ -63,7 +63,7 @@ void SceneTransition::LoadScene(const std::string& name) {
 }
 
 Routine SceneTransition::DoLoadSceneAsync() {
-    isLoading_ = true;
+    isLoading = true;
     trCanvas = Instantiate(transitionTemplate).Require<TransitionCanvas>();
     co_await NextFrame();
     ShowCanvas();
@@ -76,7 +76,7 @@ Routine SceneTransition::DoLoadSceneAsync() {
         FollowLoad(*load);
         co_await NextFrame();
     }
-    isLoading_ = false;
+    isLoading = false;
 
     while (EngineTime() - loadStart < minimumWaitingDuration) {
         co_await NextFrame();

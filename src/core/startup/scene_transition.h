@@ -54,7 +54,7 @@ public:
     /// An empty name stands for `sceneName`.
     void LoadScene(const std::string& name);
     /// The old scene is still there.
-    bool IsLoading() const { return isLoading_; }
+    bool IsLoading() const { return isLoading; }
 
     void OnStart() override { Object().KeepAcrossLoads(); }
 
@@ -63,7 +63,7 @@ private:
     void ShowCanvas();
     void FollowLoad(SceneLoad& load);
 
-    bool isLoading_ = false;
+    bool isLoading = false;
 };
 
 } // namespace scrimo

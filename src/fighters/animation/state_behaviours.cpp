@@ -12,7 +12,7 @@ class FighterBehaviour : public StateBehaviour {
 public:
     void OnEnter(Animator& animator, const StateInfo&) final {
         const auto* relay = animator.Get<BaseOnAnimateMove>();
-        fighter_ = relay != nullptr ? relay->myControl : nullptr;
+        myControl = relay != nullptr ? relay->myControl : nullptr;
         Call(&FighterBehaviour::Enter);
     }
     void OnUpdate(Animator&, const StateInfo&) final { Call(&FighterBehaviour::Update); }
@@ -24,36 +24,36 @@ private:
     virtual void Exit(PlayerControl&) {}
 
     void Call(void (FighterBehaviour::*hook)(PlayerControl&)) {
-        if (fighter_) {
-            (this->*hook)(*fighter_);
+        if (myControl) {
+            (this->*hook)(*myControl);
         }
     }
 
-    Handle<PlayerControl> fighter_;
+    Handle<PlayerControl> myControl;
 };
 
 /// Publishes its state's number as "StateId", by which skills and blows know what is playing.
 class AnimatorStateId final : public StateBehaviour {
 public:
-    explicit AnimatorStateId(const AssetNode& settings) { AssetFields(settings).Require("stateId", stateId_).Finish(); }
+    explicit AnimatorStateId(const AssetNode& settings) { AssetFields(settings).Require("stateId", stateId).Finish(); }
 
     void OnEnter(Animator& animator, const StateInfo&) override {
-        ++counter_;
-        animator.SetInt(animParams::stateId, stateId_);
+        ++counter;
+        animator.SetInt(animParams::stateId, stateId);
     }
 
     void OnExit(Animator& animator, const StateInfo&) override {
         const int shown = animator.GetInt(animParams::stateId);
-        if (--counter_ < 0) {
+        if (--counter < 0) {
             LogError("{}Error:: State Exit before Enter", shown);
-        } else if (counter_ == 0 && shown == stateId_) {
+        } else if (counter == 0 && shown == stateId) {
             animator.SetInt(animParams::stateId, noStateId);
         }
     }
 
 private:
-    int stateId_ = 0;
-    int counter_ = 0; ///< A state that leads into itself is entered again before it is left.
+    int stateId = 0;
+    int counter = 0; ///< A state that leads into itself is entered again before it is left.
 };
 
 class AddJumpForce final : public FighterBehaviour {
@@ -67,7 +67,7 @@ class AddJumpForce final : public FighterBehaviour {
 class RunKickForce final : public FighterBehaviour {
 public:
     explicit RunKickForce(const AssetNode& settings) {
-        AssetFields(settings).Read("zForceMultiply", zForceMultiply_).Read("yForceMultiply", yForceMultiply_).Finish();
+        AssetFields(settings).Read("zForceMultiply", zForceMultiply).Read("yForceMultiply", yForceMultiply).Finish();
     }
 
 private:
@@ -75,12 +75,12 @@ private:
         fighter.DoStopRun();
         fighter.myRigidBody().SetVelocity({});
         fighter.myRigidBody().SetAngularVelocity({});
-        fighter.AddForce(fighter.FacingDirection() * zForceMultiply_ + axis::up * yForceMultiply_,
+        fighter.AddForce(fighter.FacingDirection() * zForceMultiply + axis::up * yForceMultiply,
                          ForceMode::VelocityChange);
     }
 
-    float zForceMultiply_ = 10;
-    float yForceMultiply_ = 4;
+    float zForceMultiply = 10;
+    float yForceMultiply = 4;
 };
 
 /// Lets the fighter rise as far as its speed takes it, and then hang there.
@@ -111,18 +111,18 @@ class DownStillState final : public FighterBehaviour {
 /// Switches off the fighter's child "AIGo", if it has one, for the length of the state.
 class DisableAIWhileInThisState final : public FighterBehaviour {
     void Enter(PlayerControl& fighter) override {
-        aiTrans_ = fighter.Object().FindChild("AIGo");
+        aiTrans = fighter.Object().FindChild("AIGo");
         Switch(false);
     }
     void Exit(PlayerControl&) override { Switch(true); }
 
     void Switch(bool isOn) const {
-        if (aiTrans_) {
-            aiTrans_->SetActive(isOn);
+        if (aiTrans) {
+            aiTrans->SetActive(isOn);
         }
     }
 
-    Handle<SceneObject> aiTrans_;
+    Handle<SceneObject> aiTrans;
 };
 
 class SetFaceFlag final : public StateBehaviour {
@@ -136,21 +136,21 @@ public:
 class ManualAnimationCurve final : public StateBehaviour {
 public:
     explicit ManualAnimationCurve(const AssetNode& settings) {
-        AssetFields(settings).Require("curveName", curveName_).Require("curve", curve_).Finish();
+        AssetFields(settings).Require("curveName", curveName).Require("curve", curve).Finish();
     }
 
     void OnEnter(Animator& animator, const StateInfo& state) override {
-        animator.SetFloat(curveName_, curve_.Evaluate(state.normalizedTime));
+        animator.SetFloat(curveName, curve.Evaluate(state.normalizedTime));
     }
 
     void OnUpdate(Animator& animator, const StateInfo& state) override {
         OnEnter(animator, state);
-        LogInfo("{} {} {}", curveName_, curve_.Evaluate(state.normalizedTime), animator.GetFloat(curveName_));
+        LogInfo("{} {} {}", curveName, curve.Evaluate(state.normalizedTime), animator.GetFloat(curveName));
     }
 
 private:
-    std::string curveName_;
-    Curve curve_;
+    std::string curveName;
+    Curve curve;
 };
 
 } // namespace

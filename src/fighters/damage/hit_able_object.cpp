@@ -29,7 +29,7 @@ std::vector<HitAbleObject*> HitAbleObject::GetOtherTeamHitAbleObject(const HitAb
         if (!other.IsRunning() || (other.isDie() && !isIncludeDie) || self.IsSameTeam(other)) {
             return false;
         }
-        const TargetFilter* filter = other.hasTargetFilter_ ? other.Get<TargetFilter>() : nullptr;
+        const TargetFilter* filter = other.hasTargetFilter ? other.Get<TargetFilter>() : nullptr;
         return filter == nullptr || filter->MayBeTargetedBy(self.Object());
     });
 }
@@ -99,25 +99,25 @@ SceneObject& HitAbleObject::CreditedAttacker() const {
 Vec3 HitAbleObject::GetCenter() const { return selfCollider ? selfCollider->WorldBounds().center : Position(); }
 
 SceneObject& HitAbleObject::GetCenterObject() {
-    if (!centerObject_) {
-        centerObject_ = Object().AddChild("Center");
-        centerObject_->SetPosition(GetCenter());
+    if (!centerObject) {
+        centerObject = Object().AddChild("Center");
+        centerObject->SetPosition(GetCenter());
     }
-    return *centerObject_;
+    return *centerObject;
 }
 
 LocalClock& HitAbleObject::time() const {
-    if (!time_) {
-        time_ = Require<LocalClock>();
+    if (!_time) {
+        _time = Require<LocalClock>();
     }
-    return *time_;
+    return *_time;
 }
 
 RigidBody* HitAbleObject::myRigidBody() const {
-    if (!rigid_) {
-        rigid_ = Get<RigidBody>();
+    if (!_rigid) {
+        _rigid = Get<RigidBody>();
     }
-    return rigid_;
+    return _rigid;
 }
 
 void HitAbleObject::OnCreate() {
@@ -127,11 +127,11 @@ void HitAbleObject::OnCreate() {
 
 void HitAbleObject::OnStart() {
     Registry<HitAbleObject>::Add(*this);
-    hasTargetFilter_ = Get<TargetFilter>() != nullptr;
-    lastHealth_ = m_CurrentHealth = m_StartingHealth;
+    hasTargetFilter = Get<TargetFilter>() != nullptr;
+    lastHealth = m_CurrentHealth = m_StartingHealth;
 }
 
-void HitAbleObject::OnSpawned() { lastHealth_ = m_CurrentHealth = m_StartingHealth; }
+void HitAbleObject::OnSpawned() { lastHealth = m_CurrentHealth = m_StartingHealth; }
 
 void HitAbleObject::OnPhysicsStep() {
     if (addGravityMultiplier == 0) {
@@ -143,10 +143,10 @@ void HitAbleObject::OnPhysicsStep() {
 }
 
 void HitAbleObject::OnFrame() {
-    if (m_CurrentHealth == lastHealth_) {
+    if (m_CurrentHealth == lastHealth) {
         return;
     }
-    lastHealth_ = m_CurrentHealth;
+    lastHealth = m_CurrentHealth;
     RefreshHealthUI();
     if (isDie()) {
         eventZeroHealth.Raise(*this);

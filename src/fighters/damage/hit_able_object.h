@@ -99,11 +99,11 @@ public:
 private:
     void Record(const Hit& hit);
 
-    mutable Handle<LocalClock> time_;
-    mutable Handle<RigidBody> rigid_;
-    Handle<SceneObject> centerObject_;
-    float lastHealth_ = 0; ///< As the previous frame saw it.
-    bool hasTargetFilter_ = false;
+    mutable Handle<LocalClock> _time;
+    mutable Handle<RigidBody> _rigid;
+    Handle<SceneObject> centerObject;
+    float lastHealth = 0; ///< As the previous frame saw it.
+    bool hasTargetFilter = false;
 };
 
 } // namespace scrimo

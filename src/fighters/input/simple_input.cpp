@@ -38,17 +38,17 @@ void SimpleInput::OnEarlyFrame() {
     }
     ReadJumpAndSkills(fighter);
     ReadGuard(fighter);
-    if (IsNewPull("RT", isRTDown_)) {
+    if (IsNewPull("RT", isRTDown)) {
         fighter.DoRoll();
     }
-    if (IsNewPull("LT", isLTDown_)) {
+    if (IsNewPull("LT", isLTDown)) {
         if (fighter.pickupController->pickObject) {
             fighter.pickupController->DoReleasePickup();
         } else {
             fighter.DoTryPickup();
         }
     }
-    curGuardSpecialDuration_ = std::max(curGuardSpecialDuration_ - frameTime, 0.0f);
+    curGuardSpecialDuration = std::max(curGuardSpecialDuration - frameTime, 0.0f);
 }
 
 void SimpleInput::ReadMovement(PlayerControl& fighter) {
@@ -70,17 +70,17 @@ void SimpleInput::ReadMovement(PlayerControl& fighter) {
 
 void SimpleInput::SpellDirection(float h, float v) {
     if (h == 0 && v == 0) {
-        lastDirChar_ = stickAtRest;
+        lastDirChar = stickAtRest;
     } else if (std::abs(h) != std::abs(v)) {
         const char letter = std::abs(h) > std::abs(v) ? '>' : '^';
-        if (std::exchange(lastDirChar_, letter) != letter) {
+        if (std::exchange(lastDirChar, letter) != letter) {
             lastInputevent.Raise(letter);
         }
     }
 }
 
 void SimpleInput::PressLight(PlayerControl& fighter) {
-    const bool isAfterGuard = std::exchange(curGuardSpecialDuration_, 0.0f) > 0;
+    const bool isAfterGuard = std::exchange(curGuardSpecialDuration, 0.0f) > 0;
     if (fighter.isGrabBanana) {
         fighter.DoEatBanana();
     } else if (isAfterGuard) {
@@ -92,7 +92,7 @@ void SimpleInput::PressLight(PlayerControl& fighter) {
 }
 
 void SimpleInput::PressHeavy(PlayerControl& fighter) {
-    const bool isAfterGuard = std::exchange(curGuardSpecialDuration_, 0.0f) > 0;
+    const bool isAfterGuard = std::exchange(curGuardSpecialDuration, 0.0f) > 0;
     if (fighter.pickupController->pickObject) {
         fighter.DoThrowPickup();
     } else if (Held("LB")) {
@@ -107,22 +107,22 @@ void SimpleInput::PressHeavy(PlayerControl& fighter) {
 
 void SimpleInput::ReadJumpAndSkills(PlayerControl& fighter) {
     if (Pressed("Jump")) {
-        curGuardSpecialDuration_ = 0;
+        curGuardSpecialDuration = 0;
         lastInputevent.Raise('J');
         fighter.DoJump();
     }
     for (const auto& [control, slot] : {std::pair{"Shoot", 0}, {"Special2nd", 1}}) {
         if (Pressed(control)) {
-            curGuardSpecialDuration_ = 0;
+            curGuardSpecialDuration = 0;
             fighter.DoSpecial(slot);
         }
     }
 }
 
 void SimpleInput::ReadGuard(PlayerControl& fighter) {
-    const bool wasPressed = std::exchange(isGuardPress_, Held("RB"));
-    if (isGuardPress_) {
-        curGuardSpecialDuration_ = guardSpecialDuration;
+    const bool wasPressed = std::exchange(isGuardPress, Held("RB"));
+    if (isGuardPress) {
+        curGuardSpecialDuration = guardSpecialDuration;
         if (!wasPressed) {
             lastInputevent.Raise('G');
         }
@@ -133,46 +133,46 @@ void SimpleInput::ReadGuard(PlayerControl& fighter) {
 bool SimpleInput::IsNewPull(const char* trigger, bool& isDown) {
     const bool wasDown = std::exchange(isDown, Axis(trigger) > 0);
     if (isDown) {
-        curGuardSpecialDuration_ = 0;
+        curGuardSpecialDuration = 0;
     }
     return isDown && !wasDown;
 }
 
 void DoubleTapAxisReconition::OnEarlyFrame() {
     const float raw = PerWorld<Input>().Axis(axisName);
-    const bool wasInUse = std::exchange(isAxisInUse_, raw != 0);
-    if (isAxisInUse_ && !wasInUse) {
+    const bool wasInUse = std::exchange(m_isAxisInUse, raw != 0);
+    if (m_isAxisInUse && !wasInUse) {
         Push(Sign(raw));
     }
-    buttonCooler_ = std::max(buttonCooler_ - frameTime, 0.0f);
+    ButtonCooler = std::max(ButtonCooler - frameTime, 0.0f);
 }
 
 void DoubleTapAxisReconition::Push(float direction) {
-    const bool isSameSide = std::exchange(axisDir_, direction) == direction;
-    if (buttonCooler_ <= 0) {
-        buttonCooler_ = doubleTapInterval;
+    const bool isSameSide = std::exchange(axisDir, direction) == direction;
+    if (ButtonCooler <= 0) {
+        ButtonCooler = doubleTapInterval;
     } else if (isSameSide) {
-        buttonCooler_ = 0;
+        ButtonCooler = 0;
         eventDoubleTap.Raise();
     }
 }
 
 void SpecialInputChecker::RecvInputChar(char letter) {
     if (letter == 'G') {
-        inputBuffer_.clear();
-        curInputTime_ = inputTime;
+        inputBuffer.clear();
+        curInputTime = inputTime;
     }
-    inputBuffer_ += letter;
-    if (playerControl && (inputBuffer_ == pattern1 || inputBuffer_ == pattern2)) {
-        playerControl->DoSpecial(inputBuffer_ == pattern1 ? 0 : 1);
+    inputBuffer += letter;
+    if (playerControl && (inputBuffer == pattern1 || inputBuffer == pattern2)) {
+        playerControl->DoSpecial(inputBuffer == pattern1 ? 0 : 1);
     }
 }
 
 void SpecialInputChecker::OnFrame() {
-    if (curInputTime_ > 0) {
-        curInputTime_ -= frameTime;
-        if (curInputTime_ <= 0) {
-            inputBuffer_.clear();
+    if (curInputTime > 0) {
+        curInputTime -= frameTime;
+        if (curInputTime <= 0) {
+            inputBuffer.clear();
         }
     }
 }

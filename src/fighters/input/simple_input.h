@@ -42,11 +42,11 @@ private:
     void ReadGuard(PlayerControl& fighter);
     bool IsNewPull(const char* trigger, bool& isDown);
 
-    float curGuardSpecialDuration_ = 0; ///< What is left of the time for an uppercut or a counter.
-    bool isGuardPress_ = false;
-    bool isRTDown_ = false;
-    bool isLTDown_ = false;
-    char lastDirChar_ = stickAtRest;
+    float curGuardSpecialDuration = 0; ///< What is left of the time for an uppercut or a counter.
+    bool isGuardPress = false;
+    bool isRTDown = false;
+    bool isLTDown = false;
+    char lastDirChar = stickAtRest;
 };
 
 /// Notices two pushes of an axis to the same side in quick succession.
@@ -61,9 +61,9 @@ public:
 private:
     void Push(float direction);
 
-    bool isAxisInUse_ = false;
-    float buttonCooler_ = 0; ///< What is left of the time for the second tap.
-    float axisDir_ = 0;
+    bool m_isAxisInUse = false;
+    float ButtonCooler = 0; ///< What is left of the time for the second tap.
+    float axisDir = 0;
 };
 
 /// Casts a skill when the letters since the last 'G' spell its pattern.
@@ -80,8 +80,8 @@ public:
     void OnFrame() override;
 
 private:
-    float curInputTime_ = 0; ///< What is left of the time to finish a pattern.
-    std::string inputBuffer_;
+    float curInputTime = 0; ///< What is left of the time to finish a pattern.
+    std::string inputBuffer;
 };
 
 } // namespace scrimo

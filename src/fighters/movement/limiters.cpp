@@ -57,36 +57,36 @@ void PlayerUnderFeetAvoider::OnTriggerStay(Collider& other) {
 
 void PlayerVelocitySnapper::OnCreate() {
     LogInfo("PlayerVelocitySnapper attach to {}", Name());
-    playerControl_ = Require<PlayerControl>();
-    lastPosition_ = Position();
+    playerControl = Require<PlayerControl>();
+    lastPosition = Position();
 }
 
 void PlayerVelocitySnapper::OnLateFrame() {
-    if (!playerControl_->isAttacking) {
-        targetPlayer_ = nullptr;
-    } else if (!targetPlayer_) {
-        targetPlayer_ = NearestEnemyAhead();
+    if (!playerControl->isAttacking) {
+        targetPlayer = nullptr;
+    } else if (!targetPlayer) {
+        targetPlayer = NearestEnemyAhead();
     }
     // One that has despawned meanwhile is parked far away.
-    if (targetPlayer_ && targetPlayer_->Object().IsActive()) {
+    if (targetPlayer && targetPlayer->Object().IsActive()) {
         BendLunge();
     }
-    lastPosition_ = Position();
+    lastPosition = Position();
 }
 
 PlayerControl* PlayerVelocitySnapper::NearestEnemyAhead() const {
-    const auto enemies = LookAtMyEnemy::GetActiveEnemyPlayersInRangeAndAngle(*playerControl_, lungeRange, lungeAngle);
+    const auto enemies = LookAtMyEnemy::GetActiveEnemyPlayersInRangeAndAngle(*playerControl, lungeRange, lungeAngle);
     const auto nearest = std::ranges::min_element(
         enemies, {}, [this](const PlayerControl* enemy) { return SquaredLength(enemy->Position() - Position()); });
     return nearest != enemies.end() ? *nearest : nullptr;
 }
 
 void PlayerVelocitySnapper::BendLunge() const {
-    const Vec3 toTarget = Normalized(Flat(targetPlayer_->Position() - Position()));
-    const Vec3 motion = Position() - lastPosition_;
+    const Vec3 toTarget = Normalized(Flat(targetPlayer->Position() - Position()));
+    const Vec3 motion = Position() - lastPosition;
     const Vec3 level = Flat(motion);
     if (!IsZero(level) && Angle(toTarget, level) <= lungeBendLimit) {
-        Object().SetPosition(lastPosition_ + toTarget * Length(level) + axis::up * motion.y);
+        Object().SetPosition(lastPosition + toTarget * Length(level) + axis::up * motion.y);
     }
 }
 

@@ -53,9 +53,9 @@ private:
     PlayerControl* NearestEnemyAhead() const;
     void BendLunge() const;
 
-    Handle<PlayerControl> playerControl_;
-    Handle<PlayerControl> targetPlayer_; ///< Kept for the whole attack.
-    Vec3 lastPosition_;
+    Handle<PlayerControl> playerControl;
+    Handle<PlayerControl> targetPlayer; ///< Kept for the whole attack.
+    Vec3 lastPosition;
 };
 
 /// Ends a temporary fighter after some seconds of engine time.

@@ -66,7 +66,7 @@ void PickupAbleObject::HangFrom(HitAbleObject& holder) {
     StopPassingThrough();
     if (!Physics::IsIgnored(*hitObject->selfCollider, *holder.selfCollider)) {
         Physics::IgnoreCollision(*hitObject->selfCollider, *holder.selfCollider);
-        passedThrough_ = holder.selfCollider;
+        passedThrough = holder.selfCollider;
     }
 }
 
@@ -75,25 +75,25 @@ void PickupAbleObject::LetGo(PickupState state) {
     myRigidBody().isKinematic = false;
     myRigidBody().SetVelocity({});
     throwTime = 0;
-    listAlreadyHitObject_.clear();
+    listAlreadyHitObject.clear();
 }
 
 void PickupAbleObject::StopPassingThrough() {
-    if (Collider* holder = std::exchange(passedThrough_, nullptr)) {
+    if (Collider* holder = std::exchange(passedThrough, nullptr)) {
         Physics::IgnoreCollision(*hitObject->selfCollider, *holder, false);
     }
 }
 
 void PickupAbleObject::OnFrame() {
-    const bool isNewState = std::exchange(lastState_, pickState) != pickState;
+    const bool isNewState = std::exchange(lastState, pickState) != pickState;
     if (pickState == PickupState::THROWN) {
         FollowFlight(isNewState);
     }
     if (pickState == PickupState::IDLE) {
         thrower = nullptr;
     }
-    if (passedThrough_ && pickState != PickupState::PICKED &&
-        !passedThrough_->WorldBounds().Intersects(hitObject->selfCollider->WorldBounds())) {
+    if (passedThrough && pickState != PickupState::PICKED &&
+        !passedThrough->WorldBounds().Intersects(hitObject->selfCollider->WorldBounds())) {
         StopPassingThrough();
     }
 }
@@ -115,10 +115,10 @@ void PickupAbleObject::FollowFlight(bool isFirstFrame) {
 void PickupAbleObject::OnContactEnter(const Contact& contact) {
     SceneObject& other = contact.other.Object();
     if (pickState != PickupState::THROWN ||
-        std::ranges::count(listAlreadyHitObject_, &other, &Handle<SceneObject>::Get) > 0) {
+        std::ranges::count(listAlreadyHitObject, &other, &Handle<SceneObject>::Get) > 0) {
         return;
     }
-    listAlreadyHitObject_.emplace_back(other);
+    listAlreadyHitObject.emplace_back(other);
     targetHitObject = nullptr;
 
     const bool isMassive = pickupType == PickupType::HEAVY || pickupType == PickupType::PLAYER;

@@ -53,9 +53,9 @@ private:
     void FollowFlight(bool isFirstFrame);
     void StopPassingThrough();
 
-    PickupState lastState_ = PickupState::ZERO;
-    std::vector<Handle<SceneObject>> listAlreadyHitObject_;
-    Handle<Collider> passedThrough_;
+    PickupState lastState = PickupState::ZERO;
+    std::vector<Handle<SceneObject>> listAlreadyHitObject;
+    Handle<Collider> passedThrough;
 };
 
 /// Lets a counter blow turn a pickable object in flight back toward an enemy.

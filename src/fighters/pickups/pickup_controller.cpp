@@ -21,7 +21,7 @@ float ThrowSpeed(const PickupAbleObject& load) {
 } // namespace
 
 void PickupController::OnCreate() {
-    playerControl_ = Require<PlayerControl>();
+    playerControl = Require<PlayerControl>();
     if (!heavyPickupPos) {
         LogError("{} no heavyPickupPos assigned", Name());
         heavyPickupPos = pickupPos;
@@ -29,7 +29,7 @@ void PickupController::OnCreate() {
 }
 
 void PickupController::DoTryPickup() {
-    const std::vector<PickupAbleObject*> inReach = playerControl_->attackCheckHit->Holding<PickupAbleObject>();
+    const std::vector<PickupAbleObject*> inReach = playerControl->attackCheckHit->Holding<PickupAbleObject>();
     const auto ready = std::ranges::find_if(inReach, &PickupAbleObject::IsReadyToPick);
     targetPickObject = ready != inReach.end() && !pickObject ? *ready : nullptr;
     if (!targetPickObject) {
@@ -38,19 +38,19 @@ void PickupController::DoTryPickup() {
     switch (targetPickObject->pickupType) {
     case PickupType::LIGHT:
     case PickupType::BANANA:
-        playerControl_->DoPickupLight();
+        playerControl->DoPickupLight();
         break;
     case PickupType::PLAYER:
-        playerControl_->DoPickupPlayer();
+        playerControl->DoPickupPlayer();
         break;
     case PickupType::HEAVY:
-        playerControl_->DoPickupHeavy();
+        playerControl->DoPickupHeavy();
         break;
     }
 }
 
 void PickupController::DoPickup() {
-    PlayerControl& holder = *playerControl_;
+    PlayerControl& holder = *playerControl;
     // The target may have gone, or been taken, while the holder bent down.
     PickupAbleObject* target = std::exchange(targetPickObject, nullptr);
     if (holder.isSick() || pickObject || target == nullptr || !target->IsReadyToPick()) {
@@ -78,11 +78,11 @@ void PickupController::DoPickup() {
 }
 
 bool PickupController::MayGrab(const PlayerControl& other) const {
-    return !other.isGod && !other.isBeingPicked && !playerControl_->IsSameTeam(other);
+    return !other.isGod && !other.isBeingPicked && !playerControl->IsSameTeam(other);
 }
 
 void PickupController::OnLateFrame() {
-    const PlayerControl& holder = *playerControl_;
+    const PlayerControl& holder = *playerControl;
     if (!pickObject || pickObject->pickState != PickupState::PICKED) {
         // Destroyed, or handed out again by its pool, while it was held.
         if (pickObject || holder.isGrabPlayer || holder.isGrabHeavy || holder.isGrabBanana) {
@@ -121,7 +121,7 @@ void PickupController::PlaceInHand(PickupAbleObject& load) const {
 }
 
 void PickupController::DoThrowPickup() {
-    const PlayerControl& holder = *playerControl_;
+    const PlayerControl& holder = *playerControl;
     PlayerControl* fighter = pickPlayer;
     PickupAbleObject* load = EmptyHands(PickupState::THROWN);
     if (load == nullptr) {
@@ -152,12 +152,12 @@ void PickupController::DoReleasePickup() {
     if (fighter != nullptr) {
         fighter->DoUnBeingPicked();
     }
-    const float holderDepth = 2 * playerControl_->capsuleCollider->WorldBounds().extents.z;
+    const float holderDepth = 2 * playerControl->capsuleCollider->WorldBounds().extents.z;
     load->myRigidBody().SetVelocity(Forward() * holderDepth);
 }
 
 PickupAbleObject* PickupController::EmptyHands(PickupState state) {
-    playerControl_->isGrabPlayer = playerControl_->isGrabHeavy = playerControl_->isGrabBanana = false;
+    playerControl->isGrabPlayer = playerControl->isGrabHeavy = playerControl->isGrabBanana = false;
     pickPlayer = nullptr;
     PickupAbleObject* load = std::exchange(pickObject, nullptr);
     if (load != nullptr) {

@@ -37,7 +37,7 @@ private:
     void PlaceInHand(PickupAbleObject& load) const;
     PickupAbleObject* EmptyHands(PickupState state);
 
-    Handle<PlayerControl> playerControl_;
+    Handle<PlayerControl> playerControl;
 };
 
 } // namespace scrimo

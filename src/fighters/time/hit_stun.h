@@ -16,14 +16,14 @@ public:
     /// Retired: it only logs an error.
     void DoHitStun() const;
 
-    void OnCreate() override { origin_ = Object().LocalPosition(); }
-    void OnDisable() override { Object().SetLocalPosition(origin_); }
+    void OnCreate() override { origin = Object().LocalPosition(); }
+    void OnDisable() override { Object().SetLocalPosition(origin); }
 
 private:
     Routine Shake();
 
-    RoutineHandle ctShake_;
-    Vec3 origin_;
+    RoutineHandle ctShake;
+    Vec3 origin;
 };
 
 } // namespace scrimo

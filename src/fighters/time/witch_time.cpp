@@ -27,18 +27,18 @@ bool IsHuman(const SceneObject* object) { return object != nullptr && object->ta
 void WitchTime::InitEvent(SceneObject* playerCurveFollow) {
     if (playerCurveFollow != nullptr && specialVCam) {
         specialVCam->follow = specialVCam->lookAt = playerCurveFollow;
-        isAimedAtPlayer_ = true;
+        isAimedAtPlayer = true;
     }
-    playerControl1_ = PlayerControl::Named(slots::player1);
+    playerControl1 = PlayerControl::Named(slots::player1);
 }
 
 void WitchTime::OnFrame() {
     const HitAbleObject* victim = HitAbleObject::lastestHitAbleObject();
-    if (victim != nullptr && lastHitTimeStamp_ != HitAbleObject::lastHitTimeStamp()) {
-        lastHitTimeStamp_ = HitAbleObject::lastHitTimeStamp();
+    if (victim != nullptr && lastHitTimeStamp != HitAbleObject::lastHitTimeStamp()) {
+        lastHitTimeStamp = HitAbleObject::lastHitTimeStamp();
         HandleHit(*victim);
     }
-    if (playerControl1_) {
+    if (playerControl1) {
         WatchSkills();
     }
 }
@@ -60,20 +60,20 @@ void WitchTime::HandleHit(const HitAbleObject& victim) {
 }
 
 void WitchTime::WatchSkills() {
-    const bool wasUsingSkill = std::exchange(player1UsingNewSkill_, playerControl1_->IsUsingSkill());
-    if (player1UsingNewSkill_ && !wasUsingSkill && ++playerUseSkillCount_ % skillsPerSpecialShot == 0) {
+    const bool wasUsingSkill = std::exchange(player1UsingNewSkill, playerControl1->IsUsingSkill());
+    if (player1UsingNewSkill && !wasUsingSkill && ++playerUseSkillCount % skillsPerSpecialShot == 0) {
         StartSpecialShot();
     }
 }
 
 void WitchTime::StartSpecialShot() {
     if (specialVCam) {
-        if (isAimedAtPlayer_) {
-            specialVCam->trackedObjectOffset.x = playerControl1_->FacingDirection().x;
+        if (isAimedAtPlayer) {
+            specialVCam->trackedObjectOffset.x = playerControl1->FacingDirection().x;
         }
         specialVCam->Object().SetActive(true);
-        ctDisableSpecialVCam_.Stop();
-        ctDisableSpecialVCam_ = Start(DisableSpecialVCam());
+        ctDisableSpecialVCam.Stop();
+        ctDisableSpecialVCam = Start(DisableSpecialVCam());
     }
     SlowBattle(specialTimeCurve, resumeFromSpecialCameraAfter);
 }
@@ -86,12 +86,12 @@ Routine WitchTime::DisableSpecialVCam() {
 }
 
 void WitchTime::SlowBattle(const Curve& curve, float duration) {
-    ctBattleSlow_.Stop();
-    ctBattleSlow_ = Start(SlowTime(&PerWorld<Clocks>().Named(clockName), curve, duration));
+    ctBattleSlow.Stop();
+    ctBattleSlow = Start(SlowTime(&PerWorld<Clocks>().Named(clockName), curve, duration));
 }
 
 void WitchTime::ClearAllSlowTime() const {
-    ctBattleSlow_.Stop();
+    ctBattleSlow.Stop();
     PerWorld<Clocks>().Named(clockName).localTimeScale = 1;
 }
 
@@ -115,18 +115,18 @@ void LocalClockController::OnMessage(const Message& message) {
 }
 
 void LocalClockController::DoHitStopLight() {
-    if (!witchTime_) {
-        witchTime_ = FindFirst<WitchTime>();
+    if (!witchTime) {
+        witchTime = FindFirst<WitchTime>();
     }
-    if (witchTime_) {
-        ctSlowTime_.Stop();
-        ctSlowTime_ =
-            Start(SlowTime(&Require<LocalClock>(), witchTime_->littleHitTimeCurve, witchTime_->littleHitSlowDuration));
+    if (witchTime) {
+        ctSlowTime.Stop();
+        ctSlowTime =
+            Start(SlowTime(&Require<LocalClock>(), witchTime->littleHitTimeCurve, witchTime->littleHitSlowDuration));
     }
 }
 
 void LocalClockController::ResumeTime() const {
-    ctSlowTime_.Stop();
+    ctSlowTime.Stop();
     Require<LocalClock>().localTimeScale = 1;
 }
 

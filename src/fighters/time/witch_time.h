@@ -47,13 +47,13 @@ private:
     Routine DisableSpecialVCam();
     static Routine DelayDoHitStop(Handle<SceneObject> target);
 
-    RoutineHandle ctBattleSlow_; ///< A new slow motion takes the place of a running one.
-    RoutineHandle ctDisableSpecialVCam_;
-    float lastHitTimeStamp_ = 0;
-    Handle<PlayerControl> playerControl1_;
-    int playerUseSkillCount_ = 0;
-    bool player1UsingNewSkill_ = false;
-    bool isAimedAtPlayer_ = false;
+    RoutineHandle ctBattleSlow; ///< A new slow motion takes the place of a running one.
+    RoutineHandle ctDisableSpecialVCam;
+    float lastHitTimeStamp = 0;
+    Handle<PlayerControl> playerControl1;
+    int playerUseSkillCount = 0;
+    bool player1UsingNewSkill = false;
+    bool isAimedAtPlayer = false;
 };
 
 /// Gives the local clock of its object a hit-stop when `WitchTime` sends "DoHitStopLight".
@@ -69,8 +69,8 @@ public:
 private:
     void ResumeTime() const;
 
-    Handle<WitchTime> witchTime_;
-    RoutineHandle ctSlowTime_;
+    Handle<WitchTime> witchTime;
+    RoutineHandle ctSlowTime;
 };
 
 /// Retired: it only reports that a scene still carries it.

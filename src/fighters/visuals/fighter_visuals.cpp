@@ -27,104 +27,104 @@ template <class Change> void ForEach(const RendererList& renderers, Change chang
 } // namespace
 
 void SetEmissionColor::OnStart() {
-    playerControl_ = Require<PlayerControl>();
-    listRenderer_ = RenderersUnder(*renderRoot);
+    playerControl = Require<PlayerControl>();
+    listRenderer = RenderersUnder(*renderRoot);
 }
 
 void SetEmissionColor::TweenColor(Color color, float duration) {
-    targetColor_ = color;
-    tweenDuration_ = duration;
-    curDuration_ = 0;
-    isFlashing_ = true;
+    targetColor = color;
+    tweenDuration = duration;
+    curDuration = 0;
+    isFlashing = true;
 }
 
 void SetEmissionColor::SetColor(Color color) const {
-    ForEach(listRenderer_, [color](Renderer& renderer) { renderer.block.emission = color; });
+    ForEach(listRenderer, [color](Renderer& renderer) { renderer.block.emission = color; });
 }
 
 void SetEmissionColor::OnFrame() {
-    if (playerControl_->IsArmor() != isSetArmorColor_) {
-        isSetArmorColor_ = !isSetArmorColor_;
-        SetColor(isSetArmorColor_ ? armorColor : originColor);
+    if (playerControl->IsArmor() != isSetArmorColor) {
+        isSetArmorColor = !isSetArmorColor;
+        SetColor(isSetArmorColor ? armorColor : originColor);
     }
-    if (curDuration_ < tweenDuration_) {
-        SetColor(Lerp(originColor, targetColor_, biasCurve.Evaluate(curDuration_ / tweenDuration_)));
-        curDuration_ += frameTime;
-    } else if (std::exchange(isFlashing_, false)) {
+    if (curDuration < tweenDuration) {
+        SetColor(Lerp(originColor, targetColor, biasCurve.Evaluate(curDuration / tweenDuration)));
+        curDuration += frameTime;
+    } else if (std::exchange(isFlashing, false)) {
         SetColor(originColor);
-        isSetArmorColor_ = false;
+        isSetArmorColor = false;
     }
 }
 
-void SetRimBias::OnStart() { listRenderer_ = RenderersUnder(*renderRoot); }
+void SetRimBias::OnStart() { listRenderer = RenderersUnder(*renderRoot); }
 
 void SetRimBias::TweenBias(float duration) {
-    tweenDuration_ = duration;
-    curDuration_ = 0;
-    isTweening_ = true;
+    tweenDuration = duration;
+    curDuration = 0;
+    isTweening = true;
 }
 
 void SetRimBias::SetBias(float bias) const {
-    ForEach(listRenderer_, [bias](Renderer& renderer) { renderer.block.rimBias = bias; });
+    ForEach(listRenderer, [bias](Renderer& renderer) { renderer.block.rimBias = bias; });
 }
 
 void SetRimBias::OnFrame() {
-    if (curDuration_ < tweenDuration_) {
-        SetBias(biasCurve.Evaluate(curDuration_ / tweenDuration_));
-        curDuration_ += frameTime;
-    } else if (std::exchange(isTweening_, false)) {
+    if (curDuration < tweenDuration) {
+        SetBias(biasCurve.Evaluate(curDuration / tweenDuration));
+        curDuration += frameTime;
+    } else if (std::exchange(isTweening, false)) {
         SetBias(biasCurve.Evaluate(1));
     }
 }
 
 void RimWhenUnStopAble::OnStart() {
-    animator_ = Require<PlayerControl>().animator;
-    listRenderer_ = RenderersUnder(animator_->Object());
+    animator = Require<PlayerControl>().animator;
+    listRenderer = RenderersUnder(animator->Object());
 }
 
 void RimWhenUnStopAble::OnFrame() {
-    const float unstoppable = animator_->GetFloat(animCurves::isUnStopAble);
-    if (std::exchange(lastIsUnStop_, unstoppable) != unstoppable) {
+    const float unstoppable = animator->GetFloat(animCurves::isUnStopAble);
+    if (std::exchange(lastIsUnStop, unstoppable) != unstoppable) {
         const float bias = 1 - unstoppableRimWidening * std::max(unstoppable, 0.0f);
-        ForEach(listRenderer_, [bias](Renderer& renderer) { renderer.material.rimBias = bias; });
+        ForEach(listRenderer, [bias](Renderer& renderer) { renderer.material.rimBias = bias; });
     }
 }
 
 void BlibWhenGod::OnStart() {
-    playerControl_ = Require<PlayerControl>();
-    lastGod_ = playerControl_->isGod;
-    listRenderer_ = RenderersUnder(playerControl_->animator->Object());
+    playerControl = Require<PlayerControl>();
+    lastGod = playerControl->isGod;
+    listRenderer = RenderersUnder(playerControl->animator->Object());
 }
 
 void BlibWhenGod::OnFrame() {
-    if (std::exchange(lastGod_, playerControl_->isGod) == playerControl_->isGod) {
+    if (std::exchange(lastGod, playerControl->isGod) == playerControl->isGod) {
         return;
     }
     StopBlib();
-    if (lastGod_) {
+    if (lastGod) {
         Blib();
         Every(blinkPeriod, blinkPeriod, [this] { Blib(); });
     }
 }
 
-void BlibWhenGod::Blib() { Show(std::exchange(blib_, !blib_)); }
+void BlibWhenGod::Blib() { Show(std::exchange(blib, !blib)); }
 
 void BlibWhenGod::StopBlib() {
     CancelCalls();
-    blib_ = true;
+    blib = true;
     Show(true);
 }
 
 void BlibWhenGod::Show(bool isShown) const {
-    ForEach(listRenderer_, [isShown](Renderer& renderer) { renderer.SetEnabled(isShown); });
+    ForEach(listRenderer, [isShown](Renderer& renderer) { renderer.SetEnabled(isShown); });
 }
 
 void FaceToCamera::OnFrame() { Object().SetLocalRotation(Yaw(Sign(Forward().x) * faceToCameraAngle)); }
 
-void FacialExpression::OnStart() { animator_ = Require<Animator>(); }
+void FacialExpression::OnStart() { animator = Require<Animator>(); }
 
 void FacialExpression::OnFrame() {
-    skinedMesh->SetBlendShapeWeight(hurtIndex, animator_->GetFloat(curveName) * fullBlendShape);
+    skinedMesh->SetBlendShapeWeight(hurtIndex, animator->GetFloat(curveName) * fullBlendShape);
 }
 
 } // namespace scrimo

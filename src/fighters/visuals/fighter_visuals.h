@@ -39,13 +39,13 @@ public:
     void OnFrame() override;
 
 private:
-    Handle<PlayerControl> playerControl_;
-    RendererList listRenderer_;
-    Color targetColor_ = colors::clear;
-    float tweenDuration_ = 0;
-    float curDuration_ = 0;
-    bool isFlashing_ = false;
-    bool isSetArmorColor_ = false;
+    Handle<PlayerControl> playerControl;
+    RendererList listRenderer;
+    Color targetColor = colors::clear;
+    float tweenDuration = 0;
+    float curDuration = 0;
+    bool isFlashing = false;
+    bool isSetArmorColor = false;
 };
 
 /// Runs the rim light of some renderers along a curve.
@@ -61,10 +61,10 @@ public:
     void OnFrame() override;
 
 private:
-    RendererList listRenderer_;
-    float tweenDuration_ = 0;
-    float curDuration_ = 0;
-    bool isTweening_ = false;
+    RendererList listRenderer;
+    float tweenDuration = 0;
+    float curDuration = 0;
+    bool isTweening = false;
 };
 
 /// Widens a fighter's rim light while its animation cannot be stopped.
@@ -74,9 +74,9 @@ public:
     void OnFrame() override;
 
 private:
-    Handle<Animator> animator_;
-    RendererList listRenderer_;
-    float lastIsUnStop_ = 0;
+    Handle<Animator> animator;
+    RendererList listRenderer;
+    float lastIsUnStop = 0;
 };
 
 /// Makes a fighter blink while it is invulnerable.
@@ -91,10 +91,10 @@ public:
 private:
     void Show(bool isShown) const;
 
-    Handle<PlayerControl> playerControl_;
-    RendererList listRenderer_;
-    bool lastGod_ = false;
-    bool blib_ = true;
+    Handle<PlayerControl> playerControl;
+    RendererList listRenderer;
+    bool lastGod = false;
+    bool blib = true;
 };
 
 /// Turns a visual a little toward the camera, whichever side it faces.
@@ -116,7 +116,7 @@ public:
     void OnFrame() override;
 
 private:
-    Handle<Animator> animator_;
+    Handle<Animator> animator;
 };
 
 } // namespace scrimo
