@@ -21,6 +21,9 @@ if(SCRIMO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The libraries are never shipped, so they need only list their objects.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -1,5 +1,5 @@
-# All code is compiled with the same definitions, so that one precompiled header of the standard library, GLM and
-# fmt serves every target. It holds none of our own headers, and so is never rebuilt.
+# All code is compiled with the same definitions, so that one precompiled header serves every target. It holds the
+# standard library, GLM, fmt and the scene model, which nearly every file includes.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 link_libraries(fmt::fmt glm::glm)
@@ -7,7 +7,9 @@ link_libraries(fmt::fmt glm::glm)
 set(SCRIMO_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set> <span>
     <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
-    <fmt/core.h> <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp>)
+    <fmt/core.h> <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp> <engine/scene/component.h>)
+file(GLOB SCRIMO_SCENE_HEADERS src/engine/log/*.h src/engine/math/*.h src/engine/scene/*.h src/engine/time/wall_clock.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIMO_SCENE_HEADERS})
 
 function(scrimo_precompile name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
@@ -15,6 +17,10 @@ function(scrimo_precompile name)
     target_precompile_headers(${name} PRIVATE ${SCRIMO_COMMON_HEADERS} ${ARGN})
     # No two builds of a precompiled header are alike, so ccache is told what went into it instead.
     string(SHA1 recipe "${SCRIMO_COMMON_HEADERS} ${ARGN} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
+    foreach(header IN LISTS SCRIMO_SCENE_HEADERS)
+        file(SHA1 ${header} hash)
+        string(APPEND recipe " ${hash}")
+    endforeach()
     file(GENERATE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
          CONTENT "${recipe}")
 endfunction()

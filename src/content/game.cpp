@@ -4,6 +4,7 @@
 #include "content/battle/battle_scenes.h"
 #include "content/dev/gallery_scene.h"
 #include "content/dev/roster_scene.h"
+#include "content/dev/tool_scenes.h"
 #include "content/fighters/fighter.h"
 #include "content/menu/menu_scenes.h"
 #include "content/results/result_scenes.h"
@@ -22,6 +23,7 @@ void DefineContent(World& world) {
     DefineMenuScenes(world);
     DefineGalleryScene(world);
     DefineRosterScene(world);
+    DefineToolScenes(world);
     DefineFighters(world);
     DefineDeathMatchScenes(world);
     DefineVersusScenes(world);

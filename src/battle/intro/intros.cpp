@@ -38,9 +38,7 @@ void PvpIntro::OnStart() {
             slot.player = slots::ai;
         }
         pvpModel = {player->leagueName, *player, *opponent};
-        Show(side1, *player);
-        Show(side2, *opponent);
-        prefs::SetRecord(GlobalPrefKey::PVPModel, pvpModel);
+        Show();
     }
     if (BattleEvent() == nullptr) {
         eventNoBattle.Raise();
@@ -48,14 +46,22 @@ void PvpIntro::OnStart() {
     After(introTime, [this] { ToBattle(); });
 }
 
-void PvpIntro::Show(const Side& side, const TeamModel& team) const {
-    ShowOwner(team, *side.textName, *side.flag);
-    side.portrait->sprite = PotraitLookup::Instance().SpriteOf(team.portriatId);
-    SetTeamImage(side.listImageTeam, team.listCharacter, *charNameToSprite);
-    side.textLevel->SetText(fmt::format("Level {}", team.level));
+void PvpIntro::Show() const {
+    ShowOwner(pvpModel.pvpTeam1, *textName1, *flag1);
+    ShowOwner(pvpModel.pvpTeam2, *textName2, *flag2);
+    ShowStanding(pvpModel.pvpTeam1, *portrait1, *textLevel1, *textRank1);
+    ShowStanding(pvpModel.pvpTeam2, *portrait2, *textLevel2, *textRank2);
+    SetTeamImage(listImageTeam1, pvpModel.pvpTeam1.listCharacter, *charNameToSprite);
+    SetTeamImage(listImageTeam2, pvpModel.pvpTeam2.listCharacter, *charNameToSprite);
+    prefs::SetRecord(GlobalPrefKey::PVPModel, pvpModel);
+}
+
+void PvpIntro::ShowStanding(const TeamModel& team, Image& portrait, Label& level, Label& rank) const {
+    portrait.sprite = PotraitLookup::Instance().SpriteOf(team.portriatId);
+    level.SetText(fmt::format("Level {}", team.level));
     // The opponent's rank name comes from another player, as the name does.
-    side.textRank->readsMarkup = false;
-    side.textRank->SetText(IsRanked(pvpModel.leagueName) ? RankCaption(team.rankName) : "");
+    rank.readsMarkup = false;
+    rank.SetText(IsRanked(pvpModel.leagueName) ? RankCaption(team.rankName) : "");
 }
 
 const Event<>* PvpIntro::BattleEvent() const {

@@ -10,20 +10,15 @@ namespace scrimo {
 /// the battle of their league.
 class PvpIntro final : public Component {
 public:
-    /// Where one team is shown.
-    struct Side {
-        Handle<Image> portrait;
-        Handle<Image> flag;
-        Handle<Label> textName;
-        Handle<Label> textLevel;
-        Handle<Label> textRank;
-        std::vector<Handle<Image>> listImageTeam;
-    };
-
     float introTime = 7;
     Handle<HeroArtMap> charNameToSprite;
-    Side side1; ///< The player's.
-    Side side2;
+    // Team 1 is the player's.
+    Handle<Image> portrait1, portrait2;
+    Handle<Image> flag1, flag2;
+    Handle<Label> textName1, textName2;
+    Handle<Label> textLevel1, textLevel2;
+    Handle<Label> textRank1, textRank2;
+    std::vector<Handle<Image>> listImageTeam1, listImageTeam2;
 
     Event<> eventToPvpBattle;
     Event<> eventToArenaBattle;
@@ -35,7 +30,8 @@ public:
     void OnStart() override;
 
 private:
-    void Show(const Side& side, const TeamModel& team) const;
+    void Show() const;
+    void ShowStanding(const TeamModel& team, Image& portrait, Label& level, Label& rank) const;
     const Event<>* BattleEvent() const;
     void ToBattle() const;
 };

@@ -13,15 +13,14 @@ namespace {
 
 using kit::Tone;
 
-PvpIntro::Side FillPlate(const FaceOff::Side& side) {
-    SceneObject& plate = side.plate;
+/// The owner's portrait, flag, name, level and rank.
+std::tuple<Image&, Image&, Label&, Label&, Label&> FillPlate(SceneObject& plate) {
     const kit::TextLook detail = kit::text::small.Sized(24);
-    return {.portrait = kit::Framed(plate, "Portrait", place::At(anchor::left, {14, 3}, {96, 96}), {}, Tone::Night),
-            .flag = kit::Framed(plate, "Flag", place::At(anchor::topRight, {-18, -18}, {60, 45})),
-            .textName = kit::Text(plate, "", place::Top(50, {124, 14, 88, 0}), kit::text::heading.Left()),
-            .textLevel = kit::Text(plate, "", place::At(anchor::bottomLeft, {124, 20}, {130, 34}), detail.Left()),
-            .textRank = kit::Text(plate, "", place::Bottom(34, {260, 0, 18, 20}), detail.Right().Colored(kit::gold)),
-            .listImageTeam = side.figures};
+    return {kit::Framed(plate, "Portrait", place::At(anchor::left, {14, 3}, {96, 96}), {}, Tone::Night),
+            kit::Picture(plate, "Flag", place::At(anchor::topRight, {-18, -18}, {60, 45})),
+            kit::Text(plate, "", place::Top(50, {124, 14, 88, 0}), kit::text::heading.Left()),
+            kit::Text(plate, "", place::At(anchor::bottomLeft, {124, 20}, {130, 34}), detail.Left()),
+            kit::Text(plate, "", place::Bottom(34, {260, 0, 18, 20}), detail.Right().Colored(kit::gold))};
 }
 
 void AddWayBack(const FaceOff& faceOff, PvpIntro& intro) {
@@ -40,8 +39,10 @@ void VersusIntro(Scene& scene) {
     const FaceOff faceOff = AddFaceOff(scene, "Get ready!");
     auto& intro = faceOff.screen.Add<PvpIntro>();
     intro.charNameToSprite = faceOff.pictures;
-    intro.side1 = FillPlate(faceOff.left);
-    intro.side2 = FillPlate(faceOff.right);
+    std::tie(intro.portrait1, intro.flag1, intro.textName1, intro.textLevel1, intro.textRank1) = FillPlate(faceOff.left.plate);
+    std::tie(intro.portrait2, intro.flag2, intro.textName2, intro.textLevel2, intro.textRank2) = FillPlate(faceOff.right.plate);
+    intro.listImageTeam1 = faceOff.left.figures;
+    intro.listImageTeam2 = faceOff.right.figures;
     intro.eventToPvpBattle.Bind(faceOff.exit, [&exit = faceOff.exit] { exit.GoTo("Pvp"); });
     intro.eventToArenaBattle.Bind(faceOff.exit, [&exit = faceOff.exit] { exit.GoTo("Arena"); });
 
@@ -54,8 +55,8 @@ void VersusIntro(Scene& scene) {
 void AddOwners(const BattleSet& set, PVPGameLogic& logic) {
     PlaceAt(set.cards.Object(), place::Fill({12, 46, 12, 12}));
     const kit::TextLook look = kit::text::label.Sized(25);
-    logic.flagPlayer1 = kit::Framed(set.hud, "Flag", place::At(anchor::topLeft, {12, -8}, {42, 31}));
-    logic.flagPlayer2 = kit::Framed(set.hud, "Flag", place::At(anchor::topRight, {-12, -8}, {42, 31}));
+    logic.flagPlayer1 = kit::Picture(set.hud, "Flag", place::At(anchor::topLeft, {12, -8}, {42, 31}));
+    logic.flagPlayer2 = kit::Picture(set.hud, "Flag", place::At(anchor::topRight, {-12, -8}, {42, 31}));
     logic.textPlayerName1 = kit::Text(set.hud, "", place::At(anchor::topLeft, {62, -7}, {400, 34}), look.Left());
     logic.textPlayerName2 = kit::Text(set.hud, "", place::At(anchor::topRight, {-62, -7}, {400, 34}), look.Right());
 }

@@ -26,7 +26,7 @@ constexpr int meta = 0xFF;
 constexpr int setTempo = 0x51;
 constexpr int endOfTrack = 0x2F;
 
-struct Message {
+struct MidiMessage {
     int tick;
     std::vector<int> bytes;
 };
@@ -46,7 +46,7 @@ void AppendVariableLength(Bytes& out, int value) {
     out.push_back(static_cast<uint8_t>(value & 0x7F));
 }
 
-void AddVoice(const Voice& voice, int channel, int start, int steps, std::vector<Message>& messages) {
+void AddVoice(const Voice& voice, int channel, int start, int steps, std::vector<MidiMessage>& messages) {
     messages.push_back({start, {programChange | channel, voice.instrument.value_or(1) - 1}});
     messages.push_back({start, {controlChange | channel, volumeControl, SevenBits(voice.volume)}});
     messages.push_back({start, {controlChange | channel, panControl, SevenBits((voice.pan + 1) / 2)}});
@@ -60,8 +60,8 @@ void AddVoice(const Voice& voice, int channel, int start, int steps, std::vector
     }
 }
 
-std::vector<Message> Perform(std::span<const Score> scores) {
-    std::vector<Message> messages;
+std::vector<MidiMessage> Perform(std::span<const Score> scores) {
+    std::vector<MidiMessage> messages;
     int start = 0;
     for (const Score& score : scores) {
         const int beatMicroseconds = 60'000'000 / score.tempo;
@@ -74,7 +74,7 @@ std::vector<Message> Perform(std::span<const Score> scores) {
         start += score.steps * ticksPerStep;
     }
     messages.push_back({start, {meta, endOfTrack, 0}});
-    std::ranges::stable_sort(messages, {}, &Message::tick);
+    std::ranges::stable_sort(messages, {}, &MidiMessage::tick);
     return messages;
 }
 
@@ -83,7 +83,7 @@ std::vector<Message> Perform(std::span<const Score> scores) {
 std::vector<uint8_t> WriteMidiFile(std::span<const Score> scores) {
     Bytes track;
     int tick = 0;
-    for (const Message& message : Perform(scores)) {
+    for (const MidiMessage& message : Perform(scores)) {
         AppendVariableLength(track, message.tick - tick);
         for (const int byte : message.bytes)
             track.push_back(static_cast<uint8_t>(byte));

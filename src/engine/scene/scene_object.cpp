@@ -196,7 +196,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (keep == Keep::WorldPlacement) {
         SetPosition(matrix[3]);
         SetRotation(rotation);
-        RestoreScale(scale);
+        SetScale(scale);
     }
     if (parent != nullptr && parent->isDestroyed_) {
         Destroy();

@@ -96,6 +96,7 @@ public:
     const Mat4& Matrix() const { return Placed().matrix_; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
+    void SetScale(Vec3 worldScale);
     void Move(Vec3 offset) { SetPosition(Position() + offset); }
 
     Vec3 Forward() const { return Rotation() * axis::forward; }
@@ -170,7 +171,6 @@ private:
     }
     void UpdatePlacement() const;
     void MarkMoved();
-    void RestoreScale(Vec3 worldScale);
 
     World& world_;
     std::size_t indexInWorld_ = 0;

@@ -43,7 +43,7 @@ Vec3 SceneObject::PointFromWorld(Vec3 world) const {
     return std::abs(glm::determinant(basis)) > 1e-24f ? glm::inverse(basis) * (world - Position()) : Vec3{};
 }
 
-void SceneObject::RestoreScale(Vec3 worldScale) {
+void SceneObject::SetScale(Vec3 worldScale) {
     const Vec3 before = localScale_;
     SetLocalScale({1, 1, 1});
     const Vec3 inherited = Scale();
