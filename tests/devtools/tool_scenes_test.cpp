@@ -120,8 +120,8 @@ TEST_F(ToolScenes, TheSandboxIsClearedByBeatingItsEnemiesAndRestartsAfterADeath)
 TEST_F(ToolScenes, TheExhibitsRun) {
     driver.Run("scene DevSandbox\nwait 0.1\ntap Forces\ntap Probes\ntap Scenery\ntap Widget\nhold D\nwait 0.7");
     EXPECT_EQ(world.Get<DebugLines>().Lines().size(), 3u);
-    EXPECT_THAT(FindFirst<ConstainScale>()->Object().Scale(), IsNear(Vec3(1), 0.05f));
-    EXPECT_GT(FindFirst<ConstainLayer>()->Object().Scale().x, 1.2f);
+    EXPECT_THAT(FindFirst<ConstainScale>()->Object().Scale(), IsNear(FindFirst<ConstainScale>()->globalScale, 0.05f));
+    EXPECT_GT(FindFirst<ConstainLayer>()->Object().Scale().x, 1.5f);
     const auto& stretch = *FindFirst<TileWhenStretch>();
     EXPECT_EQ(stretch.selfRenderer->material.tiling, Vec2(stretch.Get<DistanceChangDetection>()->dis, 1));
 
@@ -134,7 +134,8 @@ TEST_F(ToolScenes, TheExhibitsRun) {
 
     widget.ReEnter();
     driver.Run("tap Retired\nwait 0.1");
-    EXPECT_THAT(Errors(), ElementsAre("Widget Toastcall ReEnter in state UPDATE", HasSubstr("obsolete"), HasSubstr("obsolete")));
+    EXPECT_THAT(Errors(),
+                ElementsAre("Widget Toastcall ReEnter in state UPDATE", HasSubstr("obsolete"), HasSubstr("obsolete")));
 }
 
 } // namespace

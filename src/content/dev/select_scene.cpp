@@ -16,7 +16,7 @@ constexpr int teamSize = 3;
 Button& MakeHeroButton(SceneObject& object, Vec2 size) {
     PlaceAt(object, {.size = size});
     auto& image = object.Add<Image>();
-    image.panel = kit::WellLook(Tone::Dusk);
+    image.panel = kit::PanelLook(Tone::Sky);
     return kit::MakePressable(object);
 }
 
@@ -29,7 +29,6 @@ void AddArcadePicker(SceneObject& page) {
     SceneObject& slots = kit::Row(page, "Slots", place::Top(150, {.top = 8}), 16).Object();
     for (int index = 1; index <= teamSize; ++index) {
         Button& slot = MakeHeroButton(slots.AddChild(fmt::format("Slot {}", index)), {108, 144});
-        slot.Require<Image>().sprite = kit::IconSprite("plus");
         slot.onClick.Bind(picker, [&picker, &slot] { picker.TapCharacterSlot(slot); });
         picker.listPickCharacterButton.emplace_back(slot);
     }
@@ -47,7 +46,8 @@ void AddArcadePicker(SceneObject& page) {
     picker.allCharacterButtonMaster = heroes.content.AddChild("Hero", heroButton).Require<Button>();
 
     picker.panelWaitAssignCharacter = kit::Column(page, "Picked", below).Object();
-    picker.waitAssignCharacterButton = MakeHeroButton(picker.panelWaitAssignCharacter->AddChild("Picked Hero"), {180, 240});
+    picker.waitAssignCharacterButton =
+        MakeHeroButton(picker.panelWaitAssignCharacter->AddChild("Picked Hero"), {180, 240});
     kit::Words(*picker.panelWaitAssignCharacter, "Now tap a slot");
 
     Label& status = AddStatus(page, "Pick three heroes");
@@ -80,7 +80,8 @@ PanelSelectAINumber& AddNumberQuestion(SceneObject& page) {
     auto& question = dialog.object.Add<PanelSelectAINumber>();
     SceneObject& row = kit::Row(dialog.body, "Numbers", place::Fill()).Object();
     for (int number = 0; number <= seatCount; ++number) {
-        Button& button = kit::PushButton(row, fmt::format("Bots {}", number), place::Sized(96, 96), {std::to_string(number)}).button;
+        Button& button =
+            kit::PushButton(row, fmt::format("Bots {}", number), place::Sized(96, 96), {std::to_string(number)}).button;
         button.onClick.Bind(question, [&question, number] { question.SetAINumber(number); });
         question.listNumberButton.emplace_back(button);
     }
@@ -124,7 +125,8 @@ void SelectScene(Scene& scene) {
     AddSceneBasics(scene);
     SceneObject& screen = kit::AddScreen(scene, "Older Screens");
     kit::Backdrop(screen);
-    const auto tabs = kit::Tabs(screen, place::At(anchor::top, {0, -12}, {840, 68}), {"Arcade team", "Two pads", "Preview"});
+    const auto tabs =
+        kit::Tabs(screen, place::At(anchor::top, {0, -12}, {840, 68}), {"Arcade team", "Two pads", "Preview"});
     for (std::size_t index = 0; const auto fill : {AddArcadePicker, AddPadScreen, AddPreview}) {
         Toggle& tab = *tabs[index++];
         SceneObject& page = AddElement(screen, "Page", place::Fill({.top = 92}));
