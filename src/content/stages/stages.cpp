@@ -1,5 +1,6 @@
 #include "content/stages/stages.h"
 
+#include "battle/scenery/decorations.h"
 #include "content/effects/effect_kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/atmosphere.h"
@@ -91,6 +92,9 @@ void MoonlitTemple(SceneObject& stage) {
     SceneObject& star = stage.AddChild("GateStar");
     star.SetLocalPosition({0, 4, 6});
     star.Add<LensFlare>().material.color = Color::Hex(0xFFE9A8);
+    auto& twinkle = star.Add<FlareBlink>();
+    twinkle.flareMinBrightness = 0.1f;
+    twinkle.flareMaxBrightness = 0.9f;
     AddFloor(stage, -fencedCorner, fencedCorner);
     AddFences(stage);
 }
