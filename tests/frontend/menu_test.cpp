@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_events.h"
 #include "frontend/screens/profile/select_country_flag.h"
 #include "services/services.h"
 
@@ -171,6 +172,44 @@ TEST_F(Menu, TheSocialPagePaysOnce) {
     driver.Run("scene Menu\nwait 1");
     Tap({"Options"});
     EXPECT_THAT(VisibleTexts(), Not(Contains("Visit our page")));
+}
+
+/// The controls that some series of arrow keys leads to.
+std::set<const SceneObject*> WalkByKeys() {
+    Focus& focus = PerWorld<UiEvents>().focus;
+    focus.Select(nullptr);
+    focus.Confirm();
+    std::set<const SceneObject*> reached{&focus.Selected()->Object()};
+    for (std::vector open{focus.Selected()}; !open.empty();) {
+        Control* const from = open.back();
+        open.pop_back();
+        for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            focus.Select(from);
+            // A list scrolls to its end before it lets the selection go.
+            for (int press = 0; press < 20 && focus.Selected() == from; ++press)
+                focus.Step(direction);
+            if (reached.insert(&focus.Selected()->Object()).second)
+                open.push_back(focus.Selected());
+        }
+    }
+    return reached;
+}
+
+TEST_F(Menu, KeysReachEveryControlThatAFingerCan) {
+    for (const char* path : {"/play/arcade", "/play/standard", "/play/arena", "/play/deathmatch", "/shop", "/heroes",
+                             "/chests", "/arenas", "/profile", "/options", "/stamina"}) {
+        UIManager::Instance().Route(path);
+        world.RunFor(1);
+        const auto reached = WalkByKeys();
+        const auto shown = world.Get<Canvases>().Shown();
+        for (const ShownElement& element : shown) {
+            const auto* control = element.Object().Get<Control>();
+            if (control && control->IsRunning() && control->IsInteractable() && control->takesFocus &&
+                PointToTap(shown, element)) {
+                EXPECT_TRUE(reached.contains(&element.Object())) << element.Object().Path();
+            }
+        }
+    }
 }
 
 TEST_F(Menu, NoTextOfItsScreensIsCutOffOrOffTheScreen) {

@@ -58,8 +58,9 @@ void AddStaminaOffer(const MenuFrame& menu) {
 
     auto& counter = dialog.object.Add<RefillableItemUI>();
     counter.textQuantity = Text(well, "", place::At(anchor::right, {-40, 28}, {260, 76}), text::title);
-    const AmountParts wait = Amount(well, "Wait", place::At(anchor::right, {-40, -40}, {260, 40}), "clock");
-    counter.textRefillCountdown = wait.label;
+    counter.textRefillCountdown =
+        Text(well, "", place::At(anchor::right, {-90, -40}, {112, 40}), text::label.Sized(32).Left());
+    Icon(counter.textRefillCountdown->Object(), "clock", place::At(anchor::left, {-46, 0}, {40, 40}));
     Text(dialog.body, "Battles cost stamina. It comes back by itself, even while you are away.",
          place::Top(80, {.top = 180}), text::onLight);
 
