@@ -115,7 +115,7 @@ TEST_F(Tables, OnlyHeroNamesMatchInAnyCase) {
     EXPECT_GT(flags.listFlagModel.size(), 240);
     EXPECT_EQ(flags.SpriteOf("DE").name, "flags/us");
     flags.defaultFlagId = "nowhere";
-    EXPECT_EQ(flags.DefaultFlag(), flags.listFlagModel.front().flagSprite);
+    EXPECT_EQ(flags.defaultFlag(), flags.listFlagModel.front().flagSprite);
 }
 
 TEST_F(Tables, StatsGrowWithTheLevel) {

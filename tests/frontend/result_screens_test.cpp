@@ -176,6 +176,20 @@ TEST_F(Results, TheSummaryRunsOnceHoweverOftenItIsAskedFor) {
     EXPECT_EQ(profile.goldAmount, 220);
 }
 
+TEST_F(Results, WildInputGetsOneRewardAndAWayOut) {
+    for (int round = 0; round < 12; ++round) {
+        profile.goldAmount = 0;
+        Ranked(true);
+        for (int second = 0; second < 60 && world.scenes.Active().Name() != "Menu"; ++second) {
+            driver.Run("monkey 1");
+        }
+        ASSERT_EQ(world.scenes.Active().Name(), "Menu");
+        EXPECT_THAT(profile.goldAmount, testing::AnyOf(100, 120));
+        EXPECT_FALSE(TheServices().houseAd.IsShowing());
+    }
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(Results, AnArenaWinClimbsAndFillsASlotAndADefeatFalls) {
     const ArenaModel& fourth = arenas.listArena[3];
     const ArenaModel& fifth = arenas.listArena[4];
@@ -252,6 +266,7 @@ TEST_F(Results, DamagedRecordsCountAsADefeatAndLeaveAWayOn) {
     EXPECT_THAT(Errors(), ElementsAre("Can't load StrLastPVPResult", "Can't load StrPVPAdmission", "Rank Not Found Tin",
                                       "No  Arena Team", "Can't load StrLastPVPResult", "Can't load StrArenaAdmission",
                                       "Can't load StrArcadeAdmission", "Can't load StrLastArcadeResult"));
+    EXPECT_FALSE(Ranked(true, {}, "MINOR").isWin) << "there is no such league";
 }
 
 } // namespace

@@ -10,7 +10,7 @@ const FlagModel* FlagLookup::GetFlagModel(std::string_view flagId) const {
     return FindBy(listFlagModel, &FlagModel::flagId, flagId);
 }
 
-Sprite FlagLookup::DefaultFlag() {
+Sprite FlagLookup::defaultFlag() {
     if (listFlagModel.empty()) {
         return {};
     }
@@ -22,7 +22,7 @@ Sprite FlagLookup::DefaultFlag() {
 
 Sprite FlagLookup::SpriteOf(std::string_view flagId) {
     const FlagModel* flag = GetFlagModel(flagId);
-    return flag != nullptr ? flag->flagSprite : DefaultFlag();
+    return flag != nullptr ? flag->flagSprite : defaultFlag();
 }
 
 /// An entry of the ISO 3166-1 list.

@@ -17,7 +17,7 @@ struct FlagLookup : AssetSingleton<FlagLookup> {
 
     const FlagModel* GetFlagModel(std::string_view flagId) const;
     /// When `defaultFlagId` names no flag, the first one becomes the default.
-    Sprite DefaultFlag();
+    Sprite defaultFlag();
     /// The default flag stands in for a country that is not in the table.
     Sprite SpriteOf(std::string_view flagId);
 };

@@ -22,9 +22,14 @@ const RankModel* RankAfter(int index) {
 } // namespace
 
 void AfterBattleResult::OnStart() {
-    const PVPResult result = ReadVersusResult(LeagueName::STANDARD);
+    PVPResult result = ReadVersusResult(LeagueName::STANDARD);
+    if (!ParseEnum<LeagueName>(result.leagueName)) {
+        // Without its league a win could not be put on a ladder.
+        LogError("Can't load StrLastPVPResult");
+        result = DefeatIn(LeagueName::STANDARD);
+    }
     const auto ticket = prefs::ExpectRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission::Fallback());
-    leagueName = ParseEnum<LeagueName>(result.leagueName).value_or(LeagueName::STANDARD);
+    leagueName = *ParseEnum<LeagueName>(result.leagueName);
     isWin = result.winnerTeam == 0;
     ReportOutcome("PVP" + result.leagueName, ticket.difficultTier);
 

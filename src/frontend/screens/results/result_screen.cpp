@@ -19,8 +19,7 @@ constexpr int levelsPerLegendChest = 10;
 // The reward
 
 PVPResult ResultScreen::ReadVersusResult(LeagueName fallbackLeague) {
-    const PVPResult defeat{.leagueName = EnumName(fallbackLeague), .winnerTeam = 1};
-    return prefs::ExpectRecord(GlobalPrefKey::StrLastPVPResult, defeat);
+    return prefs::ExpectRecord(GlobalPrefKey::StrLastPVPResult, DefeatIn(fallbackLeague));
 }
 
 float ResultScreen::VersusExp() const {

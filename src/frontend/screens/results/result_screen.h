@@ -49,6 +49,7 @@ protected:
 
     explicit ResultScreen(std::string videoPlacement) : videoPlacement(std::move(videoPlacement)) {}
 
+    static PVPResult DefeatIn(LeagueName league) { return {.leagueName = EnumName(league), .winnerTeam = 1}; }
     /// A ranked or arena battle's result; one that is missing counts as a defeat in that league.
     static PVPResult ReadVersusResult(LeagueName fallbackLeague);
     /// What a ranked or arena battle is worth at the player's level, before rounding.
