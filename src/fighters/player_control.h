@@ -277,7 +277,9 @@ public:
     void PreTakeDamage(HitAbleObject& hit);
     /// For the hit object's damage event: the reaction.
     void TakeDamage();
-    /// Takes all its health, and reports the death once. It suits the hit object's zero-health event too.
+    /// For the hit object's zero-health event: reports the death, once.
+    void OnDie();
+    /// Takes all its health, without a hit.
     void DoDie();
     /// It has fallen off the stage: it loses control and asks the battle to put it back.
     void DoFallReset();

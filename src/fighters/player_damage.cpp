@@ -154,6 +154,10 @@ Routine PlayerControl::DelayDespawn(float delay) {
 }
 
 void PlayerControl::Despawn() {
+    // The thaw would never come: routines end when their object is switched off.
+    if (ctFrost.IsRunning()) {
+        DoUnFrostCatch();
+    }
     lastPlaceOnStage = playerHip->Position();
     Object().SetActive(false);
     Object().SetPosition(parkingPlace);
@@ -163,10 +167,14 @@ void PlayerControl::Despawn() {
 }
 
 void PlayerControl::DoDie() {
+    hitObject->SetHealth(0);
+    OnDie();
+}
+
+void PlayerControl::OnDie() {
     if (std::exchange(isDeathReported, true)) {
         return;
     }
-    hitObject->SetHealth(std::min(hitObject->m_CurrentHealth, 0.0f));
     DoStopRun();
     Report(messagePlayerDie);
 }

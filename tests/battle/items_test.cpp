@@ -40,7 +40,9 @@ TEST_F(Items, AThrownThingHurtsTheEnemyOnceAndBreaks) {
             EXPECT_EQ(StateOf(hero), each.carrying);
             EXPECT_THAT(hero.Position(), IsNear({}, 0.05f));
             Press("K");
-            EXPECT_TRUE(Reaches(rival, each.reaction, 1.5f)) << distance;
+            ASSERT_TRUE(world.RunUntil([&] { return DamageTaken(rival) > 0; }, 1.5f)) << distance;
+            EXPECT_EQ(HitAbleObject::lastestHitAbleObject(), rival.hitObject);
+            EXPECT_TRUE(Reaches(rival, each.reaction, 0.1f));
             world.RunFor(5);
             EXPECT_EQ(DamageTaken(rival), each.damage);
             EXPECT_EQ(DamageTaken(hero), 0);

@@ -241,6 +241,14 @@ TEST_F(Duel, EveryDeathRunsItsSequenceOnceAndARespawnUndoesIt) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(Duel, ATimedFrostDoesNotOutlastADeath) {
+    victim.DoFrostCatch(9);
+    victim.DoDie();
+    ASSERT_TRUE(world.RunUntil([&] { return victim.isReadyToSpawn; }, 3));
+    victim.DoReSpawnAtpos({});
+    EXPECT_FALSE(victim.isSick());
+}
+
 TEST_F(Duel, AForcedDeathIsReportedOnce) {
     victim.DoDie();
     ASSERT_TRUE(world.RunUntil([&] { return victim.isReadyToSpawn; }, 3));

@@ -101,6 +101,19 @@ TEST_F(Limiters, KeepFightersInBoundsAndEndTemporaryOnes) {
     EXPECT_TRUE(walker.IsDie());
 }
 
+TEST_F(Limiters, AFeetSensorSlidesAFallingFighterOffAHead) {
+    Enter({});
+    PlayerControl& faller = Enter({.position = {0.1f, 3, 0}});
+    faller.DoFrostCatch(0);
+    faller.Object().AddChild("Feet", [&faller](SceneObject& feet) {
+        feet.SetLayer(layers::onlyPlayerSensor);
+        feet.Add<SphereCollider>(0.3f).isTrigger = true;
+        feet.Add<PlayerUnderFeetAvoider>().selfPlayerControl = faller;
+    });
+    ASSERT_TRUE(world.RunUntil([&] { return faller.Position().y < 1.5f; }, 1));
+    EXPECT_THAT(Flat(faller.myRigidBody().Velocity()), IsNear(axis::right));
+}
+
 TEST_F(Limiters, AShrunkFighterIsHalfAsBigAndFastForAWhile) {
     PlayerControl& walker = Enter({});
     walker.DoMicro();

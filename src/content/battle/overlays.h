@@ -4,6 +4,8 @@
 
 namespace scrimo {
 
+class Label;
+
 /// The table of keys and buttons that F1 shows, and a hint that it exists.
 void AddControlsHelp(SceneObject& screen);
 
@@ -11,6 +13,8 @@ void AddControlsHelp(SceneObject& screen);
 class LeaveBattle final : public Component {
 public:
     Handle<SceneObject> question;
+    Handle<Label> heading; ///< These two are for a scene that has other words for it.
+    Handle<Label> warning;
     Event<> eventLeave;
 
     void OnFrame() override;

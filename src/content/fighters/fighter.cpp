@@ -69,7 +69,7 @@ PlayerControl& AddControl(SceneObject& root) {
 
     health.eventBeforeTakeDamage.Bind(fighter, &PlayerControl::PreTakeDamage);
     health.eventTakeDamage.Bind(fighter, &PlayerControl::TakeDamage);
-    health.eventZeroHealth.Bind(fighter, &PlayerControl::DoDie);
+    health.eventZeroHealth.Bind(fighter, &PlayerControl::OnDie);
     fighter.eventRespawn.Bind(health, &HitAbleObject::ResetHealth);
     return fighter;
 }

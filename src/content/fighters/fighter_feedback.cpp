@@ -24,6 +24,29 @@ Vec3 BeforeChest(const PlayerControl& fighter) {
     return fighter.Center() + fighter.Forward() * 0.45f + axis::up * 0.2f;
 }
 
+/// Shows the moments for which the fighter has no event: those that its clips announce, and its return to play.
+class Flourishes final : public Component {
+public:
+    Handle<PlayerControl> fighter;
+
+    void OnMessage(const Message& message) override {
+        message.Route("Footfall", *this, &Flourishes::Footfall);
+        message.Route("Tumble", *this, &Flourishes::Tumble);
+    }
+
+    void OnFrame() override {
+        if (std::exchange(wasResting, fighter->isWaitingInRestZone) && !wasResting) {
+            PlayEffect(ArrivalEffect(), Position());
+        }
+    }
+
+private:
+    void Footfall() { PlaySound("sfx_step"); }
+    void Tumble() { PlayEffect(OneShotEffect("kit/dust", {.sound = "sfx_roll"}), Position()); }
+
+    bool wasResting = false;
+};
+
 void AddLooks(PlayerControl& fighter) {
     SceneObject& root = fighter.Object();
     SceneObject& figure = fighter.animator->Object();
@@ -43,6 +66,8 @@ void AddLooks(PlayerControl& fighter) {
 }
 
 void AddFootwork(PlayerControl& fighter) {
+    fighter.animator->Object().Add<Flourishes>().fighter = fighter;
+
     auto& trail = fighter.Object().AddChild("RunDust").Add<ParticleSystem>("kit/dust_trail");
     trail.playsOnEnable = false;
     fighter.eventStartRun.Bind(trail, &ParticleSystem::Play);
@@ -141,6 +166,8 @@ void AddSuffering(PlayerControl& fighter) {
 }
 
 } // namespace
+
+Template ArrivalEffect() { return OneShotEffect("kit/respawn", {.sound = "sfx_respawn"}); }
 
 void AddFighterFeedback(PlayerControl& fighter) {
     AddLooks(fighter);

@@ -41,6 +41,8 @@ HitAbleObject& AddProp(SceneObject& object, const Prop& prop) {
     auto& health = object.Add<HitAbleObject>();
     health.m_StartingHealth = prop.health;
     health.addGravityMultiplier = 0.6f;
+    // Smashing a thing is no finishing blow, and earns no slow motion.
+    health.eventBeforeTakeDamage.Bind([](HitAbleObject& hit) { hit.m_lastHitDirection = HitDirection::Plain; });
     return health;
 }
 

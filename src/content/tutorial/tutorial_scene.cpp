@@ -6,6 +6,7 @@
 #include "content/battle/battle_set.h"
 #include "content/battle/key_names.h"
 #include "content/effects/effect_kit.h"
+#include "content/fighters/fighter_feedback.h"
 #include "content/items/items.h"
 #include "content/stages/stages.h"
 #include "content/tutorial/lesson_panel.h"
@@ -149,8 +150,8 @@ void Syllabus::AddRunning() {
         AddWithDummy<TutorialRunAttack>(scarecrow, {"Running",
                                                     "Tap left or right twice to run. Pull the other way to stop.",
                                                     {Walk("next", "Tap twice to run", "Horizontal", 1),
-                                                     Goal("glove", "Hit with a running punch", {"AttackL"}),
-                                                     Goal("smash", "Hit with a flying kick", {"AttackH"})}});
+                                                     Goal("glove", "Land a running punch", {"AttackL"}),
+                                                     Goal("smash", "Land a flying kick", {"AttackH"})}});
     TickOn({&lesson.eventRunComplete, &lesson.eventRunPunchComplete, &lesson.eventRunKickComplete});
 }
 
@@ -173,12 +174,20 @@ void Syllabus::AddSkills() {
     TickOn({&lesson.eventSpecial1Complete, &lesson.eventSpecial2Complete});
 }
 
+/// That far above the middle of the screen.
+void PlaceAnnouncer(const BattleSet& set, float height) {
+    set.announcer.label->Require<UiRect>().SetPlace(place::At(anchor::center, {0, height}, {900, 110}));
+}
+
 void BindEndings(TutorialGameLogic& logic, const BattleSet& set) {
+    set.leave.heading->SetText("Skip the lessons?");
+    set.leave.warning->SetText("F1 shows the controls in any battle.");
     set.leave.eventLeave.Bind(TutorialGameLogic::SaveTutorialEverPlay);
     set.leave.eventLeave.Bind(TutorialGameLogic::TutorialSkip);
     logic.eventEndGame.Bind(TutorialGameLogic::SaveTutorialEverPlay);
     logic.eventEndGame.Bind(logic, [&logic, set] {
         TutorialGameLogic::TutorialAnalyticComplete("TutorialScene");
+        PlaceAnnouncer(set, 180);
         set.announcer.Say("YOU ARE READY!", "sfx_victory");
         logic.tutorialPlayerControl->DoFly();
         PlayEffect(OneShotEffect("kit/confetti"), logic.tutorialPlayerControl->Position());
@@ -198,11 +207,11 @@ void Tutorial(Scene& scene) {
         if (hero.name == scarecrow) {
             fighter.hitObject->SetMaxHealth(scarecrowHealth);
         }
-        PlayEffect(OneShotEffect("kit/respawn", {.sound = "sfx_respawn"}), fighter.Position());
+        PlayEffect(ArrivalEffect(), fighter.Position());
     });
     BindEndings(logic, set);
     // Clear of the lesson's panel.
-    set.announcer.label->Require<UiRect>().SetPlace(place::At(anchor::center, {0, 70}, {900, 110}));
+    PlaceAnnouncer(set, 85);
 
     Syllabus syllabus(scene, logic, set);
     syllabus.AddMoving();

@@ -39,8 +39,9 @@ void HitAbleObject::TakeDamage(const Hit& hit) {
         LogInfo("hit object disable return no do take damage on {}", Name());
         return;
     }
-    // What a projectile pays for a hit must not hide that hit from those who poll.
-    const bool isWear = hit.damageFrom == DamageFrom::SELF && hit.attackerInCharge == &Object();
+    // What a projectile or a thrown thing pays for a hit must not hide that hit from those who poll.
+    const bool isWear = (hit.damageFrom == DamageFrom::SELF && hit.attackerInCharge == &Object()) ||
+                        (hit.damageFrom == DamageFrom::THROW && hit.attacker == &Object());
     if (auto& latest = PerWorld<LatestHit>(); !isWear || !latest.victim || latest.timeStamp != EngineTime()) {
         latest = {.victim = this, .timeStamp = EngineTime()};
     }

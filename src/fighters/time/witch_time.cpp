@@ -32,6 +32,8 @@ void WitchTime::InitEvent(SceneObject* playerCurveFollow) {
     playerControl1 = PlayerControl::Named(slots::player1);
 }
 
+void WitchTime::OnStart() { battleClock = PerWorld<Clocks>().Named(clockName); }
+
 void WitchTime::OnFrame() {
     const HitAbleObject* victim = HitAbleObject::lastestHitAbleObject();
     if (victim != nullptr && lastHitTimeStamp != HitAbleObject::lastHitTimeStamp()) {
@@ -48,7 +50,8 @@ void WitchTime::HandleHit(const HitAbleObject& victim) {
     if (victim.isEffectLocalTimeScale) {
         const bool isFinishingBlow = victim.isDie() && victim.m_lastHitDirection >= HitDirection::KnockedBack;
         if (isFinishingBlow && (isHumanHit || IsHuman(victim.m_lastAttackerInCharge))) {
-            SlowBattle(globalDeadSlowTimeCurve, globalDeadSlowDuration);
+            ClearAllSlowTime();
+            ctGlobalDeadSlow = Start(GlobalSlowTime(globalDeadSlowDuration));
         } else {
             Start(DelayDoHitStop(victim.m_lastAttackerInCharge));
             Start(DelayDoHitStop(victim.Object()));
@@ -75,7 +78,8 @@ void WitchTime::StartSpecialShot() {
         ctDisableSpecialVCam.Stop();
         ctDisableSpecialVCam = Start(DisableSpecialVCam());
     }
-    SlowBattle(specialTimeCurve, resumeFromSpecialCameraAfter);
+    ClearAllSlowTime();
+    ctSpecialSlow = Start(SpecialSlowTime(resumeFromSpecialCameraAfter));
 }
 
 Routine WitchTime::DisableSpecialVCam() {
@@ -85,14 +89,17 @@ Routine WitchTime::DisableSpecialVCam() {
     }
 }
 
-void WitchTime::SlowBattle(const Curve& curve, float duration) {
-    ctBattleSlow.Stop();
-    ctBattleSlow = Start(SlowTime(&PerWorld<Clocks>().Named(clockName), curve, duration));
+Routine WitchTime::GlobalSlowTime(float duration) const {
+    return SlowTime(battleClock.Get(), globalDeadSlowTimeCurve, duration);
+}
+
+Routine WitchTime::SpecialSlowTime(float duration) const {
+    return SlowTime(battleClock.Get(), specialTimeCurve, duration);
 }
 
 void WitchTime::ClearAllSlowTime() const {
-    ctBattleSlow.Stop();
-    PerWorld<Clocks>().Named(clockName).localTimeScale = 1;
+    ctSpecialSlow.Stop();
+    ctGlobalDeadSlow.Stop();
 }
 
 Routine WitchTime::DelayDoHitStop(Handle<SceneObject> target) {

@@ -34,20 +34,25 @@ public:
 
     /// For the camera group's event, once the fighters exist. The point follows the first player; it may be null.
     void InitEvent(SceneObject* playerCurveFollow);
-    void ClearAllSlowTime() const;
     void LittleShake() const;
 
+    void OnStart() override;
     void OnFrame() override;
 
 private:
     void HandleHit(const HitAbleObject& victim);
     void WatchSkills();
     void StartSpecialShot();
-    void SlowBattle(const Curve& curve, float duration);
+    Routine GlobalSlowTime(float duration) const;
+    Routine SpecialSlowTime(float duration) const;
+    /// Leaves the clock as it is, for the slow motion that follows.
+    void ClearAllSlowTime() const;
     Routine DisableSpecialVCam();
     static Routine DelayDoHitStop(Handle<SceneObject> target);
 
-    RoutineHandle ctBattleSlow; ///< A new slow motion takes the place of a running one.
+    Handle<GlobalClock> battleClock;
+    RoutineHandle ctSpecialSlow;
+    RoutineHandle ctGlobalDeadSlow;
     RoutineHandle ctDisableSpecialVCam;
     float lastHitTimeStamp = 0;
     Handle<PlayerControl> playerControl1;
