@@ -70,7 +70,7 @@ void DressBanner(Label& words, std::string_view sound, bool isVictory) {
 } // namespace
 
 void SceneExit::GoTo(const std::string& sceneName) {
-    if (!std::exchange(isTaken_, true)) {
+    if (!std::exchange(isTaken, true)) {
         GameManager::Instance().LoadSceneWithTransition(sceneName);
     }
 }

@@ -13,7 +13,7 @@ public:
     void GoTo(const std::string& sceneName);
 
 private:
-    bool isTaken_ = false;
+    bool isTaken = false;
 };
 
 /// What every battle scene has besides its stage and its rules.

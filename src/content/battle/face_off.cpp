@@ -13,17 +13,17 @@ using kit::Tone;
 /// Slides its element in from the side when the screen appears.
 class SlideIn final : public Component {
 public:
-    explicit SlideIn(float distance) : distance_(distance) {}
+    explicit SlideIn(float distance) : distance(distance) {}
 
     void OnStart() override {
         auto& rect = Require<UiRect>();
         const auto slide = [&rect, home = rect.Offset()](float away) { rect.SetOffset(home + Vec2(away, 0)); };
-        slide(distance_);
-        TweenValue(*this, distance_, 0, 0.5f, slide, {.delay = 0.25f, .ease = Ease::OutBack});
+        slide(distance);
+        TweenValue(*this, distance, 0, 0.5f, slide, {.delay = 0.25f, .ease = Ease::OutBack});
     }
 
 private:
-    float distance_;
+    float distance;
 };
 
 /// Where the fighters of the left team stand, the leader first; those behind are drawn first.

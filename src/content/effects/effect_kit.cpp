@@ -21,12 +21,12 @@ ParticleSystem& AddParticles(SceneObject& object, const std::string& effect, con
 class EffectJanitor final : public Component {
 public:
     void OnCreate() override { Require<ParticleSystem>().eventFinished.Bind(*this, &EffectJanitor::ClearAway); }
-    void OnSpawned() override { isPooled_ = true; }
+    void OnSpawned() override { isPooled = true; }
 
 private:
-    void ClearAway() { isPooled_ ? DespawnOrDeactivate(Object()) : Object().Destroy(); }
+    void ClearAway() { isPooled ? DespawnOrDeactivate(Object()) : Object().Destroy(); }
 
-    bool isPooled_ = false;
+    bool isPooled = false;
 };
 
 } // namespace

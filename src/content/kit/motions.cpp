@@ -29,8 +29,8 @@ void Throb::OnFrame() {
 }
 
 void Bob::OnFrame() {
-    const float lift = height * std::sin(2 * pi * bobsPerSecond * EngineTime() + phase);
-    Object().SetLocalPosition(Object().LocalPosition() + axis::up * (lift - std::exchange(lift_, lift)));
+    const float newLift = height * std::sin(2 * pi * bobsPerSecond * EngineTime() + phase);
+    Object().SetLocalPosition(Object().LocalPosition() + axis::up * (newLift - std::exchange(lift, newLift)));
 }
 
 } // namespace scrimo::kit

@@ -33,7 +33,7 @@ public:
     void OnFrame() override;
 
 private:
-    float lift_ = 0;
+    float lift = 0;
 };
 
 class Spin final : public Component {

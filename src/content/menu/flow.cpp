@@ -42,31 +42,31 @@ UIRoute& AddRoute(SceneObject& parent, std::string path, const Place& place) {
 }
 
 Chain& Chain::Route(std::string path) {
-    object_.Add<UIRouteCommand>().path = std::move(path);
+    object.Add<UIRouteCommand>().path = std::move(path);
     return *this;
 }
 
 Chain& Chain::Say(std::string message) {
-    auto& command = object_.Add<WaitForMessageBoxCommand>();
+    auto& command = object.Add<WaitForMessageBoxCommand>();
     command.message = std::move(message);
     command.duration = messageSeconds;
     return *this;
 }
 
 Chain& Chain::Wait(float seconds) {
-    object_.Add<WaitForSecondCommand>().seconds = seconds;
+    object.Add<WaitForSecondCommand>().seconds = seconds;
     return *this;
 }
 
 Chain& Chain::SetActive(SceneObject& target, bool isActive) {
-    auto& command = object_.Add<SetActiveCommand>();
+    auto& command = object.Add<SetActiveCommand>();
     command.targetObject = target;
     command.isActive = isActive;
     return *this;
 }
 
 Chain& Chain::LoadScene(std::string sceneName) {
-    object_.Add<LoadSceneWithTransitionCommand>().sceneName = std::move(sceneName);
+    object.Add<LoadSceneWithTransitionCommand>().sceneName = std::move(sceneName);
     return *this;
 }
 

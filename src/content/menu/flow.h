@@ -16,11 +16,11 @@ UIRoute& AddRoute(SceneObject& parent, std::string path, const Place& place = pl
 /// The chain can only be sent while `parent` is active, and is cut short when that is destroyed.
 class Chain {
 public:
-    explicit Chain(SceneObject& parent) : object_(parent.AddChild("Chain")) {}
+    explicit Chain(SceneObject& parent) : object(parent.AddChild("Chain")) {}
 
     /// Any command; `setUp` is handed it to fill in its settings.
     template <class Command> Chain& Add(const std::function<void(Command&)>& setUp = {}) {
-        auto& command = object_.Add<Command>();
+        auto& command = object.Add<Command>();
         if (setUp)
             setUp(command);
         return *this;
@@ -41,12 +41,12 @@ public:
         event.Bind(Sender(), &CommandSender::Send);
         return *this;
     }
-    CommandSender& Sender() { return object_.GetOrAdd<CommandSender>(); }
+    CommandSender& Sender() { return object.GetOrAdd<CommandSender>(); }
     /// Sends the chain whenever its object, which is returned, becomes active.
-    SceneObject& OnActivation() { return object_.Add<ByActiveCommandSender>().Object(); }
+    SceneObject& OnActivation() { return object.Add<ByActiveCommandSender>().Object(); }
 
 private:
-    SceneObject& object_;
+    SceneObject& object;
 };
 
 /// Gives the game manager's object the screen router and its message box.

@@ -28,19 +28,19 @@ class IslandHero final : public AccountObserver {
             team && !team->listCharacter.empty() ? profile.GetCardById(team->listCharacter[0].characterName) : nullptr;
         if (!card || !card->IsOwnedHero())
             card = FindBy(profile.cards, &CardModel::IsOwnedHero, true);
-        if (!card || (figure_ && figure_->name == card->cardId))
+        if (!card || (figure && figure->name == card->cardId))
             return;
-        if (figure_)
-            figure_->Destroy();
-        figure_ = Object().AddChild(card->cardId, [](SceneObject& figure) {
-            figure.SetLocalRotation(Yaw(125));
-            AddModel(figure, "fighters/" + figure.name).detail = Detail::Fine;
-            figure.Add<Animator>().Load("fighters/" + figure.name, Animator::Behaviours::Skip);
-            figure.Add<BlobShadow>();
+        if (figure)
+            figure->Destroy();
+        figure = Object().AddChild(card->cardId, [](SceneObject& hero) {
+            hero.SetLocalRotation(Yaw(125));
+            AddModel(hero, "fighters/" + hero.name).detail = Detail::Fine;
+            hero.Add<Animator>().Load("fighters/" + hero.name, Animator::Behaviours::Skip);
+            hero.Add<BlobShadow>();
         });
     }
 
-    Handle<SceneObject> figure_;
+    Handle<SceneObject> figure;
 };
 
 /// The back key can stop the chain that opens the first screen. This sends it again, so the menu is never left empty.

@@ -13,18 +13,18 @@ namespace {
 
 class Popper final : public Component {
 public:
-    explicit Popper(float seconds) : seconds_(seconds) {}
+    explicit Popper(float seconds) : seconds(seconds) {}
 
     void OnEnable() override {
         constexpr float popTime = 0.22f;
         Object().SetLocalScale(Vec3(0.2f));
         TweenScale(Object(), Vec3(1), popTime, {.ease = Ease::OutBack});
-        TweenScale(Object(), Vec3(0.01f), popTime, {.delay = seconds_ - popTime, .ease = Ease::InBack});
+        TweenScale(Object(), Vec3(0.01f), popTime, {.delay = seconds - popTime, .ease = Ease::InBack});
     }
     void OnDisable() override { StopTweens(Object()); }
 
 private:
-    float seconds_;
+    float seconds;
 };
 
 } // namespace

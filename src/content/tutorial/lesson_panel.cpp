@@ -44,7 +44,7 @@ Button& AddNextButton(Scene& scene, TutorialControlBase& lesson, bool isLast) {
 } // namespace
 
 void GoalLine::Tick() {
-    if (std::exchange(isTicked_, true)) {
+    if (std::exchange(isTicked, true)) {
         return;
     }
     TutorialControlBase::StrikeText(*task);

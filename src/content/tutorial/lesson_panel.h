@@ -30,7 +30,7 @@ public:
     void Tick();
 
 private:
-    bool isTicked_ = false;
+    bool isTicked = false;
 };
 
 /// Shows the lesson on a panel for as long as its object is active, and a button that closes it once it is complete.

@@ -46,7 +46,7 @@ GoalText Walk(std::string_view icon, std::string task, std::string_view control,
 /// Adds the lessons to the tutorial, in the order in which they are played.
 class Syllabus {
 public:
-    Syllabus(Scene& scene, TutorialGameLogic& logic, const BattleSet& set) : scene_(scene), logic_(logic), set_(set) {}
+    Syllabus(Scene& scene, TutorialGameLogic& logic, const BattleSet& set) : scene(scene), logic(logic), set(set) {}
 
     void AddMoving();
     void AddJumping();
@@ -57,13 +57,13 @@ public:
 
 private:
     template <class Lesson> Lesson& Add(const LessonText& text) {
-        SceneObject& object = scene_.Add(text.title);
+        SceneObject& object = scene.Add(text.title);
         object.SetActive(false);
         auto& lesson = object.Add<Lesson>();
-        logic_.listTutorial.emplace_back(lesson);
-        goals_ = AddLessonPanel(scene_, lesson, text, static_cast<int>(logic_.listTutorial.size()), lessonCount);
+        logic.listTutorial.emplace_back(lesson);
+        goals = AddLessonPanel(scene, lesson, text, static_cast<int>(logic.listTutorial.size()), lessonCount);
         lesson.eventTutorialStart.Bind([name = text.title] { TutorialGameLogic::TutorialAnalyticStart(name); });
-        lesson.eventTutorialComplete.Bind(set_.announcer, [&announcer = set_.announcer, name = text.title] {
+        lesson.eventTutorialComplete.Bind(set.announcer, [&announcer = set.announcer, name = text.title] {
             TutorialGameLogic::TutorialAnalyticComplete(name);
             announcer.Say("WELL DONE!", "sfx_reward");
         });
@@ -72,8 +72,8 @@ private:
 
     template <class Lesson> Lesson& AddWithDummy(const char* hero, const LessonText& text) {
         auto& lesson = Add<Lesson>(text);
-        lesson.gamelogic = logic_;
-        lesson.cameraGroupInterface = set_.cameraGroup;
+        lesson.gamelogic = logic;
+        lesson.cameraGroupInterface = set.cameraGroup;
         lesson.targetPractice = {.player = slots::ai, .characterName = hero, .team = 1, .isAI = true};
         lesson.targetSpawn = {2, 0, 0};
         return lesson;
@@ -81,15 +81,15 @@ private:
 
     /// Each event ticks one goal of the lesson that was added last.
     void TickOn(std::initializer_list<Event<>*> events) const {
-        for (auto goal = goals_.begin(); Event<> * event : events) {
+        for (auto goal = goals.begin(); Event<> * event : events) {
             event->Bind(**goal++, &GoalLine::Tick);
         }
     }
 
-    Scene& scene_;
-    TutorialGameLogic& logic_;
-    const BattleSet& set_;
-    std::vector<GoalLine*> goals_;
+    Scene& scene;
+    TutorialGameLogic& logic;
+    const BattleSet& set;
+    std::vector<GoalLine*> goals;
 };
 
 /// A shining spot that goes out when the player walks onto it.
@@ -127,7 +127,7 @@ void Syllabus::AddJumping() {
         {"Jumping",
          "You can steer and strike in the air, and leap over what is thrown.",
          {Goal("up", "Jump", {"Jump"}), Goal("up", "Jump again", {"Jump"}), Goal("up", "And once more", {"Jump"})}});
-    for (int number = 1; GoalLine * goal : goals_) {
+    for (int number = 1; GoalLine * goal : goals) {
         lesson.eventLanded.Bind(*goal, [goal, wanted = number++](int landings) {
             if (landings == wanted) {
                 goal->Tick();

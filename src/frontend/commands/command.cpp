@@ -9,29 +9,29 @@ Routine InstantCommand::Action() {
 }
 
 void CommandManagerSingleton::Clear() {
-    runningRoutine_.Stop();
-    commands_.clear();
-    currentCommand_ = nullptr;
+    runningRoutine.Stop();
+    commands.clear();
+    currentCommand = nullptr;
 }
 
 void CommandManagerSingleton::CancelCurrentCommand() {
-    runningRoutine_.Stop();
-    if (currentCommand_)
-        currentCommand_->Done();
+    runningRoutine.Stop();
+    if (currentCommand)
+        currentCommand->Done();
 }
 
 void CommandManagerSingleton::OnFrame() {
-    if (!isExecuting_ && !commands_.empty()) {
-        currentCommand_ = commands_.front();
-        commands_.pop_front();
-        if (currentCommand_) {
-            currentCommand_->state = CommandState::Running;
-            runningRoutine_ = Start(currentCommand_->Action());
+    if (!isExecuting && !commands.empty()) {
+        currentCommand = commands.front();
+        commands.pop_front();
+        if (currentCommand) {
+            currentCommand->state = CommandState::Running;
+            runningRoutine = Start(currentCommand->Action());
         }
     }
-    isExecuting_ = currentCommand_ && currentCommand_->state == CommandState::Running;
-    if (!currentCommand_)
-        runningRoutine_.Stop();
+    isExecuting = currentCommand && currentCommand->state == CommandState::Running;
+    if (!currentCommand)
+        runningRoutine.Stop();
 }
 
 bool ChainSender::MaySend() const { return IsEnabled() && CommandManagerSingleton::Instance().Count() == 0; }

@@ -33,10 +33,10 @@ protected:
 /// Runs the queued commands of all scenes, one at a time. It outlives the scenes.
 class CommandManagerSingleton final : public PersistentSingleton<CommandManagerSingleton> {
 public:
-    void AddCommand(CommandBase& command) { commands_.emplace_back(command); }
+    void AddCommand(CommandBase& command) { commands.emplace_back(command); }
     /// How many commands wait; the running one is not counted.
-    int Count() const { return static_cast<int>(commands_.size()); }
-    bool IsIdle() const { return commands_.empty() && !isExecuting_; }
+    int Count() const { return static_cast<int>(commands.size()); }
+    bool IsIdle() const { return commands.empty() && !isExecuting; }
     /// Stops the running command where it is, and forgets those that wait.
     void Clear();
     /// Stops the running command, and goes on with the next.
@@ -45,10 +45,10 @@ public:
     void OnFrame() override;
 
 private:
-    std::deque<Handle<CommandBase>> commands_;
-    Handle<CommandBase> currentCommand_;
-    RoutineHandle runningRoutine_;
-    bool isExecuting_ = false;
+    std::deque<Handle<CommandBase>> commands;
+    Handle<CommandBase> currentCommand;
+    RoutineHandle runningRoutine;
+    bool isExecuting = false;
 };
 
 /// Queues the chain of its object. While any command waits in the queue, a trigger is dropped.

@@ -14,10 +14,10 @@ void LoadSceneWithTransitionCommand::Perform() { GameManager::Instance().LoadSce
 
 Routine WaitForEventCommand::Action() {
     trigged = false;
-    if (trigger_)
-        trigger_->Remove();
-    trigger_ = target->Add<EventTrigger>();
-    trigger_->On(eventID).Bind(*this, &WaitForEventCommand::OnTrigged);
+    if (trigger)
+        trigger->Remove();
+    trigger = target->Add<EventTrigger>();
+    trigger->On(eventID).Bind(*this, &WaitForEventCommand::OnTrigged);
     // The runner stops this routine when the command is destroyed, before it is resumed again.
     while (!trigged)
         co_await NextFrame();

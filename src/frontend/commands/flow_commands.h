@@ -37,7 +37,7 @@ public:
     void OnTrigged() { trigged = true; }
 
 private:
-    Handle<EventTrigger> trigger_;
+    Handle<EventTrigger> trigger;
 };
 
 class WaitForSecondCommand final : public CommandBase {

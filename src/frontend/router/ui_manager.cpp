@@ -36,29 +36,29 @@ UIManager& UIManager::Instance() { return GameManager::Instance().uiManager->Req
 void UIManager::Route(std::string path) {
     const auto segments = Segments(path);
     for (const Segment& segment : segments) {
-        if (const auto known = uiRoutes_.find(segment.key); known == uiRoutes_.end() || !known->second) {
+        if (const auto known = uiRoutes.find(segment.key); known == uiRoutes.end() || !known->second) {
             return LogError("There is no route {}", segment.key);
         }
     }
-    currentPath_ = std::move(path);
+    currentPath = std::move(path);
     for (const Segment& segment : segments)
-        uiRoutes_[segment.key]->Open(segment.payload);
-    for (const auto& [key, route] : uiRoutes_) {
+        uiRoutes[segment.key]->Open(segment.payload);
+    for (const auto& [key, route] : uiRoutes) {
         if (route && !FindBy(segments, &Segment::key, key))
             route->Close();
     }
 }
 
 bool UIManager::IsAnyRouteShown() const {
-    return std::ranges::any_of(uiRoutes_,
+    return std::ranges::any_of(uiRoutes,
                                [](const auto& entry) { return entry.second && entry.second->Object().IsActive(); });
 }
 
 void UIManager::HistoryRouteBack() {
-    if (pathsHistory_.empty())
+    if (pathsHistory.empty())
         return;
-    std::string path = std::move(pathsHistory_.back());
-    pathsHistory_.pop_back();
+    std::string path = std::move(pathsHistory.back());
+    pathsHistory.pop_back();
     Route(std::move(path));
 }
 
@@ -78,16 +78,16 @@ void UIManager::OnFrame() {
 }
 
 void UIManager::RebuildTable() {
-    isReady_ = false;
-    uiRoutes_.clear();
+    isReady = false;
+    uiRoutes.clear();
     for (UIRoute* route : FindAll<UIRoute>(true)) {
         route->Hide();
-        if (!uiRoutes_.try_emplace(route->Path(), route).second)
+        if (!uiRoutes.try_emplace(route->Path(), route).second)
             LogError("There are two routes {}", route->Path());
     }
     if (uiMessageBox)
         uiMessageBox->ToClose();
-    isReady_ = true;
+    isReady = true;
 }
 
 } // namespace scrimo

@@ -17,13 +17,13 @@ public:
     /// A path that names an unknown route logs an error and changes nothing.
     void Route(std::string path);
     /// With its payloads.
-    const std::string& CurrentPath() const { return currentPath_; }
-    bool Ready() const { return isReady_; }
+    const std::string& CurrentPath() const { return currentPath; }
+    bool Ready() const { return isReady; }
     bool IsAnyRouteShown() const;
 
-    void HistoryPush() { pathsHistory_.push_back(currentPath_); }
+    void HistoryPush() { pathsHistory.push_back(currentPath); }
     void HistoryRouteBack();
-    void HistoryClear() { pathsHistory_.clear(); }
+    void HistoryClear() { pathsHistory.clear(); }
 
     /// Popups are routes like any other, so this does nothing.
     void ShowPopup(const std::string& /*path*/) {}
@@ -36,10 +36,10 @@ private:
     /// Finds the routes of the loaded scenes, and hides them all.
     void RebuildTable();
 
-    std::map<std::string, Handle<UIRoute>> uiRoutes_;
-    std::vector<std::string> pathsHistory_;
-    std::string currentPath_;
-    bool isReady_ = false;
+    std::map<std::string, Handle<UIRoute>> uiRoutes;
+    std::vector<std::string> pathsHistory;
+    std::string currentPath;
+    bool isReady = false;
 };
 
 } // namespace scrimo

@@ -10,16 +10,16 @@ constexpr float messageCloseSeconds = 0.5f;
 } // namespace
 
 void UIRoute::Open(std::string payload) {
-    payload_ = std::move(payload);
-    uiFader_ = Get<UIFader>();
+    _payload = std::move(payload);
+    uiFader = Get<UIFader>();
     if (!IsOpen()) {
         isOpen = true;
-        closing_.Stop();
+        closing.Stop();
         SetTouchable(true);
         Object().SetSiblingIndex(std::numeric_limits<int>::max());
         Object().SetActive(true);
-        if (uiFader_)
-            Fade(uiFader_->fadeOpen);
+        if (uiFader)
+            Fade(uiFader->fadeOpen);
     }
     Start(ToInvokePlayload());
 }
@@ -29,14 +29,14 @@ void UIRoute::Close() {
     SetTouchable(false);
     if (!Object().IsActive()) {
         Hide();
-    } else if (!closing_.IsRunning()) {
-        closing_ = Start(ToClose());
+    } else if (!closing.IsRunning()) {
+        closing = Start(ToClose());
     }
 }
 
 void UIRoute::Hide() {
     isOpen = false;
-    fade_.Stop();
+    fading.Stop();
     Group().alpha = 1;
     Object().SetActive(false);
 }
@@ -53,21 +53,21 @@ void UIRoute::SetTouchable(bool isTouchable) const {
 }
 
 void UIRoute::Fade(const UIFadeModel& fade) {
-    fade_.Stop();
+    fading.Stop();
     Group().alpha = fade.from;
-    fade_ = TweenValue(*this, fade.from, fade.to, fade.duration, [this](float alpha) { Group().alpha = alpha; },
-                       {.delay = fade.delay});
+    fading = TweenValue(*this, fade.from, fade.to, fade.duration, [this](float alpha) { Group().alpha = alpha; },
+                        {.delay = fade.delay});
 }
 
 Routine UIRoute::ToInvokePlayload() {
     co_await EndOfFrame();
-    onPayload.Raise(payload_);
+    onPayload.Raise(_payload);
 }
 
 Routine UIRoute::ToClose() {
-    if (uiFader_) {
-        Fade(uiFader_->fadeClose);
-        co_await Seconds(uiFader_->fadeClose.delay + uiFader_->fadeClose.duration);
+    if (uiFader) {
+        Fade(uiFader->fadeClose);
+        co_await Seconds(uiFader->fadeClose.delay + uiFader->fadeClose.duration);
     }
     Hide();
 }
@@ -76,7 +76,7 @@ void UIMessageBox::Open(std::string message) {
     auto* uiText = Object().GetInChildren<Label>(true);
     if (!uiText)
         return;
-    closing_.Stop();
+    closing.Stop();
     if (auto* animation = Get<TweenAnimation>())
         animation->Play("Open");
     uiText->SetText(std::move(message));
@@ -88,8 +88,8 @@ void UIMessageBox::Close() {
     if (!animation)
         return ToClose();
     animation->Play("Close");
-    closing_.Stop();
-    closing_ = After(messageCloseSeconds, [this] { ToClose(); });
+    closing.Stop();
+    closing = After(messageCloseSeconds, [this] { ToClose(); });
 }
 
 void UIMessageBox::ToClose() { Object().SetActive(false); }

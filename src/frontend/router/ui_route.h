@@ -28,7 +28,7 @@ public:
     StringEvent onPayload;
 
     const std::string& Path() const { return Name(); }
-    const std::string& Payload() const { return payload_; }
+    const std::string& Payload() const { return _payload; }
 
     /// Also calls off a close that is still fading.
     void Open(std::string payload);
@@ -48,11 +48,11 @@ private:
     Routine ToInvokePlayload();
     Routine ToClose();
 
-    std::string payload_;
-    Handle<UIFader> uiFader_;
+    std::string _payload;
+    Handle<UIFader> uiFader;
     bool isOpen = false;
-    Tween fade_;
-    RoutineHandle closing_;
+    Tween fading;
+    RoutineHandle closing;
 };
 
 /// Shows a short message over everything else.
@@ -64,7 +64,7 @@ public:
     void ToClose();
 
 private:
-    RoutineHandle closing_;
+    RoutineHandle closing;
 };
 
 } // namespace scrimo

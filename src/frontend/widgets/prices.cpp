@@ -2,14 +2,14 @@
 
 namespace scrimo {
 
-void TextPriceColor::SetTargetPrice(int targetPrice) {
-    targetPrice_ = targetPrice;
+void TextPriceColor::SetTargetPrice(int price) {
+    targetPrice = price;
     text->SetText(FormatAmount(targetPrice));
-    SetCurrentPrice(currentPrice_);
+    SetCurrentPrice(currentPrice);
 }
 
-void TextPriceColor::SetCurrentPrice(int currentPrice) {
-    currentPrice_ = currentPrice;
+void TextPriceColor::SetCurrentPrice(int held) {
+    currentPrice = held;
     text->color = IsEnough() ? colorNormal : colorNotEnough;
 }
 

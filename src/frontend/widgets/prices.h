@@ -13,16 +13,16 @@ public:
     Color colorNormal;
     Color colorNotEnough = colors::red;
 
-    int TargetPrice() const { return targetPrice_; }
-    void SetTargetPrice(int targetPrice);
+    int TargetPrice() const { return targetPrice; }
+    void SetTargetPrice(int price);
     /// What the player holds.
-    int CurrentPrice() const { return currentPrice_; }
-    void SetCurrentPrice(int currentPrice);
-    bool IsEnough() const { return currentPrice_ >= targetPrice_; }
+    int CurrentPrice() const { return currentPrice; }
+    void SetCurrentPrice(int held);
+    bool IsEnough() const { return currentPrice >= targetPrice; }
 
 private:
-    int targetPrice_ = 0;
-    int currentPrice_ = 0;
+    int targetPrice = 0;
+    int currentPrice = 0;
 };
 
 /// The icon of a currency.

@@ -25,12 +25,12 @@ void ShopUI::FocusContent(std::string_view name, float duration) {
 void ShopUI::MoveTo(float y, float duration) {
     const UiRect& content = *Require<ScrollView>().content;
     const Vec3 target{0, Clamp(y, 0, content.Size().y), 0};
-    move_.Stop();
+    move.Stop();
     if (content.Object().LocalPosition().y == target.y)
         return;
     if (duration <= 0)
         return content.Object().SetLocalPosition(target);
-    move_ = TweenLocalPosition(content.Object(), target, duration, {.ease = Ease::OutBack});
+    move = TweenLocalPosition(content.Object(), target, duration, {.ease = Ease::OutBack});
 }
 
 } // namespace scrimo

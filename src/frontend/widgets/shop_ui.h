@@ -27,7 +27,7 @@ public:
     void MoveTo(float y, float duration);
 
 private:
-    Tween move_;
+    Tween move;
 };
 
 } // namespace scrimo

@@ -11,38 +11,38 @@
 
 namespace scrimo {
 
-void TextAnimateColor::OnStart() { ownColor_ = Require<Label>().color; }
+void TextAnimateColor::OnStart() { ownColor = Require<Label>().color; }
 
 void TextAnimateColor::OnFrame() {
-    Require<Label>().color = Lerp(startColor, endColor, InverseLerp(0, speed, time_));
-    time_ += frameTime;
-    if (time_ >= speed) {
-        time_ = 0;
+    Require<Label>().color = Lerp(startColor, endColor, InverseLerp(0, speed, time));
+    time += frameTime;
+    if (time >= speed) {
+        time = 0;
         std::swap(startColor, endColor);
     }
 }
 
 void TextAnimateColor::OnDisable() {
-    if (auto* label = Get<Label>(); label && ownColor_)
-        label->color = *ownColor_;
+    if (auto* label = Get<Label>(); label && ownColor)
+        label->color = *ownColor;
 }
 
 void TextAnimateDotDotDot::OnStart() {
-    text_ = DecodeUtf8(Require<Label>().Text());
+    text = DecodeUtf8(Require<Label>().Text());
     Reveal(dotStartIndex);
-    Every(updateInterval, updateInterval, [this] { Reveal(revealed_ < text_.size() ? revealed_ + 1 : dotStartIndex); });
+    Every(updateInterval, updateInterval, [this] { Reveal(revealed < text.size() ? revealed + 1 : dotStartIndex); });
 }
 
 void TextAnimateDotDotDot::Reveal(std::size_t count) {
-    revealed_ = count;
-    std::u32string shown = text_.substr(0, count);
-    shown.resize(text_.size(), U' ');
+    revealed = count;
+    std::u32string shown = text.substr(0, count);
+    shown.resize(text.size(), U' ');
     Require<Label>().SetText(EncodeUtf8(shown));
 }
 
 void TimerWithSlider::OnEnable() {
-    frames_ = 0;
-    isArmed_ = true;
+    frames = 0;
+    isArmed = true;
 }
 
 void TimerWithSlider::OnStart() {
@@ -51,13 +51,13 @@ void TimerWithSlider::OnStart() {
 }
 
 void TimerWithSlider::OnFrame() {
-    if (!isArmed_)
+    if (!isArmed)
         return;
-    const bool isDue = frames_++ >= FramesIn(interval);
+    const bool isDue = frames++ >= FramesIn(interval);
     if (auto* slider = Get<Slider>())
-        slider->SetValue(static_cast<float>(frames_) * frameTime);
+        slider->SetValue(static_cast<float>(frames) * frameTime);
     if (isDue) {
-        isArmed_ = false;
+        isArmed = false;
         onTimer.Raise();
     }
 }

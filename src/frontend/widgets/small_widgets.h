@@ -12,14 +12,14 @@ public:
     Color endColor;
     float speed = 0.3f; ///< Seconds for one way.
 
-    void OnEnable() override { time_ = 0; }
+    void OnEnable() override { time = 0; }
     void OnStart() override;
     void OnFrame() override;
     void OnDisable() override;
 
 private:
-    std::optional<Color> ownColor_;
-    float time_ = 0;
+    std::optional<Color> ownColor;
+    float time = 0;
 };
 
 /// Reveals the end of its label's text character by character, again and again.
@@ -33,8 +33,8 @@ public:
 private:
     void Reveal(std::size_t count);
 
-    std::u32string text_;
-    std::size_t revealed_ = 0;
+    std::u32string text;
+    std::size_t revealed = 0;
 };
 
 /// Raises an event once, some time after it is enabled. A slider beside it shows the time that has passed.
@@ -48,8 +48,8 @@ public:
     void OnFrame() override;
 
 private:
-    int frames_ = 0;
-    bool isArmed_ = false;
+    int frames = 0;
+    bool isArmed = false;
 };
 
 /// Reports that the player went to a store of their own accord.

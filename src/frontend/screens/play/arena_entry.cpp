@@ -37,13 +37,13 @@ void PanelArenaEnter::Redraw(UserGameModel& profile) {
 }
 
 void PanelArenaDetail::SetModel(const ArenaModel& arena) {
-    arenaModel_ = &arena;
+    arenaModel = &arena;
     if (auto* product = Get<ProductContent>())
         product->productName = arena.arenaId;
     arenaIcon->SetArenaModel(arena);
     textArenaScore->SetText(fmt::format("score {}{}", arena.qualifiedScore, arena.qualifiedScore > 0 ? "+" : ""));
 
-    for (SceneObject* card : std::exchange(listDropCard_, {}))
+    for (SceneObject* card : std::exchange(listDropCard, {}))
         card->Destroy();
     rectMasterCard->Object().SetActive(true);
     for (const std::string& id : arena.listDropCardId) {
@@ -53,7 +53,7 @@ void PanelArenaDetail::SetModel(const ArenaModel& arena) {
         SceneObject& cell = Copy(rectMasterCard->Object(), &gridDropCard->Object());
         cell.Require<Image>().sprite = card->art;
         RectCloneValue::CloneValue(cell.Require<UiRect>(), *rectMasterCard);
-        listDropCard_.emplace_back(cell);
+        listDropCard.emplace_back(cell);
     }
     rectMasterCard->Object().SetActive(false);
 }

@@ -42,12 +42,12 @@ public:
     Handle<UiRect> rectMasterCard; ///< Made from a recipe, with an image for the card's art.
 
     /// The arena that it shows; null before the first `SetModel`.
-    const ArenaModel* Model() const { return arenaModel_; }
+    const ArenaModel* Model() const { return arenaModel; }
     void SetModel(const ArenaModel& arena);
 
 private:
-    const ArenaModel* arenaModel_ = nullptr;
-    std::vector<Handle<SceneObject>> listDropCard_;
+    const ArenaModel* arenaModel = nullptr;
+    std::vector<Handle<SceneObject>> listDropCard;
 };
 
 /// Lists all arenas when it starts, the highest on top.

@@ -54,11 +54,11 @@ void SetPrefPlayMode::SetPrefPayFeeGoBattle(LeagueName league) {
 }
 
 void HilightPlayModeButton::Hilight(Button* button) {
-    for (const Button* other : {buttonArena, buttonStandard, buttonBraw, buttonArcade, tinted_}) {
+    for (const Button* other : {buttonArena, buttonStandard, buttonBraw, buttonArcade, tinted}) {
         if (other)
             other->Require<Image>().color = colors::white;
     }
-    tinted_ = button;
+    tinted = button;
     if (button)
         button->Require<Image>().color = hilightColor;
 }

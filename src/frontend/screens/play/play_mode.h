@@ -60,7 +60,7 @@ public:
     void Hilight(LeagueName league);
 
 private:
-    Handle<Button> tinted_;
+    Handle<Button> tinted;
 };
 
 } // namespace scrimo

@@ -5,13 +5,13 @@
 namespace scrimo {
 
 void PanelSelectStarterHero::ConfirmSelection() {
-    if (selectChar_.empty())
+    if (selectChar.empty())
         return;
     UserGameModel& profile = TheProfile();
-    profile.UnlockPortrait(portraitId_);
-    profile.SetPortrait(portraitId_);
+    profile.UnlockPortrait(portraitId);
+    profile.SetPortrait(portraitId);
     profile.isSelectStarter = true;
-    profile.AddItem(std::exchange(selectChar_, ""), 1);
+    profile.AddItem(std::exchange(selectChar, ""), 1);
     eventStarterDone.Raise();
 }
 
@@ -21,8 +21,8 @@ void PanelSelectStarterHero::OnEnable() {
 }
 
 void PanelSelectStarterHero::Select(std::string hero, std::string portrait, std::string question) {
-    selectChar_ = std::move(hero);
-    portraitId_ = std::move(portrait);
+    selectChar = std::move(hero);
+    portraitId = std::move(portrait);
     textConfirm->SetText(std::move(question));
     panelConfirm->SetActive(true);
 }

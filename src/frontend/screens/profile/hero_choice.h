@@ -26,8 +26,8 @@ private:
     void Select(std::string hero, std::string portrait, std::string question);
     void ShowBars(bool areShown);
 
-    std::string selectChar_;
-    std::string portraitId_;
+    std::string selectChar;
+    std::string portraitId;
 };
 
 using SelectCharacterEvent = Event<const std::string&>;

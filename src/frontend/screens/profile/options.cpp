@@ -15,12 +15,12 @@ public:
     void OnCreate() override {
         Open(TheServices().settings.social.appLink);
         After(appStartSeconds, [this] {
-            if (!leftApp_)
+            if (!leftApp)
                 Open(TheServices().settings.social.webLink);
             Object().Destroy();
         });
     }
-    void OnPause(bool /*isPaused*/) override { leftApp_ = true; }
+    void OnPause(bool /*isPaused*/) override { leftApp = true; }
 
 private:
     static constexpr float appStartSeconds = 1;
@@ -30,7 +30,7 @@ private:
             TheServices().OpenLink(link);
     }
 
-    bool leftApp_ = false;
+    bool leftApp = false;
 };
 
 } // namespace

@@ -28,19 +28,19 @@ void SelectCountryFlag::Init() {
         auto& item = Copy(masterSelectItem->Object(), scrollviewContent).Require<SelectFlagItem>();
         item.SetFlagModel(flag);
         item.button->onClick.Bind(*this, [this, flag] { ClickFlag(flag); });
-        listFlagItem_.emplace_back(item);
+        listFlagItem.emplace_back(item);
     }
     masterSelectItem->Object().Destroy();
 }
 
 void SelectCountryFlag::OnSearchBoxChange(const std::string& name) {
     if (name.empty()) {
-        std::ranges::stable_sort(listFlagItem_, std::greater(),
+        std::ranges::stable_sort(listFlagItem, std::greater(),
                                  [](const SelectFlagItem* item) { return item->flagModel.countryName; });
     }
     const std::u32string wanted = LowerCased(name);
     std::vector<std::pair<std::size_t, SceneObject*>> matches;
-    for (const SelectFlagItem* item : listFlagItem_) {
+    for (const SelectFlagItem* item : listFlagItem) {
         const std::size_t position = LowerCased(item->flagModel.countryName).find(wanted);
         item->Object().SetActive(position != wanted.npos);
         if (position != wanted.npos)

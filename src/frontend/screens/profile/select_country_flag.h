@@ -35,7 +35,7 @@ public:
     void OnEnable() override;
 
 private:
-    std::vector<Handle<SelectFlagItem>> listFlagItem_;
+    std::vector<Handle<SelectFlagItem>> listFlagItem;
 };
 
 } // namespace scrimo

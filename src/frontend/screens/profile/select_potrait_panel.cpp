@@ -18,12 +18,12 @@ void ShowOffer(TextPriceColor& price, Button& button, int cost, int balance) {
 } // namespace
 
 void SelectPotraitPanel::ClickPotrait(std::string id) {
-    selectPortriatId_ = std::move(id);
-    currentPortraitImage->sprite = PotraitLookup::Instance().SpriteOf(selectPortriatId_);
+    selectPortriatId = std::move(id);
+    currentPortraitImage->sprite = PotraitLookup::Instance().SpriteOf(selectPortriatId);
 
     const UserGameModel& profile = TheProfile();
-    const PotraitModel* portrait = PotraitLookup::Instance().GetPotraitModel(selectPortriatId_);
-    const bool isLocked = portrait && !Contains(profile.listUnlockPotrait, selectPortriatId_);
+    const PotraitModel* portrait = PotraitLookup::Instance().GetPotraitModel(selectPortriatId);
+    const bool isLocked = portrait && !Contains(profile.listUnlockPotrait, selectPortriatId);
     const CurrencyModel cost = isLocked ? portrait->costToUnlock : CurrencyModel{};
     const bool hasVideo = TheServices().videos.IsReady();
     buttonDone->SetActive(!isLocked);
@@ -36,7 +36,7 @@ void SelectPotraitPanel::ClickPotrait(std::string id) {
 }
 
 void SelectPotraitPanel::UnlockPortrait() {
-    const PotraitModel* portrait = PotraitLookup::Instance().GetPotraitModel(selectPortriatId_);
+    const PotraitModel* portrait = PotraitLookup::Instance().GetPotraitModel(selectPortriatId);
     if (!portrait)
         return;
     const CurrencyModel& cost = portrait->costToUnlock;
@@ -50,28 +50,28 @@ void SelectPotraitPanel::UnlockPortrait() {
 
 void SelectPotraitPanel::ShowRewardedAd() {
     if (TheServices().videos.Show(*this, "UnlockPortrait", [this](ShowResult result) { HandleShowResult(result); })) {
-        portraitOfVideo_ = selectPortriatId_;
+        portraitOfVideo = selectPortriatId;
     }
 }
 
 void SelectPotraitPanel::HandleShowResult(ShowResult result) {
     if (LogShowResult(result))
-        Wear(portraitOfVideo_);
+        Wear(portraitOfVideo);
 }
 
 void SelectPotraitPanel::SetFlag(const FlagModel& flagModel) {
     imageFlag->sprite = flagModel.flagSprite;
-    newCountryId_ = flagModel.flagId;
+    newCountryId = flagModel.flagId;
 }
 
 void SelectPotraitPanel::EditUserInfoDone() {
     UserGameModel& profile = TheProfile();
-    if (!newUserName_.empty())
-        profile.SetUserName(newUserName_);
-    if (PotraitLookup::Instance().GetPotraitModel(selectPortriatId_))
-        profile.SetPortrait(selectPortriatId_);
-    if (!newCountryId_.empty())
-        profile.SetCountry(newCountryId_);
+    if (!newUserName.empty())
+        profile.SetUserName(newUserName);
+    if (PotraitLookup::Instance().GetPotraitModel(selectPortriatId))
+        profile.SetPortrait(selectPortriatId);
+    if (!newCountryId.empty())
+        profile.SetCountry(newCountryId);
     profile.isEverViewName = true;
 }
 
@@ -87,17 +87,17 @@ void SelectPotraitPanel::OnCreate() {
 }
 
 void SelectPotraitPanel::OnEnable() {
-    newUserName_.clear();
-    newCountryId_.clear();
+    newUserName.clear();
+    newCountryId.clear();
     imageFlag->sprite = FlagLookup::Instance().SpriteOf(TheProfile().countryId);
     AccountObserver::OnEnable();
 }
 
 void SelectPotraitPanel::Redraw(UserGameModel& profile) {
     // The profile also changes by itself, as stamina comes in; that must not wipe what the player has typed.
-    if (!inputUserName->IsEditing() && newUserName_.empty())
+    if (!inputUserName->IsEditing() && newUserName.empty())
         inputUserName->SetText(profile.userName);
-    for (const auto& [id, cell] : dictSelectItem_)
+    for (const auto& [id, cell] : dictSelectItem)
         cell->SetIsLock(!Contains(profile.listUnlockPotrait, id));
     ClickPotrait(profile.currentPortraitId);
 }
@@ -111,7 +111,7 @@ void SelectPotraitPanel::CreateCells() {
         SceneObject& cell = scrollviewContent->AddChild(portrait.potraitId, portraitCell);
         cell.Require<Image>().sprite = portrait.cardObject;
         cell.Require<Button>().onClick.Bind(*this, [this, id = portrait.potraitId] { ClickPotrait(id); });
-        dictSelectItem_[portrait.potraitId] = cell.Require<PortraitSelectItem>();
+        dictSelectItem[portrait.potraitId] = cell.Require<PortraitSelectItem>();
     }
 }
 

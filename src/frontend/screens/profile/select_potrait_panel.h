@@ -43,7 +43,7 @@ public:
     void UnlockPortrait();
     void ShowRewardedAd();
     void HandleShowResult(ShowResult result);
-    void SubmitNewUserName(const std::string& newName) { newUserName_ = newName; }
+    void SubmitNewUserName(const std::string& newName) { newUserName = newName; }
     void SetFlag(const FlagModel& flagModel);
     void EditUserInfoDone();
 
@@ -58,11 +58,11 @@ private:
     void CreateCells();
     void Wear(const std::string& id);
 
-    std::map<std::string, Handle<PortraitSelectItem>> dictSelectItem_;
-    std::string selectPortriatId_;
-    std::string portraitOfVideo_; ///< The selection may move while a video plays.
-    std::string newUserName_;
-    std::string newCountryId_;
+    std::map<std::string, Handle<PortraitSelectItem>> dictSelectItem;
+    std::string selectPortriatId;
+    std::string portraitOfVideo; ///< The selection may move while a video plays.
+    std::string newUserName;
+    std::string newCountryId;
 };
 
 } // namespace scrimo

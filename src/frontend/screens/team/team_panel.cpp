@@ -25,9 +25,9 @@ void Report(const TeamModel& team) {
 } // namespace
 
 void TeamPanel::SelectTeamMember(const std::string& charID) {
-    if (const auto taken = std::ranges::find(listTeamId_, charID); taken != listTeamId_.end()) {
+    if (const auto taken = std::ranges::find(listTeamId, charID); taken != listTeamId.end()) {
         taken->clear();
-    } else if (const auto teamSlot = std::ranges::find(listTeamId_, ""); teamSlot != listTeamId_.end()) {
+    } else if (const auto teamSlot = std::ranges::find(listTeamId, ""); teamSlot != listTeamId.end()) {
         *teamSlot = charID;
     }
     ShowSlots();
@@ -37,7 +37,7 @@ void TeamPanel::SetTeamDone() {
     UserGameModel& profile = TheProfile();
     std::vector<PlayerInGame> members;
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
-        const std::string& id = listTeamId_[slot];
+        const std::string& id = listTeamId[slot];
         if (id.empty())
             continue;
         if (!profile.GetCardById(id))
@@ -54,7 +54,7 @@ void TeamPanel::SetTeamDone() {
 }
 
 void TeamPanel::OnEnable() {
-    listTeamId_ = {};
+    listTeamId = {};
     AccountObserver::OnEnable();
     ShowSlots();
 }
@@ -62,7 +62,7 @@ void TeamPanel::OnEnable() {
 /// The numbers stay on their buttons while the list scrolls or the window is resized.
 void TeamPanel::OnLateFrame() {
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
-        const SceneObject* button = ButtonOf(listTeamId_[slot]);
+        const SceneObject* button = ButtonOf(listTeamId[slot]);
         SceneObject& number = listTeamNum[slot]->Object();
         number.SetActive(button != nullptr);
         if (button)
@@ -71,7 +71,7 @@ void TeamPanel::OnLateFrame() {
 }
 
 void TeamPanel::Redraw(UserGameModel& profile) {
-    const bool hasRoom = Contains(listTeamId_, "");
+    const bool hasRoom = Contains(listTeamId, "");
     for (SceneObject* button : buttonContent->Children()) {
         const CardModel* card = profile.GetCardById(HeroOf(*button));
         if (!card) {
@@ -82,7 +82,7 @@ void TeamPanel::Redraw(UserGameModel& profile) {
             level->Require<Label>().SetText(card->isUnlock ? fmt::format("Lv.{}", card->currentLevel) : "");
         }
         const bool isChosen = std::ranges::any_of(
-            listTeamId_, [&](const std::string& id) { return EqualsIgnoringCase(id, card->cardId); });
+            listTeamId, [&](const std::string& id) { return EqualsIgnoringCase(id, card->cardId); });
         button->Require<Button>().SetInteractable(card->isUnlock && (hasRoom || isChosen));
     }
 }
@@ -91,14 +91,14 @@ void TeamPanel::ShowSlots() {
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
         Image& image = *teamImage[slot];
         // A hero that was taken out leaves its shadow.
-        image.color = listTeamId_[slot].empty() ? colors::black : colors::white;
-        if (listTeamId_[slot].empty())
+        image.color = listTeamId[slot].empty() ? colors::black : colors::white;
+        if (listTeamId[slot].empty())
             continue;
-        image.sprite = charNameToSprite->SpriteOf(listTeamId_[slot]);
+        image.sprite = charNameToSprite->SpriteOf(listTeamId[slot]);
         image.UseNaturalSize();
     }
     Redraw(TheProfile());
-    buttonTeamDone->Object().SetActive(!listTeamId_[0].empty());
+    buttonTeamDone->Object().SetActive(!listTeamId[0].empty());
     eventTeamChange.Raise();
 }
 

@@ -26,7 +26,7 @@ public:
     Event<> eventTeamChange;
 
     /// An empty id is an empty slot.
-    const std::array<std::string, slotCount>& ListTeamId() const { return listTeamId_; }
+    const std::array<std::string, slotCount>& ListTeamId() const { return listTeamId; }
     /// Takes the hero out of the team, or puts it into the first empty slot.
     void SelectTeamMember(const std::string& charID);
     /// Stores the team in the profile, and hands it to the battle.
@@ -40,7 +40,7 @@ private:
     void ShowSlots();
     SceneObject* ButtonOf(std::string_view charID) const;
 
-    std::array<std::string, slotCount> listTeamId_;
+    std::array<std::string, slotCount> listTeamId;
 };
 
 /// Tells the team panel which league the player has paid for, and leads on to that league's battle.

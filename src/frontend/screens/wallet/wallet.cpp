@@ -18,18 +18,18 @@ void AmountCounter::CountTo(int amount, Label& label) {
         return;
     const double from = std::exchange(last, amount);
     label.SetText(FormatAmount(amount));
-    count_.Stop();
+    count.Stop();
     // The share is tweened and not the amount, which may have more digits than a float.
-    count_ = TweenValue(label, 0, 1, countSeconds, [&label, from, amount](float share) {
+    count = TweenValue(label, 0, 1, countSeconds, [&label, from, amount](float share) {
         label.SetText(FormatAmount(from + (amount - from) * share));
     });
 }
 
 void UserInfo::OnCreate() {
-    gold_.last = TheProfile().goldAmount;
-    diamond_.last = TheProfile().diamondAmount;
-    textGold->SetText(FormatAmount(gold_.last));
-    textDiamond->SetText(FormatAmount(diamond_.last));
+    gold.last = TheProfile().goldAmount;
+    diamond.last = TheProfile().diamondAmount;
+    textGold->SetText(FormatAmount(gold.last));
+    textDiamond->SetText(FormatAmount(diamond.last));
     AccountObserver::OnCreate();
 }
 
@@ -42,10 +42,10 @@ void UserInfo::Redraw(UserGameModel& profile) {
     if (const FlagModel* flag = FlagLookup::Instance().GetFlagModel(profile.countryId))
         flagImage->sprite = flag->flagSprite;
 
-    if (profile.goldAmount < gold_.last || profile.diamondAmount < diamond_.last)
+    if (profile.goldAmount < gold.last || profile.diamondAmount < diamond.last)
         PerWorld<Audio>().Play("sfx_spend", 1, spendSoundDelay);
-    gold_.CountTo(profile.goldAmount, *textGold);
-    diamond_.CountTo(profile.diamondAmount, *textDiamond);
+    gold.CountTo(profile.goldAmount, *textGold);
+    diamond.CountTo(profile.diamondAmount, *textDiamond);
 }
 
 void GemToGoldButton::ConvertGemToGold() {

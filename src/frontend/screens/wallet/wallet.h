@@ -15,7 +15,7 @@ public:
     void CountTo(int amount, Label& label);
 
 private:
-    Tween count_;
+    Tween count;
 };
 
 /// The player bar: who the player is, and what they have.
@@ -35,8 +35,8 @@ public:
 private:
     void Redraw(UserGameModel& profile) override;
 
-    AmountCounter gold_;
-    AmountCounter diamond_;
+    AmountCounter gold;
+    AmountCounter diamond;
 };
 
 class PanelUserGold final : public AccountObserver {
@@ -44,9 +44,9 @@ public:
     Handle<Label> textGold;
 
 private:
-    void Redraw(UserGameModel& profile) override { counter_.CountTo(profile.goldAmount, *textGold); }
+    void Redraw(UserGameModel& profile) override { counter.CountTo(profile.goldAmount, *textGold); }
 
-    AmountCounter counter_;
+    AmountCounter counter;
 };
 
 class PanelUserDiamond final : public AccountObserver {
@@ -54,9 +54,9 @@ public:
     Handle<Label> textDiamond;
 
 private:
-    void Redraw(UserGameModel& profile) override { counter_.CountTo(profile.diamondAmount, *textDiamond); }
+    void Redraw(UserGameModel& profile) override { counter.CountTo(profile.diamondAmount, *textDiamond); }
 
-    AmountCounter counter_;
+    AmountCounter counter;
 };
 
 /// Beside a button, it trades gems for gold.
