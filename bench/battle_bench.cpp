@@ -113,6 +113,11 @@ void CountTroubles(const std::vector<BattleReport>& reports, benchmark::State& s
     }
 }
 
+double WinsOfFirst(const std::vector<BattleReport>& reports) {
+    const auto wins = std::ranges::count_if(reports, [](const auto& report) { return report.fighters[0].isWin; });
+    return static_cast<double>(wins) / static_cast<double>(reports.size());
+}
+
 /// At equal level every hero wins between 35% and 65% of the duels and casts both skills. Every duel ends within 300
 /// seconds, and nobody stands idle for 10.
 void HeroBalance(benchmark::State& state) {
@@ -122,18 +127,29 @@ void HeroBalance(benchmark::State& state) {
         CountTroubles(reports, state);
     }
 }
-BENCHMARK(HeroBalance)->ArgName("rounds")->Arg(2)->Arg(16)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(HeroBalance)->ArgName("rounds")->Arg(16)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// Five levels more win at least three duels in four.
 void LevelAdvantage(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
         const auto reports = PlayOnAllCores(AllPairings(2, 5));
-        const auto wins = std::ranges::count_if(reports, [](const auto& report) { return report.fighters[0].isWin; });
-        state.counters["stronger_wins"] = static_cast<double>(wins) / static_cast<double>(reports.size());
+        state.counters["stronger_wins"] = WinsOfFirst(reports);
         CountTroubles(reports, state);
     }
 }
 BENCHMARK(LevelAdvantage)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Somebody who only walks up and taps the attack keys can beat a computer fighter of equal level.
+void NewcomerOdds(benchmark::State& state) {
+    for ([[maybe_unused]] auto run : state) {
+        std::vector<LineUp> duels = AllPairings(2, 0);
+        for (LineUp& duel : duels) {
+            duel[0] = drive::NewcomerFighter(duel[0].characterName, 0);
+        }
+        state.counters["newcomer_wins"] = WinsOfFirst(PlayOnAllCores(duels));
+    }
+}
+BENCHMARK(NewcomerOdds)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// A frame of six computer fighters, without drawing, costs at most 0.25 ms (99th percentile 1 ms), and one of 24 at
 /// most six times that. Only the first half minute of each battle counts, while its fighters are all still in it.

@@ -44,5 +44,12 @@ TEST(ComputerBattle, TheSameSeedGivesTheSameBattle) {
     EXPECT_NE(Play(heroes, 6).seconds, seconds);
 }
 
+TEST(ComputerBattle, ANewcomerCanWinOne) {
+    const auto wins = [](std::uint64_t seed) {
+        return ComputerBattle({NewcomerFighter("Pelorin", 0), ComputerFighter("Korvu", 1)}, seed).Play().fighters[0].isWin;
+    };
+    EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5, 6, 7, 8}, wins));
+}
+
 } // namespace
 } // namespace scrimo::drive

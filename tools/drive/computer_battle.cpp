@@ -4,6 +4,8 @@
 #include "content/game.h"
 #include "core/records/prefs.h"
 #include "core/tables/character_lookup.h"
+#include "drive/newcomer.h"
+#include "fighters/names.h"
 #include "fighters/player_control.h"
 #include "fighters/skill_caster.h"
 
@@ -52,6 +54,10 @@ PlayerInGame ComputerFighter(std::string hero, int team, int level) {
     return {.player = "AI", .characterName = std::move(hero), .team = team, .isAI = true, .level = level};
 }
 
+PlayerInGame NewcomerFighter(std::string hero, int team) {
+    return {.player = slots::player1, .characterName = std::move(hero), .team = team};
+}
+
 ComputerBattle::ComputerBattle(const std::vector<PlayerInGame>& lineUp, std::uint64_t seed)
     : world_(seed), fighterCount_(lineUp.size()) {
     world_.log.printFrom = LogLevel::Error;
@@ -74,6 +80,9 @@ BattleReport ComputerBattle::Play() {
     const auto entrants = [this] { return std::span(logic_->listDeathMatchPlayer).first(fighterCount_); };
     for (const DeathMatchPlayerModel& entrant : entrants()) {
         entrant.playerControl->Object().Add<Observer>().report.hero = entrant.charModel->name;
+        if (entrant.player == slots::player1) {
+            entrant.playerControl->Object().Add<Newcomer>();
+        }
     }
     logic_->eventPlayerFallToResetPos.Bind([](const PlayerControl& fighter) {
         if (auto* observer = fighter.Get<Observer>()) {

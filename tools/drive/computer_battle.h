@@ -26,6 +26,8 @@ struct BattleReport {
 };
 
 PlayerInGame ComputerFighter(std::string hero, int team, int level = 1);
+/// Player 1, played by a `Newcomer`.
+PlayerInGame NewcomerFighter(std::string hero, int team);
 
 /// A death match among computer fighters in the real scene, in a world of its own, for tests and benchmarks.
 class ComputerBattle {

@@ -66,6 +66,7 @@ PlayerControl& AddControl(SceneObject& root) {
     fighter.attackBoxCollider->isTrigger = true;
     fighter.attackCheckHit = attackBox.Add<ColliderCheckHit>();
     root.Add<PlayerVelocitySnapper>();
+    root.Add<Footing>();
 
     health.eventBeforeTakeDamage.Bind(fighter, &PlayerControl::PreTakeDamage);
     health.eventTakeDamage.Bind(fighter, &PlayerControl::TakeDamage);

@@ -1,6 +1,8 @@
 #include "fighters/movement/limiters.h"
 
 #include "engine/physics/physics.h"
+#include "engine/time/clocks.h"
+#include "fighters/animation/animation_contract.h"
 #include "fighters/look_at_my_enemy.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
@@ -9,6 +11,7 @@ namespace scrimo {
 namespace {
 
 constexpr float slideOffSpeed = 1;
+constexpr float braking = 30;
 constexpr float lungeRange = 6;
 constexpr float lungeAngle = 90;
 /// A motion that is further off its target than this is left alone.
@@ -87,6 +90,19 @@ void PlayerVelocitySnapper::BendLunge() const {
     const Vec3 level = Flat(motion);
     if (!IsZero(level) && Angle(toTarget, level) <= lungeBendLimit) {
         Object().SetPosition(lastPosition + toTarget * Length(level) + axis::up * motion.y);
+    }
+}
+
+void Footing::OnCreate() { playerControl = Require<PlayerControl>(); }
+
+void Footing::OnPhysicsStep() {
+    const StateInfo state = playerControl->animator->CurrentState();
+    const bool isPlanted = state.IsTag(animTags::shoot) || state.IsTag(animTags::guard) ||
+                           state.IsTag(animTags::pickup) || state.IsTag(animTags::throwPickup);
+    if (isPlanted && playerControl->isOnGround && !playerControl->isHit) {
+        RigidBody& body = playerControl->myRigidBody();
+        const Vec3 velocity = body.Velocity();
+        body.SetVelocity(MoveTowards(velocity, axis::up * velocity.y, braking * playerControl->time().DeltaTime()));
     }
 }
 

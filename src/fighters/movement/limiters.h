@@ -58,6 +58,17 @@ private:
     Vec3 lastPosition;
 };
 
+/// Brakes a fighter that is shoved while it stands to cast, guard, lift or throw. Its body has no friction, and those
+/// states halt it only as they begin, so a bump from a crate would carry it across the stage.
+class Footing final : public Component {
+public:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+private:
+    Handle<PlayerControl> playerControl;
+};
+
 /// Ends a temporary fighter after some seconds of engine time.
 class PlayerSelfDestruct final : public Component {
 public:
