@@ -230,6 +230,14 @@ TEST_F(Moves, AHolderThatLeavesTheStageLetsGo) {
     EXPECT_FALSE(rival.myRigidBody().isKinematic);
 }
 
+TEST_F(Moves, ACasterThatIsShovedKeepsItsFooting) {
+    hero.DoSpecial(0);
+    world.Step(5);
+    hero.myRigidBody().SetVelocity({-6, 0, 0});
+    world.RunFor(1);
+    EXPECT_THAT(hero.Position(), IsNear({}, 0.7f));
+}
+
 TEST_F(Moves, WithoutControlKeysDoNothing) {
     hero.canControl = false;
     Play("J K Space D D");

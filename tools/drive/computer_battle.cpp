@@ -48,6 +48,17 @@ private:
     float idleTime_ = 0;
 };
 
+/// Stores the line-up as the menu would, for either mode.
+void HandOver(const std::vector<PlayerInGame>& lineUp) {
+    PVPModel match;
+    for (const PlayerInGame& slot : lineUp) {
+        (slot.team == 0 ? match.pvpTeam1 : match.pvpTeam2).listCharacter.push_back(slot);
+    }
+    prefs::SetRecord(GlobalPrefKey::PVPModel, match);
+    prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.listCharacter = lineUp});
+    prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
+}
+
 } // namespace
 
 PlayerInGame ComputerFighter(std::string hero, int team, int level) {
@@ -58,12 +69,11 @@ PlayerInGame NewcomerFighter(std::string hero, int team) {
     return {.player = slots::player1, .characterName = std::move(hero), .team = team};
 }
 
-ComputerBattle::ComputerBattle(const std::vector<PlayerInGame>& lineUp, std::uint64_t seed)
+ComputerBattle::ComputerBattle(const std::vector<PlayerInGame>& lineUp, std::uint64_t seed, Mode mode)
     : world_(seed), fighterCount_(lineUp.size()) {
     world_.log.printFrom = LogLevel::Error;
-    StartGame(world_, {.scene = "DeathMatch"});
-    prefs::SetString(GlobalPrefKey::StrPlayerTeam, ToJson(TeamModel{.listCharacter = lineUp}));
-    prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
+    StartGame(world_, {.scene = mode == Mode::Arena ? "Arena" : "DeathMatch"});
+    HandOver(lineUp);
     const auto haveEntered = [this] {
         logic_ = FindFirst<DeathMatchGameLogic>();
         return logic_ && logic_->listDeathMatchPlayer.size() == fighterCount_;

@@ -21,7 +21,7 @@ struct FighterReport {
 struct BattleReport {
     bool hasEnded = false;
     float seconds = 0;
-    std::vector<FighterReport> fighters; ///< In the order of the line-up.
+    std::vector<FighterReport> fighters; ///< In order of entry.
     std::vector<std::string> errors;
 };
 
@@ -29,13 +29,16 @@ PlayerInGame ComputerFighter(std::string hero, int team, int level = 1);
 /// Player 1, played by a `Newcomer`.
 PlayerInGame NewcomerFighter(std::string hero, int team);
 
-/// A death match among computer fighters in the real scene, in a world of its own, for tests and benchmarks.
+/// A battle among computer fighters in the real scene, in a world of its own, for tests and benchmarks.
 class ComputerBattle {
 public:
+    /// The arena takes up to three fighters each of the teams 0 and 1.
+    enum class Mode { DeathMatch, Arena };
+
     static constexpr float timeLimit = 300;
 
     /// Runs the game's start-up, up to the frame in which the fighters appear.
-    ComputerBattle(const std::vector<PlayerInGame>& lineUp, std::uint64_t seed);
+    ComputerBattle(const std::vector<PlayerInGame>& lineUp, std::uint64_t seed, Mode mode = Mode::DeathMatch);
 
     /// Plays to the end, or to the time limit.
     BattleReport Play();
