@@ -78,6 +78,13 @@ TEST_F(Movement, ARollIsSeenThroughAndCannotBeRepeatedAtOnce) {
     }
 }
 
+TEST_F(Movement, AFighterLevelWithItsTargetStillRollsAway) {
+    world.RunFor(me.rollCooldown);
+    me.DoSetFacingDirection(axis::left);
+    foe.Object().SetPosition(me.Position() + axis::forward);
+    EXPECT_EQ(Do("ActionFleeRollLF"), Success);
+}
+
 TEST_F(Movement, PacingGoesToAndFro) {
     EXPECT_EQ(Do("{ActionWalkUpDownLF: {walkCount: 3}}"), Success);
     EXPECT_NEAR(took, 1.5f, 0.1f);

@@ -136,7 +136,7 @@ class ActionFleeRollLF final : public Dodge {
 
     void TurnAway() {
         const float away = -ToTarget().x;
-        Fighter().DoSetFacingDirection({away, 0, 0});
+        FaceAlongX({away, 0, 0}); // Also when they stand level, as they do against a fence.
         isFaceAway_ = Sign(away) == Sign(Fighter().FacingDirection().x);
         if (isFaceAway_) {
             const int angle = Rng().Int(-spreadSteps, spreadSteps + 1) * spreadAngle;

@@ -23,7 +23,7 @@ constexpr int lessonCount = 6;
 constexpr float firewallDistance = 9.5f;
 constexpr char scarecrow[] = "Morgrath";
 /// A few combos' worth.
-constexpr float scarecrowHealth = 130;
+constexpr float scarecrowHealth = 195;
 
 /// A goal that takes these controls, one after the other.
 GoalText Goal(std::string_view icon, std::string task, std::initializer_list<std::string_view> controls) {
