@@ -1,5 +1,5 @@
-#include "core/records/team_model.h"
 #include "core/records/prefs.h"
+#include "core/records/team_model.h"
 #include "drive/driver.h"
 #include "engine/render/display.h"
 #include "engine/render/effects/particle_system.h"
@@ -29,7 +29,7 @@ void DrawBattle(benchmark::State& state, const std::string& scene) {
     driver.Run("scene " + scene + "\nwait 2");
 
     World& world = driver.GetWorld();
-    Display display({.offscreen = true});
+    Display display({.offscreen = true, .isRealTime = true});
     display.Draw(world);
     std::vector<double> milliseconds;
     int mostCalls = 0;
@@ -38,7 +38,8 @@ void DrawBattle(benchmark::State& state, const std::string& scene) {
         const auto start = std::chrono::steady_clock::now();
         mostCalls = std::max(mostCalls, display.Draw(world));
         display.Present();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];

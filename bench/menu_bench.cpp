@@ -54,7 +54,7 @@ void MenuOpenRoute(benchmark::State& state, const char* path) {
 /// A picture of the whole menu at 1280x720, with the island behind it or the interface alone.
 void MenuPicture(benchmark::State& state, const char* path, bool hasScene) {
     MenuGame game;
-    Display display({.offscreen = true});
+    Display display({.offscreen = true, .isRealTime = true});
     UIManager::Instance().Route(path);
     game.world.RunFor(1);
     Camera::Main()->SetEnabled(hasScene);
@@ -68,7 +68,7 @@ void MenuPicture(benchmark::State& state, const char* path, bool hasScene) {
 /// The first picture of a route, which rasterises its glyphs, drawings and figures.
 void MenuFirstPicture(benchmark::State& state, const char* path) {
     MenuGame game;
-    Display display({.offscreen = true, .spreadsNewPictures = true});
+    Display display({.offscreen = true, .isRealTime = true});
     Camera::Main()->SetEnabled(false);
     for (int picture = 0; picture < framesPerSecond; ++picture)
         display.Draw(game.world);

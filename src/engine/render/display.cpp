@@ -2,6 +2,7 @@
 
 #include "engine/render/camera/camera.h"
 #include "engine/render/model_painter.h"
+#include "engine/render/passes/edge_pass.h"
 #include "engine/render/passes/scene_pass.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_pass.h"
@@ -13,6 +14,11 @@ namespace scrimo {
 namespace {
 
 [[noreturn]] void FailWith(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
 
 class Video {
 public:
@@ -73,23 +79,40 @@ struct Display::Context {
 };
 
 struct Display::Passes {
+    explicit Passes(bool isRealTime) {
+        if (isRealTime && IsSoftwareRenderer()) {
+            edges.emplace();
+        }
+    }
+
     void Resize(const Screen& screen) {
         if (!picture || picture->Width() != screen.width || picture->Height() != screen.height) {
-            smooth.emplace(screen.width, screen.height, ScenePass::samples);
+            stage.emplace(screen.width, screen.height, edges ? 0 : ScenePass::samples);
             picture.emplace(screen.width, screen.height);
         }
+    }
+
+    int DrawScene(const Camera& camera, Color background) {
+        const int calls = scene.Draw(DrawQueue::Gather(camera), *stage, background);
+        if (edges) {
+            return calls + edges->Draw(*stage, *picture);
+        }
+        stage->ResolveInto(picture->Framebuffer());
+        picture->Bind();
+        return calls;
     }
 
     ScenePass scene;
     ModelPainter painter{scene};
     UiPass interface;
-    std::optional<gl::Target> smooth; ///< The scene's, with several samples a pixel.
+    std::optional<EdgePass> edges;   ///< Without it, the scene has several samples a pixel.
+    std::optional<gl::Target> stage; ///< What the scene is drawn into.
     std::optional<gl::Target> picture;
 };
 
 Display::Display(const DisplayOptions& options)
-    : context_(std::make_unique<Context>(options)), passes_(std::make_unique<Passes>()),
-      spreadsNewPictures_(options.spreadsNewPictures) {
+    : context_(std::make_unique<Context>(options)), passes_(std::make_unique<Passes>(options.isRealTime)),
+      isRealTime_(options.isRealTime) {
     passes_->Resize({options.width, options.height});
 }
 
@@ -106,17 +129,14 @@ void Display::Measure(World& world) const {
 int Display::Draw(World& world) {
     world.MakeCurrent();
     passes_->Resize(world.Get<Screen>());
-    const gl::Target& picture = *passes_->picture;
     const Color ink = Atmosphere::Current().ink;
     int calls = 0;
     if (const Camera* camera = Camera::Main()) {
-        calls += passes_->scene.Draw(DrawQueue::Gather(*camera), *passes_->smooth, ink);
-        passes_->smooth->ResolveInto(picture.Framebuffer());
-        picture.Bind();
+        calls += passes_->DrawScene(*camera, ink);
     } else {
-        passes_->scene.Draw(DrawQueue({}), picture, ink);
+        passes_->scene.Draw(DrawQueue({}), *passes_->picture, ink);
     }
-    return calls + passes_->interface.Draw(world, passes_->painter, spreadsNewPictures_);
+    return calls + passes_->interface.Draw(world, passes_->painter, isRealTime_);
 }
 
 void Display::Present() {

@@ -15,8 +15,9 @@ struct DisplayOptions {
     std::string title = {};
     bool offscreen = false; ///< No window and no need of a display; the pictures are as large as the world's `Screen`.
     bool fullscreen = false;
-    /// Sprites that are slow to make may appear some frames late. A screenshot waits for them all.
-    bool spreadsNewPictures = !offscreen;
+    /// Speed comes first: sprites that are slow to make may appear some frames late, and a software renderer smooths
+    /// edges the quick way. A screenshot takes its time.
+    bool isRealTime = !offscreen;
 };
 
 /// The window, or a picture in memory, and everything that needs GL. There is one at a time. It starts and stops SDL's
@@ -42,7 +43,7 @@ private:
 
     std::unique_ptr<Context> context_;
     std::unique_ptr<Passes> passes_;
-    bool spreadsNewPictures_;
+    bool isRealTime_;
 };
 
 } // namespace scrimo

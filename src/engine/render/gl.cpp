@@ -109,7 +109,11 @@ void Geometry::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) con
 Target::Target(int width, int height, int samples)
     : width_(width), height_(height), framebuffer_(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    color_ = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    if (samples > 0) {
+        color_ = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    } else {
+        texture_.emplace(Bitmap{.width = width, .height = height}).Attach();
+    }
     depth_ = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("Cannot draw a picture of " + std::to_string(width) + "x" + std::to_string(height));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,8 @@ public:
     void Bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
     /// Overwrites the part whose top left corner is at (x, y).
     void Write(int x, int y, const Bitmap& part);
+    /// Makes it the colours of the bound framebuffer.
+    void Attach() const { glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0); }
 
 private:
     Name name_;
@@ -97,6 +100,8 @@ public:
 
     /// Binds it for drawing, with the viewport over all of it.
     void Bind() const;
+    /// Only one that has a single sample a pixel.
+    void BindAsTexture() const { texture_.value().Bind(); }
     /// Copies the colours into another framebuffer of the same size, merging the samples.
     void ResolveInto(GLuint framebuffer) const;
     Bitmap Read() const;
@@ -108,7 +113,8 @@ public:
 private:
     int width_;
     int height_;
-    Name color_;
+    std::optional<Texture> texture_;
+    Name color_; ///< In place of the texture, for several samples.
     Name depth_;
     Name framebuffer_;
 };
