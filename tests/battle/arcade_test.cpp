@@ -56,6 +56,21 @@ TEST_F(Arcade, ARunIsWonAfterItsLastWaveAndStaysWon) {
                 testing::Optional(testing::FieldsAre(0, 2, 1)));
 }
 
+TEST_F(Arcade, OnlyAWaveEnemyDropsAnOrbAndItLiesWhereTheEnemyFell) {
+    BeginRun(3);
+    PlayerControl& enemy = AwaitEnemy();
+    KnockOut(Fighter(0), enemy);
+    KnockOut(logic->AddExtraCharacter("Taglo", 1, {}, axis::left, IllusionBrain()), Fighter(0));
+    EXPECT_EQ(FindObject("HealthOrb"), nullptr);
+
+    enemy.Object().SetPosition({5, 0, 1});
+    KnockOut(enemy, Fighter(0));
+    const SceneObject* orb = FindObject("HealthOrb");
+    ASSERT_NE(orb, nullptr);
+    world.RunFor(1.4f);
+    EXPECT_THAT(orb->Position(), IsNear({5, 0, 1}, 2));
+}
+
 TEST_F(Arcade, ALostRunCanBeContinuedAndLostAgain) {
     BeginRun(4);
     int banners = 0;
