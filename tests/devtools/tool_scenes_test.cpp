@@ -3,11 +3,16 @@
 #include "core/tables/arena_lookup.h"
 #include "devtools/test_gen_chest_slot.h"
 #include "engine/render/effects/debug_lines.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "fighters/pickups/pickup_able_object.h"
 #include "frontend/screens/cards/upgrade_widgets.h"
 #include "frontend/screens/legacy/character_selector_panel.h"
+#include "frontend/screens/play/play_mode.h"
+#include "frontend/screens/team/team_panel.h"
 #include "frontend/widgets/abstract_widget.h"
+#include "frontend/widgets/small_widgets.h"
 #include "support/battle_test.h"
 
 namespace scrimo {
@@ -92,6 +97,49 @@ TEST_F(ToolScenes, OnePadJoinsAndThenChoosesForTheComputer) {
     press({"J", "J", "K", "J", "J", "J"});
     EXPECT_EQ(panel.state, "ConfirmBeforeStart");
     EXPECT_EQ(std::ranges::count_if(panel.listCharItem, &CharacterSelectorItem::isAI), 2);
+}
+
+TEST_F(ToolScenes, ASeatThatHasLeftDoesNotHoldUpAPlayerWhoChoosesAgain) {
+    driver.Run("scene DevSelect\nwait 0.1\ntap \"Two pads\"\nwait 0.1");
+    for (const char* key : {"J", "J", "J", "Keypad 2", "K", "J"}) {
+        driver.Run(fmt::format("key \"{}\"\nwait 0.1", key));
+    }
+    driver.Run("until text bots 6");
+}
+
+TEST_F(ToolScenes, TheSpareWidgetsWork) {
+    const auto tap = [&](std::initializer_list<const char*> targets) {
+        for (const char* target : targets) {
+            driver.Run(fmt::format("tap {}\nwait 0.2", target));
+        }
+    };
+    TheProfile().AddItem("Oskri", 1);
+    driver.Run("scene DevSelect\nwait 0.1");
+    tap({"Spares", "Earn", "Earn", "Spend", "Ticket"});
+    driver.Run("until text written 0\nuntil text 310 2\nwait 2");
+    EXPECT_THAT(world.log.Lines(LogLevel::Info), testing::Contains("OnEnterDebugCommand Spend"));
+
+    tap({"Arena", "Brawl"});
+    const auto& modes = *FindFirst<HilightPlayModeButton>();
+    EXPECT_EQ(modes.buttonBraw->Require<Image>().color, modes.hilightColor);
+    EXPECT_EQ(modes.buttonArena->Require<Image>().color, colors::white);
+    EXPECT_EQ(std::ranges::count_if(FindFirst<LockSelectCharacter>()->listCharacterButton, &Button::IsInteractable), 1);
+
+    for (const char* answer : {"tap Prompt\nwait 0.2", "wait 3.2"}) {
+        tap({"Ask"});
+        const SceneObject& prompt = *FindObject("Prompt");
+        driver.Run(answer);
+        EXPECT_FALSE(prompt.IsActive()) << answer;
+    }
+
+    const auto& fire = FindFirst<toggleParticleSystem>()->Require<ParticleSystem>();
+    EXPECT_TRUE(fire.IsPlaying());
+    tap({"Fire"});
+    EXPECT_FALSE(fire.IsPlaying());
+
+    tap({"Pay", "Reload"});
+    driver.Run("until text \"Pick three\" 1\nexpect /profile/stamina/_currentQuantity == 4");
+    EXPECT_THAT(Errors(), ElementsAre("Can't Get PVP admission"));
 }
 
 TEST_F(ToolScenes, TheFreeFighterTurnsEveryWayAndCastsByPattern) {

@@ -40,6 +40,20 @@ TEST_F(Menu, AFeeIsPaidOnceAndLeadsOnWhateverElseIsPressed) {
     EXPECT_EQ(ticket.rewardCurrency, (CurrencyModel{KVCurrency::DIAMOND, 30}));
 }
 
+TEST_F(Menu, TheBackKeyNeverLeadsIntoASearchWhoseFeeWasNotChecked) {
+    Tap({"Standard", "Normal"});
+    PostTap(1, "Enter");
+    PostTap(2, "ShopTab");
+    driver.Run("wait 0.2\nkey Escape\nwait 0.2");
+    EXPECT_EQ(Route(), "/play/standard");
+
+    driver.Run("tap Enter\nuntil scene Team\nwait 1\nscene Menu");
+    world.Step();
+    driver.Run("key Escape\ntap ShopTab\nwait 0.5\nkey Escape\nwait 1");
+    EXPECT_EQ(Route(), "/play/standard");
+    EXPECT_EQ(profile.goldAmount, 50);
+}
+
 TEST_F(Menu, EveryFeeThatIsTooHighIsExplained) {
     profile.RemoveStamina(5);
     profile.goldAmount = profile.diamondAmount = 0;

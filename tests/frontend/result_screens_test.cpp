@@ -266,7 +266,14 @@ TEST_F(Results, DamagedRecordsCountAsADefeatAndLeaveAWayOn) {
     EXPECT_THAT(Errors(), ElementsAre("Can't load StrLastPVPResult", "Can't load StrPVPAdmission", "Rank Not Found Tin",
                                       "No  Arena Team", "Can't load StrLastPVPResult", "Can't load StrArenaAdmission",
                                       "Can't load StrArcadeAdmission", "Can't load StrLastArcadeResult"));
-    EXPECT_FALSE(Ranked(true, {}, "MINOR").isWin) << "there is no such league";
+    for (const char* league : {"MINOR", "ARENA"}) {
+        EXPECT_FALSE(Ranked(true, {}, league).isWin) << "there is no such ladder";
+    }
+
+    prefs::SetString(GlobalPrefKey::StrArenaAdmission, R"({"arenaId":"Nowhere"})");
+    const BattleRewardModel& reward = Open<ResultScreen>("ArenaResult").reward;
+    EXPECT_EQ(reward.currency.num, 20);
+    EXPECT_FALSE(reward.chestSlotData.chestModel.listItem.empty());
 }
 
 } // namespace

@@ -60,6 +60,9 @@ void LoadScene(Driver& driver, Arguments& arguments) {
     if (!world.scenes.IsDefined(name)) {
         throw StepError(fmt::format("there is no scene '{}'", name));
     }
+    // A start-up that is cut short leaves the game without a profile.
+    driver.RunUntil([&] { return world.Frame() > 0 && world.scenes.Active().Name() != "Init"; }, defaultLimit,
+                    "the start-up has not ended");
     world.scenes.Load(name);
     world.Step();
     driver.RunUntil([&] { return world.scenes.Active().Name() == name; }, defaultLimit, "the scene is not " + name);

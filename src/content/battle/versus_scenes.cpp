@@ -5,6 +5,7 @@
 #include "content/battle/face_off.h"
 #include "content/items/items.h"
 #include "content/kit/kit.h"
+#include "frontend/widgets/small_widgets.h"
 #include "content/stages/stages.h"
 #include "engine/time/tween.h"
 
@@ -47,7 +48,7 @@ void VersusIntro(Scene& scene) {
     intro.eventToArenaBattle.Bind(faceOff.exit, [&exit = faceOff.exit] { exit.GoTo("Arena"); });
 
     Slider& fuse = kit::Bar(faceOff.screen, "Fuse", place::At(anchor::bottom, {0, 36}, {520, 28}), Tone::Gold);
-    TweenValue(fuse, 0, 1, intro.introTime, [&fuse](float value) { fuse.SetValue(value); }, {.ease = Ease::Linear});
+    fuse.Object().Add<TimerWithSlider>().interval = intro.introTime;
     AddWayBack(faceOff, intro);
 }
 

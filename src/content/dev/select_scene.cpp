@@ -1,6 +1,9 @@
+#include "content/dev/spare_widgets.h"
 #include "content/dev/tool_scenes.h"
 #include "content/kit/kit.h"
+#include "content/stages/stages.h"
 #include "content/startup/startup_scenes.h"
+#include "engine/render/camera/camera.h"
 #include "frontend/screens/legacy/character_selector_panel.h"
 #include "frontend/screens/legacy/legacy_panels.h"
 #include "frontend/widgets/small_widgets.h"
@@ -123,11 +126,16 @@ void AddPreview(SceneObject& page) {
 
 void SelectScene(Scene& scene) {
     AddSceneBasics(scene);
+    AddMenuIsland(scene);
+    SceneObject& camera = scene.Add("Camera");
+    camera.SetPosition({0, 1.8f, -8});
+    camera.Add<Camera>();
+
     SceneObject& screen = kit::AddScreen(scene, "Older Screens");
-    kit::Backdrop(screen);
+    kit::Veil(screen, 0.45f);
     const auto tabs =
-        kit::Tabs(screen, place::At(anchor::top, {0, -12}, {840, 68}), {"Arcade team", "Two pads", "Preview"});
-    for (std::size_t index = 0; const auto fill : {AddArcadePicker, AddPadScreen, AddPreview}) {
+        kit::Tabs(screen, place::At(anchor::top, {0, -12}, {840, 68}), {"Arcade team", "Two pads", "Preview", "Spares"});
+    for (std::size_t index = 0; const auto fill : {AddArcadePicker, AddPadScreen, AddPreview, AddSpareWidgets}) {
         Toggle& tab = *tabs[index++];
         SceneObject& page = AddElement(screen, "Page", place::Fill({.top = 92}));
         fill(page);

@@ -1,6 +1,7 @@
 #include "content/menu/matching_screen.h"
 
 #include "content/kit/kit.h"
+#include "content/menu/mode_panels.h"
 #include "core/profile/user_account_model.h"
 #include "core/records/prefs.h"
 #include "core/tables/flag_lookup.h"
@@ -106,7 +107,10 @@ SceneObject& AddSearchCard(SceneObject& body, MatchingView& view) {
 } // namespace
 
 Event<>& AddMatchingScreen(const MenuFrame& menu, std::string path, LeagueName league) {
-    SceneObject& screen = menu.AddDialogRoute(std::move(path)).Object();
+    UIRoute& route = menu.AddDialogRoute(std::move(path));
+    // A chain queued behind this one would leave the search in the history, to be resumed after its fee was spent.
+    route.onPayload.Bind([] { CommandManagerSingleton::Instance().Clear(); });
+    SceneObject& screen = route.Object();
     // Without a fade, leaving ends the search at once, and no match can take a fee afterwards.
     screen.Require<UIFader>().Remove();
     const DialogParts dialog = Dialog(screen, "Dialog", "Finding a rival", {820, 560}, Tone::Night);
@@ -119,7 +123,11 @@ Event<>& AddMatchingScreen(const MenuFrame& menu, std::string path, LeagueName l
     view.player = AddPlayerCard(AddCardPanel(dialog.body, "Player", anchor::topLeft, Tone::Sky));
     view.opponent = AddPlayerCard(AddCardPanel(dialog.body, "Opponent", anchor::topRight, Tone::Coral));
     view.opponent.object->Add<PopIn>().from = 1.35f;
-    Icon(dialog.body, "swords", place::At(anchor::top, {0, -84}, {130, 130})).Object().Add<Throb>();
+    SceneObject& middle = Column(dialog.body, "Middle", place::At(anchor::top, {0, -4}, {170, 290}), 4).Object();
+    Icon(middle, "swords", place::Sized(120, 120)).Object().Add<Throb>();
+    if (league != LeagueName::ARENA) {
+        AddStakes(middle);
+    }
 
     Label& tip = Text(dialog.body, "", place::Bottom(70, {20, 0, 20, 92}), text::onDark);
     auto& tips = tip.Object().Add<PanelTips>();

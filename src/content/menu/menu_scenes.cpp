@@ -10,7 +10,6 @@
 #include "core/records/team_model.h"
 #include "core/startup/startup_checks.h"
 #include "core/util/lookup.h"
-#include "core/util/scene_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/render/effects/blob_shadow.h"
@@ -66,6 +65,27 @@ private:
     static constexpr float checkSeconds = 0.25f;
 };
 
+/// The router outlives the menu, and nothing of one visit may lead the back key astray in a battle or on the next
+/// visit: least of all the path of a match whose fee has been paid.
+class RouteReset final : public Component {
+public:
+    void OnEnable() override {
+        if (UIManager* router = Router())
+            router->Route("");
+    }
+
+    void OnDisable() override {
+        if (UIManager* router = Router())
+            router->HistoryClear();
+    }
+
+private:
+    static UIManager* Router() {
+        const GameManager* manager = GameManager::Existing();
+        return manager && manager->uiManager ? &UIManager::Instance() : nullptr;
+    }
+};
+
 SceneObject& AddViewpoint(Scene& scene, std::string name, Vec3 position, Vec3 target) {
     SceneObject& viewpoint = scene.Add(std::move(name));
     viewpoint.SetPosition(position);
@@ -113,11 +133,7 @@ Chain AddWelcome(const MenuFrame& menu) {
     starterDone.Bind(teams, &CheckAndCreateDefaultTeam::CheckPlayerTeam);
     starterDone.Bind(tutorial, &CheckTutorialEverPlay::CheckAndLoadTutorial);
 
-    // The history's paths mean nothing in other scenes.
-    object.Add<OnEnableEvent>().eventOnDisable.Bind([] {
-        if (const GameManager* manager = GameManager::Existing(); manager && manager->uiManager)
-            UIManager::Instance().HistoryClear();
-    });
+    object.Add<RouteReset>();
     return playChain;
 }
 

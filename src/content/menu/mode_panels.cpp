@@ -5,6 +5,7 @@
 #include "core/records/prefs.h"
 #include "core/startup/remote_tuning_variables.h"
 #include "core/tables/rank_ladder.h"
+#include "frontend/screens/chests/chest_widgets.h"
 #include "frontend/screens/play/arcade_entry.h"
 #include "frontend/screens/play/arena_entry.h"
 #include "frontend/screens/play/league_entry.h"
@@ -62,14 +63,14 @@ void AddRankBlock(SceneObject& body, EnterRankUI& league) {
 }
 
 struct LeagueDesign {
-    LeagueName league;
+    Admission admission;
     const char* blurb;
     std::array<int, 3> goldRewards;
 };
 
 void AddLeagueMode(const ModePanel& panel, const LeagueDesign& design) {
     auto& league = panel.body.Add<EnterRankUI>();
-    league.leagueName = design.league;
+    league.leagueName = design.admission.league;
     league.listPvpFree = {{KVCurrency::STAMINA, 1}, {KVCurrency::GOLD, 250}, {KVCurrency::DIAMOND, 30}};
     AddBlurb(panel.body, design.blurb);
     AddRankBlock(panel.body, league);
@@ -95,7 +96,7 @@ void AddLeagueMode(const ModePanel& panel, const LeagueDesign& design) {
     play.pricePvpFee = fee.price;
     play.feeCurrentcySprite = fee.currency;
     enter.button.onClick.Bind(play, &PlayButton::PlayGame);
-    AddAdmission(panel, league, league.eventConfirmPvp, design.league);
+    AddAdmission(panel, league, league.eventConfirmPvp, design.admission);
 }
 
 /// A picture of some heroes side by side, on a burst of light.
@@ -106,6 +107,14 @@ void AddLineUp(SceneObject& body, float height, std::initializer_list<std::strin
     for (const std::string_view hero : heroes) {
         Picture(row, "Figure", place::Sized(height * 0.75f, height), HeroShot(hero, "full"));
     }
+}
+
+void AddNextChest(SceneObject& well) {
+    SceneObject& corner = AddElement(well, "NextChest", place::At(anchor::topRight, {-8, -6}, {84, 92}));
+    auto& next = corner.Add<PanelNextArenaChestReward>();
+    next.chestRareToSprite = corner.Add<ChestRarityToSprite>();
+    next.chestImage = Picture(corner, "Chest", place::At(anchor::top, {}, {72, 72}));
+    Text(corner, "Next win", place::Bottom(22), text::onLight.Sized(19));
 }
 
 /// A free battle brings its own line-up, whatever team an abandoned run has left behind.
@@ -150,12 +159,12 @@ void AddArcadeMode(const ModePanel& panel) {
     arcade.textPricePlayCost = cost.price;
     arcade.spriteCost = cost.currency;
     play.button.onClick.Bind(arcade, &ArcadePlayButton::PlayArcade);
-    AddAdmission(panel, arcade, arcade.eventStartArcadeBattle, LeagueName::STORY);
+    AddAdmission(panel, arcade, arcade.eventStartArcadeBattle, {LeagueName::STORY, &SetPrefPlayMode::SetPlayModeStory});
 }
 
 void AddStandardMode(const ModePanel& panel) {
     const TuningValues& tuning = RemoteTuningVariables::Values();
-    AddLeagueMode(panel, {LeagueName::STANDARD,
+    AddLeagueMode(panel, {{LeagueName::STANDARD, &SetPrefPlayMode::SetPlayModePvpStandard},
                           "Lead your team against another player's, and climb the ranks.",
                           {tuning.PvpStandardEasyRewardGold, tuning.PvpStandardNormalRewardGold,
                            tuning.PvpStandardHardRewardGold}});
@@ -164,7 +173,7 @@ void AddStandardMode(const ModePanel& panel) {
 void AddBrawlMode(const ModePanel& panel) {
     const TuningValues& tuning = RemoteTuningVariables::Values();
     AddLeagueMode(panel,
-                  {LeagueName::BRAWL,
+                  {{LeagueName::BRAWL, &SetPrefPlayMode::SetPlayModePvpBrawl},
                    "Pick your team and cheer it on: here, heroes fight by themselves.",
                    {tuning.PvpBrawlEasyRewardGold, tuning.PvpBrawlNormalRewardGold, tuning.PvpBrawlHardRewardGold}});
 }
@@ -176,6 +185,8 @@ void AddArenaMode(const ModePanel& panel) {
     icon.imageArena = Picture(well, "Picture", place::Top(168, {.top = 4}));
     icon.imageArena->Object().Add<Bob>().height = 3;
     icon.textArena = Text(well, "", place::Bottom(42, {12, 0, 12, 44}), text::heading.Sized(34));
+
+    AddNextChest(well);
 
     auto& arena = panel.body.Add<PanelArenaEnter>();
     arena.arenaIcon = icon;
@@ -192,7 +203,7 @@ void AddArenaMode(const ModePanel& panel) {
     };
     addWayIn("Auto", place::At(anchor::bottomLeft, {}, {160, goButtonHeight}), {"Auto"}, true);
     addWayIn("Enter", place::At(anchor::bottomRight, {}, {212, goButtonHeight}), {"Battle!", "", Tone::Gold}, false);
-    AddAdmission(panel, arena, arena.eventConfirmArena, LeagueName::ARENA);
+    AddAdmission(panel, arena, arena.eventConfirmArena, {LeagueName::ARENA, &SetPrefPlayMode::SetPlayModePvpArena});
 }
 
 void AddDeathMatchMode(const ModePanel& panel) {

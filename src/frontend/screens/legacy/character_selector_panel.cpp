@@ -65,6 +65,9 @@ void CharacterSelectorPanel::Count() {
         eventSelectPlayerDone.Raise();
     } else if (!SeatsIn({SeatState::SelectChar, SeatState::SelectTeam}).empty()) {
         std::ranges::for_each(SeatsIn({SeatState::Count}), &CharacterSelectorItem::Cancel);
+        for (CharacterSelectorItem* seat : SeatsIn({SeatState::Leave})) {
+            seat->state = SeatState::Standby;
+        }
         state = "WaitPlayer";
     } else {
         // A seat that has cancelled its own countdown would otherwise hold the screen up for ever.

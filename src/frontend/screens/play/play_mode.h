@@ -37,8 +37,10 @@ public:
     void SetPlayModePvpBrawl() { SetPrefPayFeeGoBattle(LeagueName::BRAWL); }
     void SetPlayModeStory() { SetPrefPayFeeGoBattle(LeagueName::STORY); }
     void SetPlayModePvpArena() { SetPrefPayFeeGoBattle(LeagueName::ARENA); }
-    void SetPrefPayFeeGoBattle(LeagueName league);
     void PayAdmission(const CurrencyModel& bet) { PayFee(bet); }
+
+private:
+    void SetPrefPayFeeGoBattle(LeagueName league);
 };
 
 class HilightButton final : public Component {

@@ -5,13 +5,13 @@
 namespace scrimo {
 
 void PanelSelectStarterHero::ConfirmSelection() {
-    if (selectChar.empty())
-        return;
     UserGameModel& profile = TheProfile();
+    if (selectChar.empty() || profile.isSelectStarter)
+        return;
     profile.UnlockPortrait(portraitId);
     profile.SetPortrait(portraitId);
     profile.isSelectStarter = true;
-    profile.AddItem(std::exchange(selectChar, ""), 1);
+    profile.AddItem(selectChar, 1);
     eventStarterDone.Raise();
 }
 

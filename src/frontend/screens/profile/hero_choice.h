@@ -16,7 +16,7 @@ public:
     void SelectPelorin() { Select("Pelorin", "Pelorin", "Select Pelorin?"); }
     void SelectOskri() { Select("Oskri", "OskriRise", "Select Pelorin Oskri?"); }
     void SelectTaglo() { Select("Taglo", "Taglo", "Select Pelorin Taglo?"); }
-    /// Gives the selected hero and its portrait. The selection is used up, so a second press gives nothing.
+    /// Gives the selected hero and its portrait. A player who has a starter gets no other.
     void ConfirmSelection();
 
     void OnEnable() override;

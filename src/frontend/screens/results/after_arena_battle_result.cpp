@@ -13,13 +13,18 @@ constexpr int goldOfFirstArena = 20;
 constexpr int goldPerArena = 5;
 constexpr float bonusShare = 0.8f;
 
+/// A ticket for no known arena counts as missing, since the gold depends on the arena's place.
 ArenaAdmission ReadTicket() {
     const ArenaLookup& ladder = ArenaLookup::Instance();
+    const auto stored = prefs::GetRecord<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
+    if (stored && ladder.GetArenaIndex(stored->arenaId) >= 0) {
+        return *stored;
+    }
+    LogError("Can't load StrArenaAdmission");
     const std::string& first = ladder.listArena.at(0).arenaId;
-    return prefs::ExpectRecord(GlobalPrefKey::StrArenaAdmission,
-                               ArenaAdmission{.bet = {KVCurrency::STAMINA, 1},
-                                              .arenaId = first,
-                                              .reward = ladder.GetChestSlotRewardFromArena(first, ChestType::Rare)});
+    return {.bet = {KVCurrency::STAMINA, 1},
+            .arenaId = first,
+            .reward = ladder.GetChestSlotRewardFromArena(first, ChestType::Rare)};
 }
 
 } // namespace

@@ -23,8 +23,8 @@ const RankModel* RankAfter(int index) {
 
 void AfterBattleResult::OnStart() {
     PVPResult result = ReadVersusResult(LeagueName::STANDARD);
-    if (!ParseEnum<LeagueName>(result.leagueName)) {
-        // Without its league a win could not be put on a ladder.
+    if (const auto league = ParseEnum<LeagueName>(result.leagueName); !league || !TheProfile().GetRank(*league)) {
+        // A win counts only in a league that has a ladder.
         LogError("Can't load StrLastPVPResult");
         result = DefeatIn(LeagueName::STANDARD);
     }
@@ -49,7 +49,7 @@ void AfterBattleResult::OnStart() {
 }
 
 void AfterBattleResult::ReadStanding() {
-    const LeagueStanding standing = TheProfile().GetRank(leagueName).value_or(LeagueStanding{});
+    const LeagueStanding standing = TheProfile().GetRank(leagueName).value();
     curRank = RankLadder::Instance().RankOrFirst(standing.rankName);
     if (curRank.rankName != standing.rankName) {
         LogError("Rank Not Found {}", standing.rankName);

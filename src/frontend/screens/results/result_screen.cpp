@@ -98,9 +98,9 @@ void ResultScreen::RunExpBar(int from, float delay) {
                [this](float exp) { UpdateExpBar(exp); }, {.delay = delay, .onComplete = [this] { CompleteExpBar(); }});
 }
 
-void ResultScreen::UpdateExpBar(float exp) const {
+void ResultScreen::UpdateExpBar(float twSliderExp) const {
     const auto levelBase = static_cast<float>(UserGameModel::GetExpAtLevel(curLevel));
-    sliderPlayerExp->SetValue(InverseLerp(levelBase, static_cast<float>(nextLevelExp), exp));
+    sliderPlayerExp->SetValue(InverseLerp(levelBase, static_cast<float>(nextLevelExp), twSliderExp));
 }
 
 void ResultScreen::CompleteExpBar() {

@@ -73,7 +73,7 @@ private:
 
     void ShowTeam() const;
     void RunExpBar(int from, float delay);
-    void UpdateExpBar(float exp) const;
+    void UpdateExpBar(float twSliderExp) const;
     void HandleShowResult(ShowResult result);
     void PayCurrency(UserGameModel& profile) const;
     void PayLevels(UserGameModel& profile) const;

@@ -26,10 +26,10 @@ void AmountCounter::CountTo(int amount, Label& label) {
 }
 
 void UserInfo::OnCreate() {
-    gold.last = TheProfile().goldAmount;
-    diamond.last = TheProfile().diamondAmount;
-    textGold->SetText(FormatAmount(gold.last));
-    textDiamond->SetText(FormatAmount(diamond.last));
+    twGold.last = TheProfile().goldAmount;
+    twDiamond.last = TheProfile().diamondAmount;
+    textGold->SetText(FormatAmount(twGold.last));
+    textDiamond->SetText(FormatAmount(twDiamond.last));
     AccountObserver::OnCreate();
 }
 
@@ -42,10 +42,10 @@ void UserInfo::Redraw(UserGameModel& profile) {
     if (const FlagModel* flag = FlagLookup::Instance().GetFlagModel(profile.countryId))
         flagImage->sprite = flag->flagSprite;
 
-    if (profile.goldAmount < gold.last || profile.diamondAmount < diamond.last)
+    if (profile.goldAmount < twGold.last || profile.diamondAmount < twDiamond.last)
         PerWorld<Audio>().Play("sfx_spend", 1, spendSoundDelay);
-    gold.CountTo(profile.goldAmount, *textGold);
-    diamond.CountTo(profile.diamondAmount, *textDiamond);
+    twGold.CountTo(profile.goldAmount, *textGold);
+    twDiamond.CountTo(profile.diamondAmount, *textDiamond);
 }
 
 void GemToGoldButton::ConvertGemToGold() {

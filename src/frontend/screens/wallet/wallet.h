@@ -35,8 +35,8 @@ public:
 private:
     void Redraw(UserGameModel& profile) override;
 
-    AmountCounter gold;
-    AmountCounter diamond;
+    AmountCounter twGold;
+    AmountCounter twDiamond;
 };
 
 class PanelUserGold final : public AccountObserver {
@@ -44,9 +44,9 @@ public:
     Handle<Label> textGold;
 
 private:
-    void Redraw(UserGameModel& profile) override { counter.CountTo(profile.goldAmount, *textGold); }
+    void Redraw(UserGameModel& profile) override { tw.CountTo(profile.goldAmount, *textGold); }
 
-    AmountCounter counter;
+    AmountCounter tw;
 };
 
 class PanelUserDiamond final : public AccountObserver {
@@ -54,9 +54,9 @@ public:
     Handle<Label> textDiamond;
 
 private:
-    void Redraw(UserGameModel& profile) override { counter.CountTo(profile.diamondAmount, *textDiamond); }
+    void Redraw(UserGameModel& profile) override { tw.CountTo(profile.diamondAmount, *textDiamond); }
 
-    AmountCounter counter;
+    AmountCounter tw;
 };
 
 /// Beside a button, it trades gems for gold.
