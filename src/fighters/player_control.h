@@ -324,6 +324,7 @@ private:
     void OnAttackCharge() { isAttackCharge = true; }
     void OnAttackRelease() { isAttackCharge = false; }
     void OnAttack(AttackInput type);
+    bool OnSpecial(int slotIndex);
     bool IsOverDownedEnemy() const;
     HitAbleObject* SnapToTarget(float range, float angle);
     void AimShot();

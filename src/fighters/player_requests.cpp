@@ -197,10 +197,9 @@ void PlayerControl::DoReleaseCharge() {
     }
 }
 
-bool PlayerControl::DoSpecial(int slotIndex) {
-    if (!CanAct()) {
-        return false;
-    }
+bool PlayerControl::DoSpecial(int slotIndex) { return CanAct() && OnSpecial(slotIndex); }
+
+bool PlayerControl::OnSpecial(int slotIndex) {
     if (slotIndex < 0 || slotIndex >= std::ssize(slotSkill)) {
         LogError("slotIndex {} out of range", slotIndex);
         return false;

@@ -35,7 +35,7 @@ TEST_F(Profile, AmountsStopAtTheirEnds) {
     profile.RemoveStamina(7);
     profile.AddArenaScore(-20);
     profile.RemoveChest(ChestType::Epic);
-    EXPECT_THAT((std::vector{profile.goldAmount, profile.diamondAmount, profile.stamina.CurrentQuantity(),
+    EXPECT_THAT((std::vector{profile.goldAmount, profile.diamondAmount, profile.stamina.currentQuantity(),
                              profile.currentArenaScore, profile.epicChestCount}),
                 ElementsAre(0, INT_MAX, -2, 0, 0));
     EXPECT_FALSE(profile.Pay({KVCurrency::ADS, 1}));

@@ -112,7 +112,7 @@ TEST_F(Records, StaminaTakesALocalStampOnlyWhenItFallsFromFull) {
     for (const auto& [from, to, isStamped] : {std::tuple{5, 4, true}, {7, 0, true}, {4, 3, false}, {6, 5, false}}) {
         RefillAbleItem stamina{._currentQuantity = from};
         stamina.SetCurrentQuantity(to);
-        EXPECT_EQ(stamina.CurrentQuantity(), to);
+        EXPECT_EQ(stamina.currentQuantity(), to);
         EXPECT_EQ(stamina.startRefillTimeStamp, isStamped ? 116'444'808'000'000'000 : 0);
     }
 }

@@ -45,6 +45,15 @@ TEST_F(Startup, TheProfileAndTheVolumesAreThereAfterARestart) {
     EXPECT_EQ(PerWorld<Audio>().MasterVolume(), 0.8f);
 }
 
+TEST_F(Startup, AStoredHeroMayBeSpeltInAnyCase) {
+    Start();
+    TheProfile().isSelectStarter = TheProfile().isEverplayTutorial = true;
+    TheProfile().cards.front() = {.cardId = "pELORIN", .currentLevel = 1, .isUnlock = true};
+
+    Start();
+    game->Run("until text Arcade\nexpect /errors == []");
+}
+
 TEST_F(Startup, RemoteValuesTuneTheEconomyUnlessTheyWouldBreakIt) {
     Tune(R"({"RareChestPrice":150, "StaminaMax":8, "PlayerMaxLevel":500, "CardUpgradeGoldBase":200, "MaxCardLevel":1,
              "StaminaRefillRate":0, "PlayerTotalExp":0, "EpicChestPrice":-4})");
@@ -199,7 +208,7 @@ TEST_F(Ads, OnlyAFinishedVideoGivesStamina) {
     for (const auto& [seconds, stamina] : {std::pair{1.0f, 5}, {4.0f, 8}, {4.0f, 11}}) {
         main.ShowStaminaRefillRewardVideo();
         Watch(seconds);
-        EXPECT_EQ(TheProfile().stamina.CurrentQuantity(), stamina);
+        EXPECT_EQ(TheProfile().stamina.currentQuantity(), stamina);
     }
     EXPECT_THAT(placements, testing::Each("RefillStamina"));
 }

@@ -206,6 +206,16 @@ TEST_F(Moves, AGrabbedFighterIsThrownOrGetsAway) {
     EXPECT_TRUE(Reaches(rival, "Idle", 1));
 }
 
+TEST_F(Moves, AFighterThatLeavesTheStageInFlightComesBackUnhurt) {
+    Play("E 25");
+    Press("K");
+    ASSERT_TRUE(Reaches(rival, "Thrown", 0.5f));
+    rival.Despawn();
+    rival.DoReSpawnAtpos({5, 1, 0});
+    world.RunFor(2);
+    EXPECT_EQ(DamageTaken(rival), 0);
+}
+
 TEST_F(Moves, TeamMatesTheInvulnerableAndTheVanishedCannotBeGrabbed) {
     rival.DoGodMode();
     Play("E 25");

@@ -87,7 +87,7 @@ TEST_F(FirstSession, LeadsThroughTheTutorialAndAnArcadeRunAndIsThereAfterARestar
     EXPECT_EQ(earned.goldAmount, 300 + 8 * run.beatWave);
     EXPECT_EQ(earned.diamondAmount, isWin ? 40 : 30);
     EXPECT_EQ(earned.currentPlayerExp, isWin ? 10 : FloorToInt(run.progress * 5));
-    EXPECT_EQ(earned.stamina.CurrentQuantity(), 4);
+    EXPECT_EQ(earned.stamina.currentQuantity(), 4);
 
     // No orderly quit: a phone simply ends the game.
     Launch();

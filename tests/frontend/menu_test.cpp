@@ -34,7 +34,7 @@ TEST_F(Menu, AFeeIsPaidOnceAndLeadsOnWhateverElseIsPressed) {
     PostTap(3, "Options");
     driver.Run("wait 0.05\nkey Escape\nkey Return\nkey Return\nuntil scene Team 2\nwait 1\nkey Escape\nwait 1\nexpect "
                "/scene == Team");
-    EXPECT_EQ(profile.stamina.CurrentQuantity(), 3);
+    EXPECT_EQ(profile.stamina.currentQuantity(), 3);
     const auto ticket = prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission).value();
     EXPECT_EQ(ticket.difficultTier, 2);
     EXPECT_EQ(ticket.rewardCurrency, (CurrencyModel{KVCurrency::DIAMOND, 30}));

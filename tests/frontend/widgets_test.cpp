@@ -44,7 +44,7 @@ TEST_F(MenuWidgets, StaminaIsCreditedOnceAndKeepsTheRunningPeriod) {
     for (const auto& [jump, stamina] : {std::pair{-1e9, 4}, {1e9 + 298, 4}, {2.0, 5}, {1e9, 5}}) {
         world.wallClock.Move(jump);
         world.Step(2);
-        EXPECT_EQ(profile.stamina.CurrentQuantity(), stamina) << jump;
+        EXPECT_EQ(profile.stamina.currentQuantity(), stamina) << jump;
     }
     EXPECT_FALSE(counter.textRefillCountdown->Object().IsActive());
     profile.RemoveStamina(5);
@@ -108,7 +108,7 @@ TEST_F(MenuWidgets, ATicketThatCannotBeReadCountsAsMissing) {
     payer.SetPlayModePvpArena();
     EXPECT_TRUE(hasFailed);
     EXPECT_EQ(prefs::GetString(GlobalPrefKey::StrSelectPlayMode), "");
-    EXPECT_EQ(profile.stamina.CurrentQuantity(), 5);
+    EXPECT_EQ(profile.stamina.currentQuantity(), 5);
 
     auto& confirm = Make<PanelPvpConfirm>([this](auto& panel) {
         panel.textCost = NewLabel();
@@ -117,7 +117,7 @@ TEST_F(MenuWidgets, ATicketThatCannotBeReadCountsAsMissing) {
     });
     EXPECT_EQ(confirm.textReward->Text(), "100");
     confirm.PayPvpFree();
-    EXPECT_EQ(profile.stamina.CurrentQuantity(), 4);
+    EXPECT_EQ(profile.stamina.currentQuantity(), 4);
     EXPECT_THAT(Errors(),
                 testing::ElementsAre("SetPrefPlayMode can't load admission data ARENA", "Can't Get PVP admission"));
 }

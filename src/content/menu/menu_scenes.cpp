@@ -9,6 +9,7 @@
 #include "core/records/prefs.h"
 #include "core/records/team_model.h"
 #include "core/startup/startup_checks.h"
+#include "core/tables/character_lookup.h"
 #include "core/util/lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
@@ -27,11 +28,13 @@ class IslandHero final : public AccountObserver {
             team && !team->listCharacter.empty() ? profile.GetCardById(team->listCharacter[0].characterName) : nullptr;
         if (!card || !card->IsOwnedHero())
             card = FindBy(profile.cards, &CardModel::IsOwnedHero, true);
-        if (!card || (figure && figure->name == card->cardId))
+        // A stored card may spell its hero in another case than the figure's file does.
+        const CharacterModel* model = card ? CharacterLookup::Instance().GetCharacterModel(card->cardId) : nullptr;
+        if (!model || (figure && figure->name == model->name))
             return;
         if (figure)
             figure->Destroy();
-        figure = Object().AddChild(card->cardId, [](SceneObject& hero) {
+        figure = Object().AddChild(model->name, [](SceneObject& hero) {
             hero.SetLocalRotation(Yaw(125));
             AddModel(hero, "fighters/" + hero.name).detail = Detail::Fine;
             hero.Add<Animator>().Load("fighters/" + hero.name, Animator::Behaviours::Skip);

@@ -18,11 +18,11 @@ void UserGameModel::RemoveDiamond(int amount) {
 }
 
 void UserGameModel::AddStamina(int amount) {
-    stamina.SetCurrentQuantity(SaturatingAdd(stamina.CurrentQuantity(), amount));
+    stamina.SetCurrentQuantity(SaturatingAdd(stamina.currentQuantity(), amount));
 }
 
 void UserGameModel::RemoveStamina(int amount) {
-    stamina.SetCurrentQuantity(SaturatingSubtract(stamina.CurrentQuantity(), amount));
+    stamina.SetCurrentQuantity(SaturatingSubtract(stamina.currentQuantity(), amount));
     LogInfo("use stamina @{}", stamina.startRefillTimeStamp);
 }
 
@@ -33,7 +33,7 @@ std::optional<int> UserGameModel::Balance(KVCurrency currency) const {
     case KVCurrency::DIAMOND:
         return diamondAmount;
     case KVCurrency::STAMINA:
-        return stamina.CurrentQuantity();
+        return stamina.currentQuantity();
     default:
         return std::nullopt;
     }

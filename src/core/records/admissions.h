@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/records/chests.h"
 #include "core/records/currency_model.h"
+
+#include <string>
 
 /// Tickets, which a mode screen writes for the battle, and results, which the battle writes for its result screen.
 namespace scrimo {

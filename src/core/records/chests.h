@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/records/enums.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "core/records/enums.h"
 
 namespace scrimo {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "core/records/enums.h"
 #include "core/util/text.h"
+
+#include <string>
 
 namespace scrimo {
 

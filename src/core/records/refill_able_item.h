@@ -11,7 +11,7 @@ struct RefillAbleItem {
     float refillRate = 10;                 ///< Seconds for one unit.
     std::int64_t startRefillTimeStamp = 0; ///< The local file time at which the running period began.
 
-    int CurrentQuantity() const { return _currentQuantity; }
+    int currentQuantity() const { return _currentQuantity; }
     /// Falling below the maximum starts a refill period.
     void SetCurrentQuantity(int quantity);
     bool IsFull() const { return _currentQuantity >= maxQuantity; }

@@ -1,18 +1,18 @@
 #include "core/records/stored_form.h"
 
-#include <boost/describe.hpp>
-#include <boost/mp11.hpp>
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <utility>
-
 #include "core/profile/user_game_model.h"
 #include "core/records/admissions.h"
 #include "core/records/card_shop.h"
 #include "core/records/file_time.h"
 #include "core/records/team_model.h"
 #include "core/records/user_credential.h"
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
 
 namespace scrimo {
 
@@ -65,8 +65,9 @@ template <class T> nlohmann::ordered_json Write(const T& value) {
         return object;
     } else if constexpr (List<T>) {
         auto array = nlohmann::ordered_json::array();
-        for (const auto& element : value)
+        for (const auto& element : value) {
             array.push_back(Write(element));
+        }
         return array;
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int>(value);
@@ -82,8 +83,9 @@ template <class T> bool Read(const nlohmann::json& json, T& value) {
         bool isRead = json.is_object();
         ForEachField<T>([&](auto field) {
             const auto member = json.find(field.name);
-            if (isRead && member != json.end() && !member->is_null())
+            if (isRead && member != json.end() && !member->is_null()) {
                 isRead = Read(*member, value.*field.pointer);
+            }
         });
         return isRead;
     } else if constexpr (List<T>) {
@@ -92,8 +94,9 @@ template <class T> bool Read(const nlohmann::json& json, T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         constexpr int count = boost::mp11::mp_size<boost::describe::describe_enumerators<T>>::value;
         int number = 0;
-        if (!Read(json, number) || number < 0 || number >= count)
+        if (!Read(json, number) || number < 0 || number >= count) {
             return false;
+        }
         value = static_cast<T>(number);
         return true;
     } else {
@@ -109,8 +112,9 @@ template <class T> bool Read(const nlohmann::json& json, T& value) {
         } else {
             fits = json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
         }
-        if (fits)
+        if (fits) {
             json.get_to(value);
+        }
         return fits;
     }
 }
@@ -124,8 +128,9 @@ template <class Record> std::string ToJson(const Record& record) {
 
 template <class Record> std::optional<Record> FromJson(std::string_view text) {
     Record record;
-    if (!Read(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false), record))
+    if (!Read(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false), record)) {
         return std::nullopt;
+    }
     return record;
 }
 

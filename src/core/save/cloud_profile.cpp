@@ -9,11 +9,8 @@ namespace scrimo {
 namespace {
 
 std::optional<UserGameModel> Decode(const StringCipher& cipher, const std::string& stored) {
-    try {
-        return FromJson<UserGameModel>(Base64Decode(cipher.Decrypt(stored)).value_or(""));
-    } catch (const CipherError&) {
-        return std::nullopt;
-    }
+    const std::string encoded = cipher.TryDecrypt(stored).value_or("");
+    return FromJson<UserGameModel>(Base64Decode(encoded).value_or(""));
 }
 
 /// A wrong pass phrase in the settings would otherwise cost the player everything at the next save.

@@ -1,11 +1,11 @@
 #include "core/save/kv_encryption.h"
 
-#include <boost/endian/conversion.hpp>
-#include <optional>
-
 #include "core/util/kv_util_rand.h"
 #include "services/crypto/crypto.h"
 #include "services/services.h"
+
+#include <boost/endian/conversion.hpp>
+#include <optional>
 
 namespace scrimo {
 namespace {
@@ -16,13 +16,15 @@ constexpr std::size_t vectorSize = 16;
 constexpr std::string_view vectorSizeBytes{"\x10\0\0\0", 4};
 
 void RequireText(std::string_view text, const char* argumentName) {
-    if (text.empty())
+    if (text.empty()) {
         throw std::invalid_argument(argumentName);
+    }
 }
 
 std::string OrFail(std::optional<std::string> result, const char* reason) {
-    if (!result)
+    if (!result) {
         throw CipherError(reason);
+    }
     return std::move(*result);
 }
 
@@ -81,8 +83,9 @@ std::string KVEncryption::DecryptStringAES(std::string_view cipherText, std::str
 std::string KVEncryption::RandomString(int length) {
     constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string text;
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
         text += KvUtilRand::TakeRandom1(alphabet);
+    }
     return text;
 }
 
@@ -93,8 +96,9 @@ std::string_view KVEncryption::ReadByteArray(std::string_view& stream) {
     // Read without a sign, a negative length is one more that is too long.
     const std::size_t length = boost::endian::load_little_u32(reinterpret_cast<const unsigned char*>(stream.data()));
     stream.remove_prefix(vectorSizeBytes.size());
-    if (length > stream.size())
+    if (length > stream.size()) {
         throw CipherError("Did not read byte array properly");
+    }
 
     const std::string_view block = stream.substr(0, length);
     stream.remove_prefix(length);
@@ -107,8 +111,9 @@ std::string KVEncryption::EncryptString(std::string_view text, std::string_view 
 
 std::string KVEncryption::DecryptString(std::string_view cipherText, std::string_view keyString) {
     const std::string bytes = BytesOf(cipherText);
-    if (bytes.size() < vectorSize)
+    if (bytes.size() < vectorSize) {
         throw CipherError("The text is cut short");
+    }
     return Unseal(keyString, bytes.substr(0, vectorSize), bytes.substr(vectorSize));
 }
 

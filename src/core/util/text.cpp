@@ -15,12 +15,15 @@ std::vector<long long> ShownFields(double duration) {
     const long long minutes = wholeSeconds / 60 % 60;
 
     std::vector<long long> fields;
-    if (hours > 0)
+    if (hours > 0) {
         fields.push_back(hours);
-    if (minutes >= 0)
+    }
+    if (minutes >= 0) {
         fields.push_back(minutes);
-    if (duration > 0 && hours == 0)
+    }
+    if (duration > 0 && hours == 0) {
         fields.push_back(wholeSeconds % 60);
+    }
     return fields;
 }
 
@@ -30,8 +33,9 @@ std::string FormatAmount(double amount) {
     const long long whole = std::llround(amount);
     std::string text = std::to_string(whole);
     const std::ptrdiff_t firstDigit = whole < 0 ? 1 : 0;
-    for (std::ptrdiff_t at = std::ssize(text) - 3; at > firstDigit; at -= 3)
+    for (std::ptrdiff_t at = std::ssize(text) - 3; at > firstDigit; at -= 3) {
         text.insert(text.begin() + at, ',');
+    }
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "fighters/input/simple_input.h"
 
+#include "core/util/lookup.h"
 #include "engine/input/input.h"
 #include "fighters/pickups/pickup_controller.h"
 #include "fighters/player_control.h"
@@ -95,9 +96,12 @@ void SimpleInput::PressHeavy(PlayerControl& fighter) {
     const bool isAfterGuard = std::exchange(curGuardSpecialDuration, 0.0f) > 0;
     if (fighter.pickupController->pickObject) {
         fighter.DoThrowPickup();
-    } else if (Held("LB")) {
         return;
-    } else if (isAfterGuard) {
+    }
+    if (Held("LB")) {
+        return;
+    }
+    if (isAfterGuard) {
         fighter.DoCounter();
     } else {
         lastInputevent.Raise('H');
@@ -163,8 +167,8 @@ void SpecialInputChecker::RecvInputChar(char letter) {
         curInputTime = inputTime;
     }
     inputBuffer += letter;
-    if (playerControl && (inputBuffer == pattern1 || inputBuffer == pattern2)) {
-        playerControl->DoSpecial(inputBuffer == pattern1 ? 0 : 1);
+    if (const int slot = IndexOf(listPattern, inputBuffer); slot >= 0 && playerControl) {
+        playerControl->DoSpecial(slot);
     }
 }
 

@@ -77,9 +77,11 @@ public:
     /// For `SimpleInput::lastInputevent`.
     void RecvInputChar(char letter);
 
+    void OnStart() override { listPattern = {pattern1, pattern2}; }
     void OnFrame() override;
 
 private:
+    std::vector<std::string> listPattern; ///< By skill slot.
     float curInputTime = 0; ///< What is left of the time to finish a pattern.
     std::string inputBuffer;
 };

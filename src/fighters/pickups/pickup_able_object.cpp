@@ -56,6 +56,12 @@ void PickupAbleObject::OnSpawned() {
     }
 }
 
+void PickupAbleObject::OnDisable() {
+    if (pickState == PickupState::THROWN) {
+        pickState = PickupState::IDLE;
+    }
+}
+
 void PickupAbleObject::HangFrom(HitAbleObject& holder) {
     pickState = PickupState::PICKED;
     thrower = holder;

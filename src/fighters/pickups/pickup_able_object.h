@@ -47,6 +47,8 @@ public:
     void OnSpawned() override;
     void OnFrame() override;
     void OnContactEnter(const Contact& contact) override;
+    /// A fighter that dies in flight must not come back as a missile.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

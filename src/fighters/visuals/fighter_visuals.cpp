@@ -85,9 +85,12 @@ void RimWhenUnStopAble::OnStart() {
 void RimWhenUnStopAble::OnFrame() {
     const float unstoppable = animator->GetFloat(animCurves::isUnStopAble);
     if (std::exchange(lastIsUnStop, unstoppable) != unstoppable) {
-        const float bias = 1 - unstoppableRimWidening * std::max(unstoppable, 0.0f);
-        ForEach(listRenderer, [bias](Renderer& renderer) { renderer.material.rimBias = bias; });
+        SetRimBias(1 - unstoppableRimWidening * std::max(unstoppable, 0.0f));
     }
+}
+
+void RimWhenUnStopAble::SetRimBias(float bias) const {
+    ForEach(listRenderer, [bias](Renderer& renderer) { renderer.material.rimBias = bias; });
 }
 
 void BlibWhenGod::OnStart() {

@@ -70,6 +70,9 @@ private:
 /// Widens a fighter's rim light while its animation cannot be stopped.
 class RimWhenUnStopAble final : public Component {
 public:
+    /// Into the renderers' own materials, where a running `scrimo::SetRimBias` overrides it.
+    void SetRimBias(float bias) const;
+
     void OnStart() override;
     void OnFrame() override;
 

@@ -18,7 +18,7 @@ void PanelArenaIcon::SetArenaModel(const ArenaModel& arena) {
 
 void PanelArenaEnter::EnterArena(bool isAuto) {
     const UserGameModel& profile = TheProfile();
-    if (profile.stamina.CurrentQuantity() < staminaFee)
+    if (profile.stamina.currentQuantity() < staminaFee)
         return eventNotEnoughStamina.Raise();
     const ArenaLookup& arenas = ArenaLookup::Instance();
     const std::string& arenaId = profile.GetCurrentArena().arenaId;

@@ -10,7 +10,7 @@ namespace {
 /// The stamp moves on with the points, so any number of counters credit each point once.
 void CreditDuePoints(UserGameModel& profile, float overdue, std::int64_t now) {
     RefillAbleItem& stamina = profile.stamina;
-    const double room = static_cast<double>(stamina.maxQuantity) - stamina.CurrentQuantity();
+    const double room = static_cast<double>(stamina.maxQuantity) - stamina.currentQuantity();
     const double due = FloorToInt(std::abs(overdue / stamina.refillRate)) + 1.0;
     profile.AddStamina(ToInt(std::min(due, room)));
     if (!stamina.IsFull())
@@ -20,7 +20,7 @@ void CreditDuePoints(UserGameModel& profile, float overdue, std::int64_t now) {
 } // namespace
 
 void RefillableItemUI::SetRefillItem(const RefillAbleItem& item) {
-    textQuantity->SetText(FormatAmount(item.CurrentQuantity()) + "/" + FormatAmount(item.maxQuantity));
+    textQuantity->SetText(FormatAmount(item.currentQuantity()) + "/" + FormatAmount(item.maxQuantity));
 }
 
 void RefillableItemUI::OnFrame() {
