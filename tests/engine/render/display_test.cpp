@@ -26,7 +26,7 @@ protected:
         return {channel(0), channel(1), channel(2), channel(3)};
     }
 
-    Display display{{.offscreen = true}};
+    Display display{{.offscreen = true, .isRealTime = true}};
     Camera& camera = CreateObject("Camera").Add<Camera>();
     ModelRenderer& ball = AddModel(CreateObject("Ball"), "props/ball");
 };
