@@ -2,6 +2,7 @@
 
 #include "content/dev/gallery_widgets.h"
 #include "content/effects/effect_kit.h"
+#include "content/fighters/show_figure.h"
 #include "content/stages/stages.h"
 #include "content/startup/startup_scenes.h"
 #include "core/tables/character_lookup.h"
@@ -38,9 +39,8 @@ private:
 
     SceneObject& BringOn(const std::string& model) {
         return Object().AddChild("Figure", [model](SceneObject& figure) {
-            AddModel(figure, model).detail = Detail::Fine;
-            figure.Add<Animator>().Load(model, Animator::Behaviours::Skip);
-            figure.Add<BlobShadow>().marker = sky;
+            AddShowFigure(figure, model);
+            figure.Require<BlobShadow>().marker = sky;
         });
     }
 };

@@ -1,5 +1,6 @@
 #include "content/menu/menu_scenes.h"
 
+#include "content/fighters/show_figure.h"
 #include "content/menu/collection/chest_opening.h"
 #include "content/menu/collection/collection.h"
 #include "content/menu/menu_screens.h"
@@ -11,10 +12,7 @@
 #include "core/startup/startup_checks.h"
 #include "core/tables/character_lookup.h"
 #include "core/util/lookup.h"
-#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "engine/render/effects/blob_shadow.h"
-#include "engine/render/model_renderer.h"
 #include "frontend/router/ui_manager.h"
 
 namespace scrimo {
@@ -36,9 +34,7 @@ class IslandHero final : public AccountObserver {
             figure->Destroy();
         figure = Object().AddChild(model->name, [](SceneObject& hero) {
             hero.SetLocalRotation(Yaw(125));
-            AddModel(hero, "fighters/" + hero.name).detail = Detail::Fine;
-            hero.Add<Animator>().Load("fighters/" + hero.name, Animator::Behaviours::Skip);
-            hero.Add<BlobShadow>();
+            AddShowFigure(hero, "fighters/" + hero.name);
         });
     }
 

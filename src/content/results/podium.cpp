@@ -1,13 +1,12 @@
 #include "content/results/podium.h"
 
 #include "content/effects/effect_kit.h"
+#include "content/fighters/show_figure.h"
 #include "content/stages/stages.h"
 #include "core/profile/user_account_model.h"
 #include "core/tables/character_lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera/camera.h"
-#include "engine/render/effects/blob_shadow.h"
-#include "engine/render/model_renderer.h"
 
 namespace scrimo {
 namespace {
@@ -19,9 +18,7 @@ constexpr float encoreSeconds = 12; ///< Both moods end in the stance a little l
 void AddFigure(SceneObject& island, const std::string& hero, Vec3 spot, NameHash mood) {
     SceneObject& figure = island.AddChild(hero, [hero, spot](SceneObject& object) {
         object.SetLocalPlacement(spot, Euler(0, facing, 0));
-        AddModel(object, "fighters/" + hero).detail = Detail::Fine;
-        object.Add<Animator>().Load("fighters/" + hero, Animator::Behaviours::Skip);
-        object.Add<BlobShadow>();
+        AddShowFigure(object, "fighters/" + hero);
     });
     auto& animator = figure.Require<Animator>();
     animator.Play(mood, 0.1f * Length(spot)); // a little out of step with one another
