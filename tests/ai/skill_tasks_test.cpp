@@ -43,6 +43,22 @@ TEST_F(SkillTasks, AFighterRollsOutOfTheLaneOfASkill) {
     EXPECT_EQ(DamageTaken(me), 0);
 }
 
+TEST_F(SkillTasks, UnderFireAFighterSometimesParriesSometimesRollsAndIsSometimesHit) {
+    me.manaController->curMp = 0;
+    me.moveSpeed = 0;
+    me.Object().AddChild(HeroBrain("Torvak"));
+    foe.slotSkill[0]->mpUse = 0;
+    std::set<std::string> answers; // The first thing that came of each shot.
+    for (int shot = 0; shot < 60; ++shot) {
+        Place({}, {7, 0, 0});
+        foe.DoSpecial(0);
+        world.RunUntil([this] { return me.isSick() || me.isRolling || me.isAttack; }, 1.5f);
+        answers.insert(me.isSick() ? "hurt" : StateOf(me));
+        world.RunFor(2);
+    }
+    EXPECT_THAT(answers, testing::IsSupersetOf({"Attack.Counter", "Roll", "hurt"}));
+}
+
 TEST_F(SkillTasks, TheHealerGoesToHerTeamMateToHeal) {
     PlayerControl& healer = Enter({.hero = "Aulana", .team = 0, .position = {-9, 0, 0}});
     foe.Object().SetPosition({-25, 0, 0});
