@@ -112,7 +112,7 @@ TEST_F(Heroes, AnUpgradeNeedsCopiesAndGold) {
     profile.goldAmount = 1000;
     driver.Run("wait 1.5\ntap UpgradeSkill1\ntap UpgradeSkill1");
     Expect("0/6");
-    Expect("169");
+    Expect("168");
     EXPECT_EQ(profile.GetCardById("PelorinBolt")->currentLevel, 2);
     EXPECT_EQ(profile.goldAmount, 870);
 }

@@ -48,7 +48,6 @@ void UserAccountModel::OnStart() {
 }
 
 void UserAccountModel::OnLateFrame() {
-    FinishChestTimers();
     if (!CheckValueChange()) {
         return;
     }

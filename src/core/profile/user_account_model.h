@@ -19,6 +19,8 @@ public:
     bool CheckValueChange() override;
 
     void OnStart() override;
+    /// Early, so that no screen sees a timer that has run out.
+    void OnEarlyFrame() override { FinishChestTimers(); }
     /// Late, so that a change is saved together with the preferences that the same frame has written.
     void OnLateFrame() override;
     void OnPause(bool isPaused) override;

@@ -9,6 +9,7 @@ Routine InstantCommand::Action() {
 }
 
 void CommandManagerSingleton::Clear() {
+    ++clearCount;
     runningRoutine.Stop();
     commands.clear();
     currentCommand = nullptr;
@@ -49,8 +50,11 @@ void CommandSender::Send() {
 }
 
 Routine CommandSender::SendNextFrame() {
+    const int clears = CommandManagerSingleton::Instance().ClearCount();
     co_await NextFrame();
-    QueueChain();
+    // After the back key, the screen that sent this is gone.
+    if (CommandManagerSingleton::Instance().ClearCount() == clears)
+        QueueChain();
 }
 
 void ByActiveCommandSender::OnEnable() {

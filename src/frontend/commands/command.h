@@ -39,6 +39,8 @@ public:
     bool IsIdle() const { return commands.empty() && !isExecuting; }
     /// Stops the running command where it is, and forgets those that wait.
     void Clear();
+    /// For senders whose chain is not yet queued: it is forgotten too.
+    int ClearCount() const { return clearCount; }
     /// Stops the running command, and goes on with the next.
     void CancelCurrentCommand();
 
@@ -49,6 +51,7 @@ private:
     Handle<CommandBase> currentCommand;
     RoutineHandle runningRoutine;
     bool isExecuting = false;
+    int clearCount = 0;
 };
 
 /// Queues the chain of its object. While any command waits in the queue, a trigger is dropped.

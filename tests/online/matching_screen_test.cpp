@@ -1,0 +1,62 @@
+#include "core/records/prefs.h"
+#include "hub/team_hub.h"
+#include "services/loopback_server.h"
+#include "services/services.h"
+#include "support/menu_test.h"
+
+namespace scrimo {
+namespace {
+
+class MatchingScreen : public MenuTest {
+protected:
+    static void UseHubAt(int port) {
+        TheServices().settings.hub.host = "127.0.0.1";
+        TheServices().settings.hub.port = port;
+    }
+
+    int Stamina() const { return profile.Balance(KVCurrency::STAMINA).value(); }
+};
+
+TEST_F(MatchingScreen, AMatchThatFailsOrIsLeftCostsNothing) {
+    Network neverPolled;
+    const LoopbackServer silent(neverPolled);
+    const int nobodyHome = LoopbackServer(neverPolled).Port();
+    Tap({"Standard"});
+    for (const auto& [port, wayOut] : {std::pair{nobodyHome, "tap Cancel"}, {silent.Port(), "key Escape"}}) {
+        UseHubAt(port);
+        driver.Run(fmt::format("tap Enter\nwait 5\nuntil text Searching 1\n{}\nwait 0.5", wayOut));
+        EXPECT_EQ(Route(), "/play/standard");
+    }
+
+    TheServices().settings.hub.host.clear();
+    driver.Run("tap Enter\nuntil text \"Opponent found!\"\nwait 0.95\nkey Escape\nwait 3");
+    EXPECT_EQ(Route(), "/play/standard");
+    EXPECT_EQ(Stamina(), 5);
+
+    driver.Run("tap Enter\nuntil scene Team");
+    EXPECT_EQ(Stamina(), 4);
+}
+
+TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
+    TeamHub hub(TheServices().network, TheServices().settings);
+    const auto playStandard = [&](drive::Driver& game) {
+        game.Run("tap Standard\nwait 0.5");
+        UseHubAt(hub.Port());
+        game.Run("tap Enter");
+        return Eventually([&] {
+            world.Step();
+            hub.Poll();
+            game.GetWorld().Step();
+            return game.GetWorld().scenes.Active().Name() == "Team";
+        });
+    };
+    ASSERT_TRUE(playStandard(driver));
+
+    drive::Driver other({.seed = 2, .printFrom = LogLevel::Error});
+    EnterMenu(other);
+    ASSERT_TRUE(playStandard(other));
+    EXPECT_EQ(prefs::GetRecord<TeamModel>(GlobalPrefKey::StrOpponentTeam), profile.teamStandard);
+}
+
+} // namespace
+} // namespace scrimo
