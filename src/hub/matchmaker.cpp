@@ -48,23 +48,22 @@ TeamModel Matchmaker::Match(const TeamModel& team) {
         return std::abs(std::int64_t{other.rankIndex} - team.rankIndex);
     };
 
-    std::erase_if(recent_,
-                  [&](const TeamModel& other) { return isOfLeague(other) && other.playerId == team.playerId; });
+    std::erase_if(recent, [&](const TeamModel& other) { return isOfLeague(other) && other.playerId == team.playerId; });
     const TeamModel* nearest = nullptr;
-    for (const TeamModel& other : recent_) {
+    for (const TeamModel& other : recent) {
         if (isOfLeague(other) && (nearest == nullptr || rankGap(other) < rankGap(*nearest))) {
             nearest = &other;
         }
     }
     TeamModel opponent = nearest != nullptr ? *nearest : MakeHouseTeam(team);
 
-    recent_.push_front(team);
-    recent_.resize(std::min(recent_.size(), teamsRemembered));
+    recent.push_front(team);
+    recent.resize(std::min(recent.size(), teamsRemembered));
     return opponent;
 }
 
 TeamModel Matchmaker::MakeHouseTeam(const TeamModel& challenger) {
-    const HousePlayer& player = housePlayers[random_.Index(std::size(housePlayers))];
+    const HousePlayer& player = housePlayers[random.Index(std::size(housePlayers))];
     TeamModel team{.playerName = player.name,
                    .playerId = std::string("house:") + player.name,
                    .portriatId = player.portraitId,
@@ -77,7 +76,7 @@ TeamModel Matchmaker::MakeHouseTeam(const TeamModel& challenger) {
     const int step = std::clamp(challenger.rankIndex / ranksPerStep, 0, lastStep);
     std::vector<std::string> heroes = HeroesUpTo(static_cast<Rarity>(step));
     for (int count = 0; count <= step && !heroes.empty(); ++count) {
-        const std::string hero = heroes[random_.Index(heroes.size())];
+        const std::string hero = heroes[random.Index(heroes.size())];
         std::erase(heroes, hero);
         team.listCharacter.push_back({.player = "AI",
                                       .characterName = hero,

@@ -12,7 +12,7 @@ class Matchmaker {
 public:
     static constexpr std::size_t teamsRemembered = 256;
 
-    explicit Matchmaker(std::uint64_t seed) : random_(seed) {}
+    explicit Matchmaker(std::uint64_t seed) : random(seed) {}
 
     /// Another player's team of the same league and the nearest rank, or else a house team. The team must be
     /// playable; it is remembered in place of that player's earlier one in the league.
@@ -21,8 +21,8 @@ public:
 private:
     TeamModel MakeHouseTeam(const TeamModel& challenger);
 
-    Random random_;
-    std::deque<TeamModel> recent_; ///< The latest first.
+    Random random;
+    std::deque<TeamModel> recent; ///< The latest first.
 };
 
 } // namespace scrimo

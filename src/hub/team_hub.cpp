@@ -31,49 +31,49 @@ HttpResponse Negotiate(const HttpRequest& request) {
 
 class InProcessHub final : public LocalHub {
 public:
-    explicit InProcessHub(World& world) : world_(world) {}
+    explicit InProcessHub(World& world) : world(world) {}
 
     Url Address() override {
-        const TeamHubOptions options{.seed = world_.Seed()};
-        if (!hub_) {
-            Services& services = world_.Get<Services>();
-            hub_ = &world_.Provide(std::make_shared<TeamHub>(services.network, services.settings, options));
-            world_.Schedule(Phase::Services, [hub = hub_] { hub->Poll(); });
+        const TeamHubOptions options{.seed = world.Seed()};
+        if (!hub) {
+            Services& services = world.Get<Services>();
+            hub = &world.Provide(std::make_shared<TeamHub>(services.network, services.settings, options));
+            world.Schedule(Phase::Services, [hub = hub] { hub->Poll(); });
         }
-        return {options.address, hub_->Port(), teamhub::path};
+        return {options.address, hub->Port(), teamhub::path};
     }
 
 private:
-    World& world_;
-    TeamHub* hub_ = nullptr; ///< The world keeps it, and so ends it before the network.
+    World& world;
+    TeamHub* hub = nullptr; ///< The world keeps it, and so ends it before the network.
 };
 
 } // namespace
 
 TeamHub::TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options)
-    : salt_(settings.cipherSalt), handshakeCipher_(settings.hub.passPhrase, salt_), timing_(options.timing),
-      matchmaker_(options.seed),
-      server_(network.Listen(options.address, options.port,
-                             {.answer = Negotiate,
-                              .socketPath = teamhub::path,
-                              .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); }})) {}
+    : salt(settings.cipherSalt), handshakeCipher(settings.hub.passPhrase, salt), timing(options.timing),
+      matchmaker(options.seed),
+      server(network.Listen(options.address, options.port,
+                            {.answer = Negotiate,
+                             .socketPath = teamhub::path,
+                             .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); }})) {}
 
 void TeamHub::Accept(std::unique_ptr<WebSocket> socket) {
-    if (clients_.size() == maxClients) {
-        clients_.pop_front();
+    if (clients.size() == maxClients) {
+        clients.pop_front();
     }
-    clients_.emplace_back(std::move(socket), timing_);
+    clients.emplace_back(std::move(socket), timing);
 }
 
 bool TeamHub::Poll() {
     bool hadMessage = false;
-    for (Client& client : clients_) {
+    for (Client& client : clients) {
         if (const std::optional<HubMessage> message = client.link.Receive()) {
             Handle(client, *message);
             hadMessage = true;
         }
     }
-    std::erase_if(clients_, [](const Client& client) { return client.isDismissed || client.link.IsOver(); });
+    std::erase_if(clients, [](const Client& client) { return client.isDismissed || client.link.IsOver(); });
     return hadMessage;
 }
 
@@ -113,15 +113,15 @@ std::string TeamHub::Invoke(Client& client, const HubMessage& message) {
 
 std::string TeamHub::Hello(Client& client, const std::string& argument) {
     // A wrong pass phrase now and then deciphers to noise, so the text is looked at too.
-    const std::string greeting = handshakeCipher_.TryDecrypt(argument).value_or("");
+    const std::string greeting = handshakeCipher.TryDecrypt(argument).value_or("");
     if (!greeting.starts_with('{') || !greeting.ends_with('}')) {
         return "The greeting cannot be deciphered";
     }
     if (!client.tokenCipher) {
         client.token = Base64Encode(SecureRandomBytes(tokenSize));
-        client.tokenCipher.emplace(client.token, salt_);
+        client.tokenCipher.emplace(client.token, salt);
     }
-    client.link.Send({.target = teamhub::helloAck, .arguments = {handshakeCipher_.Encrypt(client.token)}});
+    client.link.Send({.target = teamhub::helloAck, .arguments = {handshakeCipher.Encrypt(client.token)}});
     return {};
 }
 
@@ -133,7 +133,7 @@ std::string TeamHub::Matching(Client& client, const std::string& argument) {
     if (!team || ToJson(*team).size() > largestTeamText) {
         return "The team is not valid";
     }
-    const TeamMatchingResultPackage result(matchmaker_.Match(*team));
+    const TeamMatchingResultPackage result(matchmaker.Match(*team));
     client.link.Send({.target = teamhub::matchResult, .arguments = {client.tokenCipher->Encrypt(result.ToText())}});
     return {};
 }

@@ -31,8 +31,8 @@ public:
     /// Takes one message of each client, after the network's own poll, and tells whether there was any.
     bool Poll();
 
-    int Port() const { return server_->Port(); }
-    std::size_t ClientCount() const { return clients_.size(); }
+    int Port() const { return server->Port(); }
+    std::size_t ClientCount() const { return clients.size(); }
 
 private:
     struct Client {
@@ -53,12 +53,12 @@ private:
     std::string Hello(Client& client, const std::string& argument);
     std::string Matching(Client& client, const std::string& argument);
 
-    std::string salt_;
-    StringCipher handshakeCipher_;
-    HubTiming timing_;
-    Matchmaker matchmaker_;
-    std::list<Client> clients_;
-    std::unique_ptr<WebServer> server_;
+    std::string salt;
+    StringCipher handshakeCipher;
+    HubTiming timing;
+    Matchmaker matchmaker;
+    std::list<Client> clients;
+    std::unique_ptr<WebServer> server;
 };
 
 /// Lets the world run a hub of its own on a loopback port, from the first request that names no other.

@@ -18,32 +18,32 @@ Url HubAddress() {
 } // namespace
 
 void CloudBattleSingleton::OnStart() {
-    if (userId_.empty()) { // Reading the credential is slow, and a request in the same frame has done it already.
-        userId_ = local_credential::GetOrCreateLocalPlayerId();
+    if (userId.empty()) { // Reading the credential is slow, and a request in the same frame has done it already.
+        userId = local_credential::GetOrCreateLocalPlayerId();
     }
-    LogInfo("USER:{}", userId_);
+    LogInfo("USER:{}", userId);
 }
 
 void CloudBattleSingleton::OnEarlyFrame() {
     // A copy, since a connection that closes is dropped from within its own call.
-    if (const auto connection = signalRConnection_) {
+    if (const auto connection = signalRConnection) {
         connection->Poll();
     }
 }
 
-void CloudBattleSingleton::RegisterCloudMatchMaking(CloudMatchMaking& match) { cloudMatchMakings_.emplace_back(match); }
+void CloudBattleSingleton::RegisterCloudMatchMaking(CloudMatchMaking& match) { cloudMatchMakings.emplace_back(match); }
 
 void CloudBattleSingleton::UnRegisterCloudMatchMaking(CloudMatchMaking& match) {
-    std::erase(cloudMatchMakings_, &match);
-    if (cloudMatchMakings_.empty()) {
+    std::erase(cloudMatchMakings, &match);
+    if (cloudMatchMakings.empty()) {
         // Or a cancelled request would go out on the next connection, and fetch an opponent of the wrong league.
         StopRoutines();
     }
 }
 
 void CloudBattleSingleton::RequestTeamMatching(TeamModel& team) {
-    userId_ = local_credential::GetOrCreateLocalPlayerId();
-    team.playerId = userId_;
+    userId = local_credential::GetOrCreateLocalPlayerId();
+    team.playerId = userId;
     Start(TryRequestTeamMatching(team));
 }
 
@@ -60,7 +60,7 @@ Routine CloudBattleSingleton::TryRequestTeamMatching(TeamModel team) {
         co_await EndOfFrame();
     }
     LogInfo("HandShaking done, Waiting for Token");
-    while (!tokenCipher_) {
+    while (!tokenCipher) {
         co_await EndOfFrame();
     }
     if (IsConnecting()) {
@@ -68,20 +68,20 @@ Routine CloudBattleSingleton::TryRequestTeamMatching(TeamModel team) {
         package.Team = std::move(team);
         const std::string text = package.ToText();
         LogInfo("Matching: {}", text);
-        signalRConnection_->Send(teamhub::matching, tokenCipher_->Encrypt(text));
+        signalRConnection->Send(teamhub::matching, tokenCipher->Encrypt(text));
     }
 }
 
 void CloudBattleSingleton::Connect() {
-    userId_ = local_credential::GetOrCreateLocalPlayerId();
+    userId = local_credential::GetOrCreateLocalPlayerId();
     EnsureConnection();
 }
 
 void CloudBattleSingleton::EnsureConnection() {
-    if (signalRConnection_) {
+    if (signalRConnection) {
         return;
     }
-    tokenCipher_.reset();
+    tokenCipher.reset();
     try {
         Open(HubAddress());
     } catch (const std::runtime_error& error) {
@@ -91,51 +91,51 @@ void CloudBattleSingleton::EnsureConnection() {
 
 void CloudBattleSingleton::Open(const Url& url) {
     LogInfo("{}", url.ToString());
-    signalRConnection_ = std::make_shared<HubConnection>(TheServices().network, url);
-    signalRConnection_->onConnected = [this] { OnConnected(); };
-    signalRConnection_->onClosed = [this] { OnClosed(); };
-    signalRConnection_->onError = [](const std::string& error) { LogWarning("Error: {}", error); };
-    signalRConnection_->On(teamhub::helloAck, [this](const std::string& text) { OnHelloAck(text); });
-    signalRConnection_->On(teamhub::matchResult, [this](const std::string& text) { OnMatchResult(text); });
-    signalRConnection_->Start();
+    signalRConnection = std::make_shared<HubConnection>(TheServices().network, url);
+    signalRConnection->onConnected = [this] { OnConnected(); };
+    signalRConnection->onClosed = [this] { OnClosed(); };
+    signalRConnection->onError = [](const std::string& error) { LogWarning("Error: {}", error); };
+    signalRConnection->On(teamhub::helloAck, [this](const std::string& text) { OnHelloAck(text); });
+    signalRConnection->On(teamhub::matchResult, [this](const std::string& text) { OnMatchResult(text); });
+    signalRConnection->Start();
 }
 
 void CloudBattleSingleton::DisConnect() {
-    if (const auto connection = signalRConnection_) {
+    if (const auto connection = signalRConnection) {
         connection->Close();
     }
 }
 
 bool CloudBattleSingleton::IsConnecting() const {
-    return signalRConnection_ && signalRConnection_->CurrentState() == HubConnection::State::Connected;
+    return signalRConnection && signalRConnection->CurrentState() == HubConnection::State::Connected;
 }
 
 void CloudBattleSingleton::OnConnected() {
     LogInfo("Connected!");
-    if (!handshakeCipher_) {
+    if (!handshakeCipher) {
         const Settings& settings = TheServices().settings;
-        handshakeCipher_.emplace(settings.hub.passPhrase, settings.cipherSalt);
+        handshakeCipher.emplace(settings.hub.passPhrase, settings.cipherSalt);
     }
-    signalRConnection_->Send(teamhub::hello, handshakeCipher_->Encrypt(HelloPackage::ToText()));
+    signalRConnection->Send(teamhub::hello, handshakeCipher->Encrypt(HelloPackage::ToText()));
 }
 
 void CloudBattleSingleton::OnHelloAck(const std::string& argument) {
     // Neither the token nor its enciphered form is logged: every copy of the game has the pass phrase.
-    if (const auto token = handshakeCipher_->TryDecrypt(argument); token && !token->empty()) {
-        tokenCipher_.emplace(*token, TheServices().settings.cipherSalt);
+    if (const auto token = handshakeCipher->TryDecrypt(argument); token && !token->empty()) {
+        tokenCipher.emplace(*token, TheServices().settings.cipherSalt);
     } else {
         LogWarning("HelloAck Error");
     }
 }
 
 void CloudBattleSingleton::OnMatchResult(const std::string& argument) {
-    const auto text = tokenCipher_ ? tokenCipher_->TryDecrypt(argument) : std::nullopt;
+    const auto text = tokenCipher ? tokenCipher->TryDecrypt(argument) : std::nullopt;
     const auto team = text ? ReadPacketTeam(*text) : std::nullopt;
     if (!team) {
         return;
     }
     const TeamMatchingResultPackage package(*team);
-    for (const Handle<CloudMatchMaking>& match : std::vector(cloudMatchMakings_)) {
+    for (const Handle<CloudMatchMaking>& match : std::vector(cloudMatchMakings)) {
         if (match && match->IsRunning()) {
             match->OnResponse(package);
         }
@@ -144,7 +144,7 @@ void CloudBattleSingleton::OnMatchResult(const std::string& argument) {
 
 void CloudBattleSingleton::OnClosed() {
     LogInfo("Connection Closed");
-    signalRConnection_.reset();
+    signalRConnection.reset();
 }
 
 void CloudBattleSingleton::OnMessageDone(const HubMessage& message) {

@@ -39,11 +39,11 @@ private:
     void OnMatchResult(const std::string& argument);
     void OnClosed();
 
-    std::shared_ptr<HubConnection> signalRConnection_;
-    std::vector<Handle<CloudMatchMaking>> cloudMatchMakings_;
-    std::string userId_;
-    std::optional<StringCipher> handshakeCipher_;
-    std::optional<StringCipher> tokenCipher_; ///< Stands for `tokenId`, which is only ever used as its pass phrase.
+    std::shared_ptr<HubConnection> signalRConnection;
+    std::vector<Handle<CloudMatchMaking>> cloudMatchMakings;
+    std::string userId;
+    std::optional<StringCipher> handshakeCipher;
+    std::optional<StringCipher> tokenCipher; ///< Stands for `tokenId`, which is only ever used as its pass phrase.
 };
 
 } // namespace scrimo

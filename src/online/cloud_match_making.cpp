@@ -13,16 +13,16 @@ constexpr float closingSeconds = 1;
 } // namespace
 
 void CloudMatchMaking::OnEnable() {
-    client_ = CloudBattleSingleton::Instance();
-    client_->RegisterCloudMatchMaking(*this);
+    client = CloudBattleSingleton::Instance();
+    client->RegisterCloudMatchMaking(*this);
     RequestMatchMaking();
 }
 
 void CloudMatchMaking::OnDisable() {
-    closing_.Stop();
-    if (client_) {
-        client_->UnRegisterCloudMatchMaking(*this);
-        client_->DisConnect();
+    closing.Stop();
+    if (client) {
+        client->UnRegisterCloudMatchMaking(*this);
+        client->DisConnect();
     }
 }
 
@@ -37,14 +37,14 @@ void CloudMatchMaking::RequestMatchMaking() {
 }
 
 void CloudMatchMaking::OnResponse(const TeamMatchingResultPackage& package) {
-    if (closing_.IsRunning()) {
+    if (closing.IsRunning()) {
         return; // A repeated result must not lead to a second battle.
     }
     const std::string team = ToJson(package.Team);
     LogInfo("{}", team);
     prefs::SetString(GlobalPrefKey::StrOpponentTeam, team);
     onReceivedData.Raise();
-    closing_ = Start(Closing());
+    closing = Start(Closing());
 }
 
 Routine CloudMatchMaking::Closing() {

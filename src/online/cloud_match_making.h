@@ -26,8 +26,8 @@ public:
 private:
     Routine Closing();
 
-    Handle<CloudBattleSingleton> client_;
-    RoutineHandle closing_;
+    Handle<CloudBattleSingleton> client;
+    RoutineHandle closing;
 };
 
 } // namespace scrimo

@@ -27,26 +27,26 @@ class HouseAdCard final : public Component {
 public:
     void OnFrame() override {
         HouseAd& ad = TheServices().houseAd;
-        if (ad.IsShowing() && !card_) {
-            card_ = Object().AddChild("Card", [this, &ad](SceneObject& card) { Build(card, ad); });
-        } else if (!ad.IsShowing() && card_) {
-            std::exchange(card_, nullptr)->Destroy();
+        if (ad.IsShowing() && !shownCard) {
+            shownCard = Object().AddChild("Card", [this, &ad](SceneObject& card) { Build(card, ad); });
+        } else if (!ad.IsShowing() && shownCard) {
+            std::exchange(shownCard, nullptr)->Destroy();
         }
-        if (card_) {
+        if (shownCard) {
             ShowCountdown(ad);
         }
     }
 
     /// Late, so that the screens below still see the ad and leave this press alone.
     void OnLateFrame() override {
-        if (card_ && PerWorld<Input>().Pressed("Back")) {
+        if (shownCard && PerWorld<Input>().Pressed("Back")) {
             TheServices().houseAd.Dismiss();
         }
     }
 
 private:
     void Build(SceneObject& card, HouseAd& ad) {
-        const Advert& advert = adverts[shown_++ % std::size(adverts)];
+        const Advert& advert = adverts[shownCount++ % std::size(adverts)];
         PlaceAt(card, place::Fill());
         kit::Veil(card, 0.9f);
         SceneObject& panel = kit::Panel(card, "Panel", place::Sized(880, 500), kit::Tone::Night).Object();
@@ -55,10 +55,10 @@ private:
 
         kit::Text(panel, ad.IsRewarded() ? "Watch to the end for your reward" : "A word from the islands",
                   place::At(anchor::bottomLeft, {32, 74}, {560, 34}), kit::text::small.Left());
-        progress_ = kit::Bar(panel, "Countdown", place::At(anchor::bottomLeft, {28, 34}, {570, 36}));
-        seconds_ = kit::Text(progress_->Object(), "", place::Fill(), kit::text::small);
-        skip_ = AddDismissButton(panel, {"Skip", "next", kit::Tone::Dusk});
-        close_ = AddDismissButton(panel, {"Close", "check", kit::Tone::Gold});
+        progress = kit::Bar(panel, "Countdown", place::At(anchor::bottomLeft, {28, 34}, {570, 36}));
+        secondsLabel = kit::Text(progress->Object(), "", place::Fill(), kit::text::small);
+        skipButton = AddDismissButton(panel, {"Skip", "next", kit::Tone::Dusk});
+        closeButton = AddDismissButton(panel, {"Close", "check", kit::Tone::Gold});
     }
 
     static void AddPoster(SceneObject& poster, const Advert& advert) {
@@ -81,18 +81,18 @@ private:
 
     void ShowCountdown(const HouseAd& ad) {
         const float left = ad.SecondsLeft();
-        progress_->SetValue(1 - left / HouseAd::countdownSeconds);
-        seconds_->SetText(left > 0 ? std::to_string(CeilToInt(left)) : "Thank you!");
-        skip_->SetActive(left > 0);
-        close_->SetActive(left <= 0);
+        progress->SetValue(1 - left / HouseAd::countdownSeconds);
+        secondsLabel->SetText(left > 0 ? std::to_string(CeilToInt(left)) : "Thank you!");
+        skipButton->SetActive(left > 0);
+        closeButton->SetActive(left <= 0);
     }
 
-    std::size_t shown_ = 0;
-    Handle<SceneObject> card_;
-    Handle<Slider> progress_;
-    Handle<Label> seconds_;
-    Handle<SceneObject> skip_;
-    Handle<SceneObject> close_;
+    std::size_t shownCount = 0;
+    Handle<SceneObject> shownCard;
+    Handle<Slider> progress;
+    Handle<Label> secondsLabel;
+    Handle<SceneObject> skipButton;
+    Handle<SceneObject> closeButton;
 };
 
 } // namespace

@@ -113,14 +113,14 @@ Routine UnlockNowChestSlotCommand::Action() {
 Routine OpenAndClaimFreeChestCommand::Action() {
     const std::optional<FreeChestType> freeChestType = ChosenFreeChest();
     bool isEarned = !isShowAdsFirst;
-    adsResult_.reset();
+    adsResult.reset();
     if (isShowAdsFirst && IsReady(freeChestType) &&
         TheServices().videos.Show(*this, "FreeChest" + EnumName(*freeChestType),
-                                  [this](ShowResult result) { adsResult_ = result; })) {
-        while (!adsResult_) {
+                                  [this](ShowResult result) { adsResult = result; })) {
+        while (!adsResult) {
             co_await NextFrame();
         }
-        isEarned = LogShowResult(*adsResult_);
+        isEarned = LogShowResult(*adsResult);
     }
     if (!isEarned || !IsReady(freeChestType)) {
         co_return Finish(std::nullopt);

@@ -75,7 +75,7 @@ public:
     Routine Action() override;
 
 private:
-    std::optional<ShowResult> adsResult_;
+    std::optional<ShowResult> adsResult;
 };
 
 /// Opens an owned chest: credits a draw, and leaves it under "StrLastOldChestModel".

@@ -62,9 +62,9 @@ Routine PlayOpenChestAnimationCommand::Action() {
 }
 
 Routine ShowItemsCommand::WaitForDone() {
-    isClickDone_ = false;
+    isClickDone = false;
     buttonDone->SetActive(true);
-    while (!isClickDone_) {
+    while (!isClickDone) {
         co_await NextFrame();
     }
     buttonDone->SetActive(false);
@@ -93,7 +93,7 @@ void ShowItemInChestSlotCommand::AddCurrencyCard(const Sprite& art, std::string 
 Routine ShowItemInChestOldCommand::Action() {
     EndReRolls();
     if (const auto chest = ExpectChest<ChestModel>(GlobalPrefKey::StrLastOldChestModel)) {
-        rerollCount_ = rerollsPerChest;
+        rerollCount = rerollsPerChest;
         ShowDraw(*chest);
         co_await WaitForDone();
     }
@@ -105,20 +105,20 @@ void ShowItemInChestOldCommand::ShowDraw(const ChestModel& chest) const {
     ItemListContainer->Clear();
     ItemListContainer->AddItems(chest.listItem);
     ItemListContainer->PopIn();
-    buttonReRoll->SetActive(rerollCount_ > 0 && TheServices().videos.IsReady());
+    buttonReRoll->SetActive(rerollCount > 0 && TheServices().videos.IsReady());
 }
 
 void ShowItemInChestOldCommand::ShowRewardedAdAndReRoll() {
     buttonReRoll->SetActive(false);
     TheServices().videos.Show(*this, "ReRollChest", [this](ShowResult result) {
-        if (result == ShowResult::Finished && rerollCount_ > 0) {
-            reroll_ = Start(ReRoll());
+        if (result == ShowResult::Finished && rerollCount > 0) {
+            reroll = Start(ReRoll());
         }
     });
 }
 
 Routine ShowItemInChestOldCommand::ReRoll() {
-    --rerollCount_;
+    --rerollCount;
     if (const std::optional<ChestModel> chest = OpenOldChestCommand::ReRoll()) {
         buttonDone->SetActive(false);
         ItemListContainer->Drop();
@@ -129,8 +129,8 @@ Routine ShowItemInChestOldCommand::ReRoll() {
 }
 
 void ShowItemInChestOldCommand::EndReRolls() {
-    rerollCount_ = 0;
-    reroll_.Stop();
+    rerollCount = 0;
+    reroll.Stop();
     buttonReRoll->SetActive(false);
 }
 
@@ -140,8 +140,8 @@ void ShowItemInChestOldCommand::OnDisable() {
 }
 
 void NewChestAlertCommand::OnCreate() {
-    chestStartPos_ = chest->Rect().Offset();
-    chestScale_ = chest->Object().LocalScale();
+    chestStartPos = chest->Rect().Offset();
+    chestScale = chest->Object().LocalScale();
 }
 
 Routine NewChestAlertCommand::Action() {
@@ -166,10 +166,10 @@ Routine NewChestAlertCommand::Announce() {
     panelChestAlert->SetActive(true);
     textNewChest->SetLocalScale(Vec3(1));
     chest->Object().SetLocalScale(Vec3(0));
-    chest->Rect().SetOffset(chestStartPos_);
+    chest->Rect().SetOffset(chestStartPos);
     co_await Seconds(alertDelay);
 
-    TweenScale(chest->Object(), Vec3(chestScale_.x), alertPopSeconds, {.ease = Ease::OutBack});
+    TweenScale(chest->Object(), Vec3(chestScale.x), alertPopSeconds, {.ease = Ease::OutBack});
     for (int left = FramesIn(alertStaySeconds); left > 0 && !PerWorld<Input>().AnyPressed(); --left) {
         co_await NextFrame();
     }

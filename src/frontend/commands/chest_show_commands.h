@@ -31,7 +31,7 @@ public:
     Handle<ChestCardList> ItemListContainer;
     Handle<SceneObject> buttonDone; ///< Shown while the command waits for it.
 
-    void OnClickDone() { isClickDone_ = true; }
+    void OnClickDone() { isClickDone = true; }
 
     void OnDisable() override { buttonDone->SetActive(false); }
 
@@ -39,7 +39,7 @@ protected:
     Routine WaitForDone();
 
 private:
-    bool isClickDone_ = false;
+    bool isClickDone = false;
 };
 
 /// The cards, gold and gems of the chest that was last claimed.
@@ -71,8 +71,8 @@ private:
     Routine ReRoll();
     void EndReRolls();
 
-    int rerollCount_ = 0; ///< Those that are left.
-    RoutineHandle reroll_;
+    int rerollCount = 0; ///< Those that are left.
+    RoutineHandle reroll;
 };
 
 /// Announces a chest that the player has just received, and flies it to where it is kept.
@@ -92,8 +92,8 @@ public:
 private:
     Routine Announce();
 
-    Vec2 chestStartPos_{};
-    Vec3 chestScale_{};
+    Vec2 chestStartPos{};
+    Vec3 chestScale{};
 };
 
 } // namespace scrimo

@@ -60,7 +60,7 @@ void CardShopButton::BuyCard() {
 }
 
 void CardShopUI::OnEnable() {
-    lastCardList_ = prefs::GetRecord<LastCardList>(GlobalPrefKey::StrLastCardList).value_or(LastCardList{});
+    lastCardList = prefs::GetRecord<LastCardList>(GlobalPrefKey::StrLastCardList).value_or(LastCardList{});
     if (prefs::GetString(GlobalPrefKey::StrLastShopRefreshDate) == Today()) {
         RefreshOldCard();
     } else {
@@ -79,7 +79,7 @@ std::optional<CardModel> CardShopUI::DrawCard(CardType type) const {
         return std::nullopt;
     }
     CardModel card = KvUtilRand::TakeRandom1(source);
-    for (int draws = 1; draws < mostDraws && lastCardList_.IsContain(card.cardId); ++draws) {
+    for (int draws = 1; draws < mostDraws && lastCardList.IsContain(card.cardId); ++draws) {
         card = KvUtilRand::TakeRandom1(source);
     }
     return card;
@@ -95,13 +95,13 @@ void CardShopUI::RefreshCard() {
         button->SetCard({.cardId = card->cardId, .cardCost = GetCardCost(card->rarity)});
         offers.listCardShopModel.push_back(button->model);
     }
-    lastCardList_ = std::move(offers);
-    prefs::SetRecord(GlobalPrefKey::StrLastCardList, lastCardList_);
+    lastCardList = std::move(offers);
+    prefs::SetRecord(GlobalPrefKey::StrLastCardList, lastCardList);
     prefs::SetString(GlobalPrefKey::StrLastShopRefreshDate, Today());
 }
 
 void CardShopUI::RefreshOldCard() {
-    const std::vector<CardShopItemModel>& offers = lastCardList_.listCardShopModel;
+    const std::vector<CardShopItemModel>& offers = lastCardList.listCardShopModel;
     if (offers.size() < listCardShopButton.size() || !std::ranges::all_of(offers, IsUsable)) {
         return RefreshCard();
     }
@@ -111,13 +111,13 @@ void CardShopUI::RefreshOldCard() {
 }
 
 void CardShopUI::UpdatePrefCardAmount(const CardShopItemModel& itemModel) {
-    std::vector<CardShopItemModel>& offers = lastCardList_.listCardShopModel;
+    std::vector<CardShopItemModel>& offers = lastCardList.listCardShopModel;
     for (std::size_t index = 0; index < std::min(offers.size(), listCardShopButton.size()); ++index) {
         if (&listCardShopButton[index]->model == &itemModel) {
             offers[index].curCardAmount = itemModel.curCardAmount;
         }
     }
-    prefs::SetRecord(GlobalPrefKey::StrLastCardList, lastCardList_);
+    prefs::SetRecord(GlobalPrefKey::StrLastCardList, lastCardList);
 }
 
 } // namespace scrimo

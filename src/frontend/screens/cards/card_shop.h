@@ -53,7 +53,7 @@ public:
 private:
     std::optional<CardModel> DrawCard(CardType type) const;
 
-    LastCardList lastCardList_;
+    LastCardList lastCardList;
 };
 
 } // namespace scrimo

@@ -44,12 +44,12 @@ void CharacterUpgrade::SkillView::Show(const std::string& skillId) const {
 }
 
 void CharacterUpgrade::SelectCharacter(std::string id) {
-    cardId_ = std::move(id);
+    cardId = std::move(id);
     Redraw(TheProfile());
 }
 
 void CharacterUpgrade::Redraw(UserGameModel& /*profile*/) {
-    if (const CardModel* card = cardId_.empty() ? nullptr : ExpectOwnCard(cardId_)) {
+    if (const CardModel* card = cardId.empty() ? nullptr : ExpectOwnCard(cardId)) {
         RefreshView(*card);
     }
 }
@@ -72,7 +72,7 @@ void CharacterUpgrade::RefreshView(const CardModel& cardModel) const {
 }
 
 void CharacterUpgrade::Upgrade(std::string CharacterModel::*cardOfHero) const {
-    if (const CharacterModel* hero = CharacterLookup::Instance().GetCharacterModel(cardId_)) {
+    if (const CharacterModel* hero = CharacterLookup::Instance().GetCharacterModel(cardId)) {
         (TheProfile().UpgradeCard(hero->*cardOfHero) ? eventUpgraded : eventNotEnoughGold).Raise();
     }
 }

@@ -46,7 +46,7 @@ public:
     void UpgradeSkill1() const { Upgrade(&CharacterModel::skill1Id); }
     void UpgradeSkill2() const { Upgrade(&CharacterModel::skill2Id); }
     /// Forgets the hero.
-    void OnClose() { cardId_.clear(); }
+    void OnClose() { cardId.clear(); }
     void RefreshView(const CardModel& cardModel) const;
 
 protected:
@@ -55,7 +55,7 @@ protected:
 private:
     void Upgrade(std::string CharacterModel::*cardOfHero) const;
 
-    std::string cardId_;
+    std::string cardId;
 };
 
 } // namespace scrimo

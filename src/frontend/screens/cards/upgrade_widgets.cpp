@@ -49,7 +49,7 @@ void UpgradeCharIcon::RefreshView(const CardModel& cardModel) const {
 }
 
 void UICardUpgradeShortCut::SetCurrentGold(int gold) {
-    currentGold_ = gold;
+    currentGold = gold;
     buttonLevelup->SetInteractable(CardModel::NextLevelUpgradeGoldRequire(level) < gold);
 }
 

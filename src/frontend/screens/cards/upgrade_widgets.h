@@ -41,7 +41,7 @@ public:
     int level = 1;
     int amount = 0;
 
-    int CurrentGold() const { return currentGold_; }
+    int CurrentGold() const { return currentGold; }
     /// The button is live while the gold is more than the next level's price.
     void SetCurrentGold(int gold);
     void SetCard(std::string id);
@@ -52,7 +52,7 @@ public:
     void LevelUp();
 
 private:
-    int currentGold_ = 0;
+    int currentGold = 0;
 };
 
 } // namespace scrimo

@@ -47,24 +47,25 @@ void PanelShopArenaChestButton::OnClickButton() const {
 void PanelBuyChestShopConfirm::OnEnable() {
     AccountObserver::OnEnable();
     const std::string name = prefs::GetString(GlobalPrefKey::StrSelectShopChestType);
-    type_ = ParseEnum<ChestType>(name);
-    if (!type_) {
+    offeredType = ParseEnum<ChestType>(name);
+    if (!offeredType) {
         LogError("PanelBuyChestShopConfirm:{}",
                  name.empty() ? "StrSelectShopChestType is null or empty" : "Unknow chesteType " + name);
         return eventError.Raise();
     }
-    chestPrice->SetTargetPrice(ChestPrice(*type_));
-    summary.Show(ArenaLookup::Instance().GetChestSlotRewardFromArena(TheProfile().GetCurrentArena().arenaId, *type_));
+    chestPrice->SetTargetPrice(ChestPrice(*offeredType));
+    summary.Show(
+        ArenaLookup::Instance().GetChestSlotRewardFromArena(TheProfile().GetCurrentArena().arenaId, *offeredType));
 }
 
 void PanelBuyChestShopConfirm::OnClickBuyChest() {
-    isOrdered_ = chestPrice->IsEnough();
-    (isOrdered_ ? eventBuyChestComplete : eventNotEnoughDiamond).Raise();
+    isOrdered = chestPrice->IsEnough();
+    (isOrdered ? eventBuyChestComplete : eventNotEnoughDiamond).Raise();
 }
 
 bool PanelBuyChestShopConfirm::TakePayment(ChestType type) {
     const int price = chestPrice->TargetPrice();
-    if (!std::exchange(isOrdered_, false) || type != type_ || TheProfile().diamondAmount < price) {
+    if (!std::exchange(isOrdered, false) || type != offeredType || TheProfile().diamondAmount < price) {
         return false;
     }
     TheProfile().RemoveDiamond(price);

@@ -66,14 +66,14 @@ public:
     bool TakePayment(ChestType type);
 
     void OnEnable() override;
-    void OnDisable() override { isOrdered_ = false; }
+    void OnDisable() override { isOrdered = false; }
 
 protected:
     void Redraw(UserGameModel& profile) override { chestPrice->SetCurrentPrice(profile.diamondAmount); }
 
 private:
-    std::optional<ChestType> type_;
-    bool isOrdered_ = false;
+    std::optional<ChestType> offeredType;
+    bool isOrdered = false;
 };
 
 } // namespace scrimo

@@ -16,13 +16,13 @@ constexpr float rerollSeconds = 1.5f;
 } // namespace
 
 void ChestPanel::OnCreate() {
-    std::ranges::transform(listTextChestType, listStrChestType_.begin(), [](Label* label) { return label->Text(); });
+    std::ranges::transform(listTextChestType, listStrChestType.begin(), [](Label* label) { return label->Text(); });
     AccountObserver::OnCreate();
 }
 
 void ChestPanel::OnEnable() {
-    rerollCount_ = 0;
-    if (step_ != Step::Moving) {
+    rerollCount = 0;
+    if (currentStep != Step::Moving) {
         Enter(Step::Idle);
     }
     AccountObserver::OnEnable();
@@ -32,7 +32,7 @@ void ChestPanel::Redraw(UserGameModel& profile) {
     textPriceBuy->SetCurrentPrice(profile.diamondAmount);
     for (std::size_t index = 0; index < chestCount; ++index) {
         const int count = profile.ChestCount(listChest[index]->chestType);
-        const std::string& name = listStrChestType_[index];
+        const std::string& name = listStrChestType[index];
         listTextChestType[index]->SetText(count > 0 ? fmt::format("{} ({})", name, count) : name);
         listTextChestType[index]->opacity = count > 0 ? 1 : unownedOpacity;
     }
@@ -42,26 +42,26 @@ void ChestPanel::Redraw(UserGameModel& profile) {
 void ChestPanel::CheckChestCount() const {
     const bool isOwned = TheProfile().ChestCount(Front().chestType) > 0;
     textPriceBuy->SetTargetPrice(ChestPrice(Front().chestType));
-    buttonOpen->SetActive(step_ == Step::Idle && isOwned);
-    buttonBuy->SetActive(step_ == Step::Idle && !isOwned);
-    buttonChestRate->SetActive(step_ == Step::Idle);
+    buttonOpen->SetActive(currentStep == Step::Idle && isOwned);
+    buttonBuy->SetActive(currentStep == Step::Idle && !isOwned);
+    buttonChestRate->SetActive(currentStep == Step::Idle);
 }
 
 void ChestPanel::Enter(Step step) {
-    step_ = step;
+    currentStep = step;
     const bool isOpening = step == Step::Opening || step == Step::Showing;
     for (std::size_t index = 0; index < chestCount; ++index) {
         listChest[index]->Object().SetActive(!isOpening || index == currentChestIndex);
         listTextChestType[index]->Object().SetActive(!isOpening);
     }
     buttonOk->SetActive(step == Step::Showing);
-    buttonReRoll->SetActive(step == Step::Showing && rerollCount_ < rerollsPerVisit && TheServices().videos.IsReady());
+    buttonReRoll->SetActive(step == Step::Showing && rerollCount < rerollsPerVisit && TheServices().videos.IsReady());
     CheckChestCount();
     eventOpeningChanged.Raise(isOpening);
 }
 
 void ChestPanel::SelectChest(const ChestTag& selectChest) {
-    if (step_ != Step::Idle || &selectChest == &Front()) {
+    if (currentStep != Step::Idle || &selectChest == &Front()) {
         return;
     }
     const std::size_t turn = selectChest.Position().x < Front().Position().x ? 1 : chestCount - 1;
@@ -120,37 +120,37 @@ void ChestPanel::ShowChestRate() const {
 }
 
 void ChestPanel::OpenChest() {
-    if (step_ == Step::Idle && TheProfile().ChestCount(Front().chestType) > 0) {
+    if (currentStep == Step::Idle && TheProfile().ChestCount(Front().chestType) > 0) {
         Enter(Step::Opening);
         Front().Require<Animator>().SetTrigger("IsOpen");
     }
 }
 
 void ChestPanel::ShowItemInChest() {
-    if (step_ != Step::Opening) {
+    if (currentStep != Step::Opening) {
         return;
     }
     const ChestModel* chest = ChestItemLookup::Instance().GetRandomChest(Front().chestType);
-    listItemInChest_ = chest != nullptr ? KvUtilRand::Shuffle(chest->listItem) : std::vector<ItemInChest>();
+    listItemInChest = chest != nullptr ? KvUtilRand::Shuffle(chest->listItem) : std::vector<ItemInChest>();
     ItemListContainer->Clear();
-    ItemListContainer->AddItems(listItemInChest_);
+    ItemListContainer->AddItems(listItemInChest);
     ItemListContainer->PopIn();
     Enter(Step::Showing);
 }
 
 void ChestPanel::ShowRewardedAdAndReRoll() {
-    if (step_ != Step::Showing || rerollCount_ >= rerollsPerVisit) {
+    if (currentStep != Step::Showing || rerollCount >= rerollsPerVisit) {
         return;
     }
     TheServices().videos.Show(*this, "ReRollChest", [this](ShowResult result) {
-        if (result == ShowResult::Finished && step_ == Step::Showing) {
+        if (result == ShowResult::Finished && currentStep == Step::Showing) {
             Start(ReRoll());
         }
     });
 }
 
 Routine ChestPanel::ReRoll() {
-    ++rerollCount_;
+    ++rerollCount;
     ItemListContainer->Drop();
     Enter(Step::Opening);
     co_await Seconds(rerollSeconds);
@@ -158,18 +158,18 @@ Routine ChestPanel::ReRoll() {
 }
 
 void ChestPanel::ChestItemListDone() {
-    if (step_ != Step::Showing) {
+    if (currentStep != Step::Showing) {
         return;
     }
     UserGameModel& profile = TheProfile();
-    for (const ItemInChest& item : listItemInChest_) {
+    for (const ItemInChest& item : listItemInChest) {
         profile.AddItem(item.cardId, item.quantity);
     }
     profile.RemoveChest(Front().chestType);
     ItemListContainer->Clear();
     Front().Require<Animator>().SetTrigger("IsReAppear");
     Enter(Step::Idle);
-    if (rerollCount_ == 0) {
+    if (rerollCount == 0) {
         Scrimo3Main::Instance().ShowIntersitial();
     }
 }

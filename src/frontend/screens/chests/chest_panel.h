@@ -61,10 +61,10 @@ private:
     void MoveComplete();
     Routine ReRoll();
 
-    Step step_ = Step::Idle;
-    std::array<std::string, chestCount> listStrChestType_;
-    std::vector<ItemInChest> listItemInChest_;
-    int rerollCount_ = 0;
+    Step currentStep = Step::Idle;
+    std::array<std::string, chestCount> listStrChestType;
+    std::vector<ItemInChest> listItemInChest;
+    int rerollCount = 0;
 };
 
 } // namespace scrimo

@@ -78,12 +78,12 @@ void ChestSlotUI::ClickSlot() {
 }
 
 void PanelUnlockChestSlot::OnEnable() {
-    slotIndex_ = prefs::GetInt(GlobalPrefKey::IntSelectChestSlot, -1);
+    slotIndex = prefs::GetInt(GlobalPrefKey::IntSelectChestSlot, -1);
     if (const ChestSlot* slot = Slot()) {
         summary.Show(*slot);
         textUnlockDuration->SetText(CountdownText(slot->unlockDuration));
     } else {
-        LogError("PanelUnlockChestSlot invalid slotIndex {}", slotIndex_);
+        LogError("PanelUnlockChestSlot invalid slotIndex {}", slotIndex);
     }
 }
 

@@ -51,10 +51,10 @@ public:
     void OnEnable() override;
 
 protected:
-    const ChestSlot* Slot() const { return FindChestSlot(slotIndex_); }
+    const ChestSlot* Slot() const { return FindChestSlot(slotIndex); }
 
 private:
-    int slotIndex_ = -1;
+    int slotIndex = -1;
 };
 
 /// The dialog that opens the selected slot at once: for gems, or for nothing when its timer has run out meanwhile.
