@@ -20,11 +20,15 @@ protected:
 
     /// The rivals lose their health again and again, so the outcome does not hang on the balance of the heroes.
     void Win() {
+        const PlayerControl& hero = *PlayerControl::listAllPlayer().front();
         driver.RunUntil(
             [&] {
                 for (PlayerControl* fighter : PlayerControl::listAllPlayer()) {
                     if (fighter->hitObject->m_team != 0) {
-                        fighter->hitObject->TakeDamage({.damage = 10'000, .damageFrom = DamageFrom::DEAD_FLOOR});
+                        fighter->hitObject->TakeDamage({.damage = 10'000,
+                                                        .attacker = hero.Object(),
+                                                        .attackerInCharge = hero.Object(),
+                                                        .damageFrom = DamageFrom::EXPLODE});
                     }
                 }
                 return world.scenes.Active().Name() == "ArenaResult";
@@ -74,8 +78,9 @@ TEST(ShopJourney, OffersAndTimersLastThroughARestartAndOffersChangeAtMidnight) {
     const LastCardList firstDay = offers();
     const CardShopItemModel bought = firstDay.listCardShopModel[1];
 
-    startAt(lateEvening + std::chrono::minutes(5)); // The first game was given no chance to quit.
-    game->Run("until text Arcade\nwait 1\ntap ShopTab\nuntil text Sold 1\nuntil text \"3h 55min\" 1\ntap Offer1\nwait 1");
+    startAt(lateEvening + std::chrono::seconds(330)); // The first game was given no chance to quit.
+    game->Run(
+        "until text Arcade\nwait 1\ntap ShopTab\nuntil text Sold 1\nuntil text \"3h 54min\" 1\ntap Offer1\nwait 1");
     EXPECT_EQ(ToJson(offers()), ToJson(firstDay));
     EXPECT_EQ(TheProfile().goldAmount, 10'000 - bought.cardCost);
     EXPECT_EQ(TheProfile().GetCardById(bought.cardId)->collectedAmount, 1);

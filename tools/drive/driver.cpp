@@ -4,6 +4,7 @@
 #include "drive/battle_state.h"
 #include "drive/steps.h"
 #include "engine/render/screen.h"
+#include "services/services.h"
 
 #include <sstream>
 
@@ -16,6 +17,12 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), world_(opt
     world_.Get<BattleState>();
     StartGame(world_, {.dataFolder = options_.dataFolder.empty() ? scratch_.Path().string() : options_.dataFolder,
                        .settingsFile = options_.settingsFile});
+    if (Services& services = world_.Get<Services>(); !services.settings.hub.host.empty()) {
+        // A hub in another process keeps real time, so frames do too while a connection is open.
+        world_.Schedule(Phase::Services, [&network = services.network] {
+            network.Wait(std::chrono::milliseconds(1000 / framesPerSecond));
+        });
+    }
 }
 
 void Driver::Run(std::istream& script, const std::string& name) {
