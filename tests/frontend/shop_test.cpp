@@ -38,7 +38,8 @@ TEST_F(Shop, OfTwoOffersOfOneCardTheOneBoughtIsSoldOnce) {
 
 TEST_F(Shop, StoredOffersThatCannotBeUsedAreDrawnAnew) {
     const CardShopItemModel fine{"TagloSlash"};
-    for (const auto& stored : {std::vector{fine, fine}, {fine, fine, fine, {"Nobody"}}, {fine, fine, fine, {"Vosk", -5}}}) {
+    for (const auto& stored :
+         {std::vector{fine, fine}, {fine, fine, fine, {"Nobody"}}, {fine, fine, fine, {"Vosk", -5}}}) {
         VisitWith(stored);
         ASSERT_EQ(Offers().size(), 4u);
         for (const CardShopItemModel& offer : Offers()) {
@@ -79,7 +80,8 @@ TEST_F(Shop, TwoClicksInOneFrameBuyOneArenaChest) {
 
 TEST_F(Shop, AFreeChestPaysOnceAndOnlyAfterItsWholeVideo) {
     std::vector<AnalyticsValue> placements;
-    TheServices().analytics.eventReported.Bind([&](const auto& event) { placements.push_back(event.parameters.at("placement")); });
+    TheServices().analytics.eventReported.Bind(
+        [&](const auto& event) { placements.push_back(event.parameters.at("placement")); });
     world.wallClock.Set(WallTime(std::chrono::days(40'000)));
     driver.Run("wait 0.1\ntap FreeDiamondWithAds\nwait 1\nkey Escape\nwait 0.5");
     EXPECT_EQ(profile.diamondAmount, 30);
@@ -92,7 +94,13 @@ TEST_F(Shop, AFreeChestPaysOnceAndOnlyAfterItsWholeVideo) {
     Expect("Not ready yet!");
     Expect("8h 59min");
     EXPECT_EQ(profile.diamondAmount, 35);
-    EXPECT_THAT(placements, testing::AllOf(testing::SizeIs(2), testing::Each(AnalyticsValue("FreeChestFreeDiamondWithAds"))));
+    EXPECT_THAT(placements,
+                testing::AllOf(testing::SizeIs(2), testing::Each(AnalyticsValue("FreeChestFreeDiamondWithAds"))));
+
+    TheServices().settings.ads.enabled = false;
+    driver.Run("wait 1.5\ntap FreeGoldWithAds");
+    Expect("No video is ready!");
+    EXPECT_EQ(profile.goldAmount, 300);
 
     const UserGameModel before = profile;
     driver.Run("wait 1.5\ntap FreeSkill\ntap FreeSkill");

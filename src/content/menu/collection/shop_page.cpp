@@ -7,6 +7,7 @@
 #include "frontend/screens/chests/chest_buttons.h"
 #include "frontend/screens/notices.h"
 #include "frontend/screens/wallet/wallet.h"
+#include "services/services.h"
 
 namespace scrimo {
 namespace {
@@ -83,9 +84,16 @@ void AddFreeChest(const MenuFrame& menu, SceneObject& shelf, const FreeChestOffe
     chest.panelClaim->Add<Throb>().amount = 0.04f;
     button.onClick.Bind(chest, &PanelFreeChestButton::OnClickButton);
 
-    Claim<OpenAndClaimFreeChestCommand>(menu, [&](auto& command) { command.isShowAdsFirst = offer.needsVideo; })
-        .Open(claimedChestPath)
-        .On(chest.eventFreeChestReady);
+    CommandSender& noVideo = Chain(tile).Say("No video is ready!").Sender();
+    const auto setUp = [&](OpenAndClaimFreeChestCommand& command) {
+        command.isShowAdsFirst = offer.needsVideo;
+        command.eventNothingClaimed.Bind(noVideo, [&noVideo, &command] {
+            if (command.isShowAdsFirst && !TheServices().videos.IsReady()) {
+                noVideo.Send();
+            }
+        });
+    };
+    Claim<OpenAndClaimFreeChestCommand>(menu, setUp).Open(claimedChestPath).On(chest.eventFreeChestReady);
     Chain(tile).Say("Not ready yet!").On(chest.eventFreeChestNotAvailable);
 }
 
