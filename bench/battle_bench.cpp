@@ -1,9 +1,9 @@
 #include "core/tables/character_lookup.h"
 #include "drive/computer_battle.h"
+#include "timings.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <map>
 #include <thread>
 
@@ -167,13 +167,10 @@ void BattleFrame(benchmark::State& state) {
             }
             battle.emplace(lineUp, FirstSeed() + nextHero);
         }
-        const auto start = std::chrono::steady_clock::now();
-        battle->GetWorld().Step();
-        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        state.SetIterationTime(frames.back());
+        frames.push_back(MillisecondsFor([&] { battle->GetWorld().Step(); }));
+        state.SetIterationTime(frames.back() / 1000);
     }
-    std::ranges::sort(frames);
-    state.counters["p99_ms"] = 1000 * frames[frames.size() * 99 / 100];
+    state.counters["p99_ms"] = Percentile(frames, 99);
 }
 BENCHMARK(BattleFrame)
     ->ArgName("fighters")

@@ -1,11 +1,12 @@
 #include "core/records/prefs.h"
 #include "core/records/team_model.h"
+#include "drive/computer_battle.h"
 #include "drive/driver.h"
 #include "engine/render/display.h"
 #include "engine/render/effects/particle_system.h"
+#include "timings.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace scrimo {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 TeamModel ComputerTeam(int number, std::initializer_list<const char*> heroes) {
     TeamModel team;
     for (const char* hero : heroes) {
-        team.listCharacter.push_back({.player = "AI", .characterName = hero, .team = number, .isAI = true});
+        team.listCharacter.push_back(drive::ComputerFighter(hero, number));
     }
     return team;
 }
@@ -35,14 +36,12 @@ void DrawBattle(benchmark::State& state, const std::string& scene) {
     int mostCalls = 0;
     for ([[maybe_unused]] auto picture : state) {
         world.Step(2);
-        const auto start = std::chrono::steady_clock::now();
-        mostCalls = std::max(mostCalls, display.Draw(world));
-        display.Present();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(MillisecondsFor([&] {
+            mostCalls = std::max(mostCalls, display.Draw(world));
+            display.Present();
+        }));
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["median_ms"] = Median(milliseconds);
     state.counters["most_calls"] = mostCalls;
 }
 BENCHMARK_CAPTURE(DrawBattle, temple, "Pvp")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);

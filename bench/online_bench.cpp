@@ -1,6 +1,7 @@
 #include "core/profile/user_account_model.h"
 #include "drive/driver.h"
 #include "online/cloud_match_making.h"
+#include "timings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,6 @@ namespace {
 /// A match with the game's own hub, from the first request of a fresh game: at most 20 frames from connect to result,
 /// none of which costs more than 3 ms.
 void MatchOnLoopback(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     std::vector<double> worstFrames;
     double frames = 0;
     for ([[maybe_unused]] auto match : state) {
@@ -22,19 +22,17 @@ void MatchOnLoopback(benchmark::State& state) {
         state.ResumeTiming();
 
         bool isMatched = false;
-        Clock::duration worst{};
-        Clock::time_point start = Clock::now();
-        CreateObject("Matching").Add<CloudMatchMaking>().onReceivedData.Bind([&] { isMatched = true; });
+        // The request leaves with the making of the component, which is a part of the first frame's cost.
+        double request = MillisecondsFor(
+            [&] { CreateObject("Matching").Add<CloudMatchMaking>().onReceivedData.Bind([&] { isMatched = true; }); });
+        double worst = 0;
         for (; !isMatched; ++frames) {
-            driver.GetWorld().Step();
-            const Clock::time_point now = Clock::now();
-            worst = std::max(worst, now - std::exchange(start, now));
+            worst = std::max(worst, std::exchange(request, 0) + MillisecondsFor([&] { driver.GetWorld().Step(); }));
         }
-        worstFrames.push_back(std::chrono::duration<double, std::milli>(worst).count());
+        worstFrames.push_back(worst);
     }
-    std::ranges::sort(worstFrames);
     state.counters["frames"] = {frames, benchmark::Counter::kAvgIterations};
-    state.counters["worst_frame_ms"] = worstFrames[worstFrames.size() / 2];
+    state.counters["worst_frame_ms"] = Median(worstFrames);
 }
 BENCHMARK(MatchOnLoopback)->Iterations(9)->Unit(benchmark::kMillisecond);
 

@@ -5,18 +5,15 @@
 #include "core/tables/skill_lookup.h"
 #include "core/util/kv_util_rand.h"
 #include "core/util/text.h"
+#include "engine/asset/parse_number.h"
 #include "frontend/screens/cards/upgrade_widgets.h"
-
-#include <charconv>
 
 namespace scrimo {
 
 void TestGenChestSlot::SetArenaIndex(std::string_view strIndex) {
-    int index = 0;
-    const char* const last = strIndex.data() + strIndex.size();
-    const auto [end, error] = std::from_chars(strIndex.data(), last, index);
-    if (error == std::errc{} && end == last && KvUtilRand::IsSaveIndex(ArenaLookup::Instance().listArena, index)) {
-        maxArenaIndex = index;
+    const auto index = ParseNumber<int>(strIndex);
+    if (index && KvUtilRand::IsSaveIndex(ArenaLookup::Instance().listArena, *index)) {
+        maxArenaIndex = *index;
     }
 }
 
@@ -65,7 +62,8 @@ UICardUpgradeShortCut& TestGenChestSlot::CreateCard(const std::string& cardId) c
 
 int TestGenChestSlot::CardFoundInArena(const std::string& id) {
     const auto& arenas = ArenaLookup::Instance().listArena;
-    const auto first = std::ranges::find_if(arenas, [&](const ArenaModel& arena) { return std::ranges::count(arena.listDropCardId, id) > 0; });
+    const auto first = std::ranges::find_if(
+        arenas, [&](const ArenaModel& arena) { return std::ranges::count(arena.listDropCardId, id) > 0; });
     return first != arenas.end() ? static_cast<int>(first - arenas.begin()) : -1;
 }
 
@@ -79,7 +77,8 @@ void TestGenChestSlot::Test() const {
         for (const ItemInChest& item : slot.chestModel.listItem) {
             items += fmt::format("{} {} ", item.cardId, item.quantity);
             cards += item.quantity;
-            if (const auto total = std::ranges::find(totals, item.cardId, &ItemInChest::cardId); total != totals.end()) {
+            if (const auto total = std::ranges::find(totals, item.cardId, &ItemInChest::cardId);
+                total != totals.end()) {
                 total->quantity += item.quantity;
             } else {
                 totals.push_back(item);

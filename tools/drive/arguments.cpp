@@ -1,6 +1,7 @@
 #include "drive/arguments.h"
 
-#include <charconv>
+#include "engine/asset/parse_number.h"
+
 #include <cmath>
 #include <fmt/core.h>
 #include <utility>
@@ -34,14 +35,12 @@ std::string Arguments::Word(std::string_view what) {
 
 double Arguments::Number(std::string_view what) {
     const std::string word = Word(what);
-    const char* const last = word.data() + word.size();
-    double number = 0;
-    const auto [end, error] = std::from_chars(word.data() + (word.starts_with('+') ? 1 : 0), last, number);
+    const auto number = ParseNumber<double>(word);
     // Bounded, so that no clock overflows: this is some three thousand years.
-    if (error != std::errc{} || end != last || !(std::abs(number) < 1e11)) {
+    if (!number || std::abs(*number) >= 1e11) {
         throw StepError(fmt::format("'{}' is not {}", word, what));
     }
-    return number;
+    return *number;
 }
 
 float Arguments::Duration() {

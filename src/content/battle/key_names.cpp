@@ -31,10 +31,11 @@ std::string ShortName(std::string_view name) {
     return name.starts_with(keypad) ? "Num" + std::string(name.substr(keypad.size())) : std::string(name);
 }
 
-/// The first key and the first part of a gamepad in a list of bindings.
+/// The first key and the first part of a gamepad in a list of bindings, or in a lone one.
 ControlNames FirstOf(const AssetNode& bindings) {
     ControlNames names;
-    for (const std::string& binding : bindings.As<std::vector<std::string>>()) {
+    for (const AssetNode& entry : bindings.IsScalar() ? std::span(&bindings, 1) : bindings.Items()) {
+        const std::string& binding = entry.Text();
         const bool isGamepad = binding.starts_with("Pad1 ") || binding.starts_with("Pad2 ");
         if (std::string& name = isGamepad ? names.gamepad : names.key; name.empty()) {
             name = ShortName(isGamepad ? binding.substr(binding.find(' ') + 1) : binding);

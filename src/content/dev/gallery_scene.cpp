@@ -3,6 +3,7 @@
 #include "content/dev/gallery_widgets.h"
 #include "content/effects/effect_kit.h"
 #include "content/fighters/show_figure.h"
+#include "content/kit/theme.h"
 #include "content/stages/stages.h"
 #include "content/startup/startup_scenes.h"
 #include "core/tables/character_lookup.h"
@@ -14,9 +15,6 @@
 
 namespace scrimo {
 namespace {
-
-constexpr Color mint = Color::Hex(0x3DDC97);
-constexpr Color sky = Color::Hex(0x4CC3FF);
 
 /// Brings on one hero after another, each for a cheer.
 class Parade final : public Component {
@@ -40,7 +38,7 @@ private:
     SceneObject& BringOn(const std::string& model) {
         return Object().AddChild("Figure", [model](SceneObject& figure) {
             AddShowFigure(figure, model);
-            figure.Require<BlobShadow>().marker = sky;
+            figure.Require<BlobShadow>().marker = kit::sky;
         });
     }
 };
@@ -60,7 +58,7 @@ void Sights(SceneObject& sights) {
     wisp.Add<Wisp>();
     wisp.Add<LensFlare>().size = 1.4f;
     auto& trail = wisp.Add<Trail>();
-    trail.material.color = mint;
+    trail.material.color = kit::mint;
     trail.width = 0.16f;
     trail.seconds = 0.5f;
 
@@ -81,7 +79,7 @@ void Sights(SceneObject& sights) {
     coil.SetLocalPosition({-0.9f, 2.5f, 1});
     auto& beam = coil.Add<Beam>();
     beam.target = coil.AddChild("Tip", [](SceneObject& tip) { tip.SetLocalPosition({2, 0, 0}); });
-    beam.material.color = sky;
+    beam.material.color = kit::sky;
     beam.width = 0.13f;
     beam.jitter = 0.14f;
 }

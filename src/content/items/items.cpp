@@ -5,6 +5,7 @@
 #include "battle/items/items.h"
 #include "battle/items/orbs.h"
 #include "content/effects/effect_kit.h"
+#include "content/kit/theme.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/blob_shadow.h"
@@ -193,9 +194,9 @@ Template items::Banana() { return {"Banana", BananaRecipe}; }
 Template items::BananaPeel() { return {"BananaPeel", PeelRecipe}; }
 Template items::GasCanister() { return {"GasCanister", CanisterRecipe}; }
 
-Template items::HealthOrb() { return OrbTemplate<OrbHealth>("HealthOrb", Color::Hex(0x3DDC97)); }
-Template items::ManaOrb() { return OrbTemplate<OrbMana>("ManaOrb", Color::Hex(0x4CC3FF)); }
-Template items::GoldOrb() { return OrbTemplate<OrbGold>("GoldOrb", Color::Hex(0xFFC53D)); }
+Template items::HealthOrb() { return OrbTemplate<OrbHealth>("HealthOrb", kit::mint); }
+Template items::ManaOrb() { return OrbTemplate<OrbMana>("ManaOrb", kit::sky); }
+Template items::GoldOrb() { return OrbTemplate<OrbGold>("GoldOrb", kit::gold); }
 
 SceneObject& AddResetFloor(Scene& scene, Vec3 centre, Vec3 size) {
     return AddFloor<ResetFloor>(scene, "ResetFloor", centre, size);

@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "content/menu/collection/pieces.h"
 #include "content/menu/menu_scenes.h"
 #include "content/stages/stages.h"
 #include "content/startup/startup_scenes.h"
@@ -14,12 +15,6 @@ using namespace kit;
 
 constexpr Vec2 heroButtonSize{108, 128};
 constexpr std::array slotTones{Tone::Sky, Tone::Dusk, Tone::Dusk};
-
-Tone ToneOf(Rarity rarity) {
-    if (rarity == Rarity::LEGENDARY)
-        return Tone::Gold;
-    return rarity == Rarity::EPIC ? Tone::Rose : Tone::Sky;
-}
 
 /// Offers the team that the player had in this league last time.
 class LastTeamOffer final : public Component {

@@ -1,6 +1,7 @@
 #include "engine/asset/asset_node.h"
 
-#include <charconv>
+#include "engine/asset/parse_number.h"
+
 #include <fmt/core.h>
 #include <fstream>
 #include <sstream>
@@ -64,13 +65,11 @@ namespace {
 using Kind = YamlConverter::Kind;
 
 template <class Number> void ReadNumber(const AssetNode& node, Number& value, std::string_view expected) {
-    std::string_view text = node.Text();
-    text.remove_prefix(text.starts_with('+') ? 1 : 0);
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc{} || end != last || !std::isfinite(value)) {
+    const auto number = ParseNumber<Number>(node.Text());
+    if (!number) {
         node.Fail(fmt::format("'{}' is not {}", node.Text(), expected));
     }
+    value = *number;
 }
 
 template <glm::length_t Size> void ReadVector(const AssetNode& node, glm::vec<Size, float>& value) {

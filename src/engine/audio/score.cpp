@@ -1,9 +1,9 @@
 #include "engine/audio/score.h"
 
 #include "engine/asset/assets.h"
+#include "engine/asset/parse_number.h"
 #include "engine/audio/pitch.h"
 
-#include <charconv>
 #include <fmt/core.h>
 #include <sstream>
 
@@ -26,9 +26,8 @@ int ReadDrum(std::string_view name, const AssetNode& where) {
 }
 
 int ReadLength(std::string_view text, const AssetNode& where) {
-    int length = 0;
-    const char* const last = text.data() + text.size();
-    if (std::from_chars(text.data(), last, length).ptr != last || length < 1 || length > Score::stepsPerBar) {
+    const int length = ParseNumber<int>(text).value_or(0);
+    if (length < 1 || length > Score::stepsPerBar) {
         where.Fail(fmt::format("'{}' is not the length of a note", text));
     }
     return length;

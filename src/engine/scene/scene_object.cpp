@@ -109,7 +109,9 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::DestroyAfter(float seconds) {
-    world_.routines_.Call(*this, seconds, 0, [this] { Destroy(); });
+    // The call belongs to a component, so that a return to a pool cancels it like any other.
+    struct Fuse final : Component {};
+    GetOrAdd<Fuse>().After(seconds, [this] { Destroy(); });
 }
 
 void SceneObject::NotifyDestroyed() {

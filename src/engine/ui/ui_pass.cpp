@@ -1,5 +1,6 @@
 #include "engine/ui/ui_pass.h"
 
+#include "engine/render/passes/shaders.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/paint/atlas.h"
@@ -11,31 +12,6 @@ namespace scrimo {
 namespace {
 
 constexpr float secondsForNewPictures = 0.01f;
-
-constexpr std::string_view vertexShader = R"(
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 texel;
-layout(location = 2) in vec4 pigment;
-uniform vec3 scales; // From pixels to clip space, and from texels to the page.
-out vec2 place;
-out vec4 color;
-void main() {
-    gl_Position = vec4(position * scales.xy - 1.0, 0.0, 1.0);
-    place = texel * scales.z;
-    color = pigment;
-})";
-
-constexpr std::string_view texturedShader = R"(
-uniform sampler2D page;
-in highp vec2 place;
-in vec4 color;
-out vec4 result;
-void main() { result = texture(page, place) * color; })";
-
-constexpr std::string_view plainShader = R"(
-in vec4 color;
-out vec4 result;
-void main() { result = color; })";
 
 /// Two rings, so that it shows on light and on dark.
 void PaintSelection(Painter& painter, const Area& bounds) {
@@ -76,8 +52,8 @@ void PaintCanvases(World& world, Painter& painter, DrawList& list) {
 struct UiPass::Resources {
     using Vertex = DrawList::Vertex;
 
-    gl::Program textured{vertexShader, texturedShader};
-    gl::Program plain{vertexShader, plainShader};
+    gl::Program textured = LoadProgram("interface", "#define TEXTURED\n");
+    gl::Program plain = LoadProgram("interface");
     gl::Geometry geometry{sizeof(Vertex),
                           {{2, GL_FLOAT, offsetof(Vertex, position)},
                            {2, GL_FLOAT, offsetof(Vertex, texel)},
@@ -101,10 +77,10 @@ int UiPass::Draw(World& world, ModelPainter& models, bool spreadsNewPictures) {
     PaintCanvases(world, painter, list);
 
     const Screen& screen = world.Get<Screen>();
-    const Vec3 scales(2.0f / Vec2(screen.width, screen.height), 1.0f / Atlas::pageSize);
+    const Vec4 scales(2.0f / Vec2(screen.width, screen.height), Vec2(1.0f / Atlas::pageSize));
     for (const gl::Program* program : {&textured, &plain}) {
         program->Use();
-        glUniform3fv(program->Uniform("scales"), 1, &scales.x);
+        Set(*program, "scales", scales);
     }
     geometry.SetVertices(std::as_bytes(list.Vertices()));
     geometry.SetIndices(list.Indices());

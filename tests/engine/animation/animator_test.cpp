@@ -240,6 +240,7 @@ TEST_F(AnimatorTest, AMistakeInTheFileIsNamedWithItsLine) {
              {"Lid.move: [0, 1, 0]", "from: wide", ":12: 'wide' leads back to itself"},
              {"Knocks > 0", "Knock > 0", ":13: there is no parameter 'Knock'"},
              {"Knocks > 0", "Knocks > few", ":13: 'few' is not a number"},
+             {"Knocks > 0", "Knocks > nan", ":13: 'nan' is not a number"},
              {"not in Busy", "not in Lazy", ":13: nothing is tagged 'Lazy'"},
              {"{to: Roll, when: Kick}", "ways", ":19: there are no exits called 'ways'"},
              {"tags: [Busy]", "tags: [Busy]\n    like: Open", ":22: 'Open' leads back to itself"},

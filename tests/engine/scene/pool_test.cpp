@@ -26,6 +26,7 @@ TEST_F(PoolTest, AReturnedObjectIsHandedOutAgainAsIfNew) {
     SceneObject& first = pool.Spawn(spark, {1, 0, 0}, {}, &CreateObject("Holder"));
     auto& diary = *first.GetInChildren<Diary>();
     diary.After(0.1f, [&diary] { diary.entries.emplace_back("late call"); });
+    first.DestroyAfter(0.1f);
     first.SetLocalScale(Vec3(5));
     pool.Despawn(first);
     pool.Despawn(first);
@@ -34,7 +35,9 @@ TEST_F(PoolTest, AReturnedObjectIsHandedOutAgainAsIfNew) {
 
     EXPECT_EQ(&pool.Spawn(spark, {2, 0, 0}), &first);
     EXPECT_NE(&pool.Spawn(spark), &first);
+    const Handle<SceneObject> reused = first;
     world.RunFor(1);
+    ASSERT_TRUE(reused);
     EXPECT_EQ(first.Parent(), nullptr);
     EXPECT_EQ(first.LocalScale(), Vec3(1));
     EXPECT_THAT(diary.entries, ElementsAre("enable at 1", "spawned", "despawned", "disable", "enable at 2", "spawned"));

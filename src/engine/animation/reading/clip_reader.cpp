@@ -1,6 +1,7 @@
 #include "engine/animation/reading/clip_reader.h"
 
-#include <charconv>
+#include "engine/asset/parse_number.h"
+
 #include <fmt/core.h>
 
 namespace scrimo {
@@ -8,13 +9,11 @@ namespace {
 
 /// The frame under which an entry stands.
 float FrameOf(const AssetNode& entry) {
-    const std::string& text = entry.Key();
-    unsigned frame = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frame);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        entry.Fail(fmt::format("'{}' is not a frame", text));
+    const auto frame = ParseNumber<unsigned>(entry.Key());
+    if (!frame) {
+        entry.Fail(fmt::format("'{}' is not a frame", entry.Key()));
     }
-    return static_cast<float>(frame);
+    return static_cast<float>(*frame);
 }
 
 void SetEase(std::string_view name, const AssetNode& where, Clip::Key& key) {

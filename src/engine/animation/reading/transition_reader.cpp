@@ -1,6 +1,7 @@
 #include "engine/animation/reading/transition_reader.h"
 
-#include <charconv>
+#include "engine/asset/parse_number.h"
+
 #include <fmt/core.h>
 #include <map>
 
@@ -87,12 +88,11 @@ private:
     }
 
     static float ReadNumber(const std::string& text, const AssetNode& where) {
-        float number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc{} || end != text.data() + text.size()) {
+        const auto number = ParseNumber<float>(text);
+        if (!number) {
             where.Fail(fmt::format("'{}' is not a number", text));
         }
-        return number;
+        return *number;
     }
 
     NameHash ReadTag(const std::string& name, const AssetNode& where) const {

@@ -1,8 +1,8 @@
 #include "engine/render/effects/particle_system.h"
 
+#include "engine/math/random.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/model_renderer.h"
-#include "engine/render/noise.h"
 #include "engine/render/palette.h"
 
 namespace scrimo {
@@ -21,23 +21,23 @@ bool HasRunOut(const Emitter& emitter, double time) {
     return time > emitter.delay + (emitter.rate > 0 ? emitter.duration : 0);
 }
 
-float Within(Vec2 range, Noise& noise) { return noise.Between(range.x, range.y); }
+float Within(Vec2 range, Random& random) { return random.Range(range.x, range.y); }
 
 /// A direction at most that many degrees from +z.
-Vec3 InCone(float spread, Noise& noise) {
-    const float height = noise.Between(std::cos(Radians(spread)), 1);
-    const float angle = noise.Next() * 2 * pi;
+Vec3 InCone(float spread, Random& random) {
+    const float height = random.Range(std::cos(Radians(spread)), 1);
+    const float angle = random.Unit() * 2 * pi;
     return {Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(std::max(0.0f, 1 - height * height)), height};
 }
 
-Ray Launch(const Emitter& emitter, float radius, std::uint32_t seed, Noise& noise) {
+Ray Launch(const Emitter& emitter, float radius, std::uint32_t seed, Random& random) {
     // Successive seeds step round by the golden angle, so that even a few particles fill a circle evenly.
     const float angle = static_cast<float>(seed % 4181) * 2.39996f;
     const Vec3 level{std::cos(angle), 0, std::sin(angle)};
-    const Vec3 anywhere = InCone(180, noise);
-    const Vec3 ahead = InCone(emitter.spread, noise);
+    const Vec3 anywhere = InCone(180, random);
+    const Vec3 ahead = InCone(emitter.spread, random);
     const Vec3 upward{ahead.x, ahead.z, ahead.y};
-    const Vec3 shares{noise.Next(), noise.Next(), noise.Next()};
+    const Vec3 shares{random.Unit(), random.Unit(), random.Unit()};
     using enum Emitter::Source;
     switch (emitter.source) {
     case Ball:
@@ -173,9 +173,9 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
 }
 
 void ParticleSystem::Submit(DrawQueue& queue, const Emitter& emitter, const Birth& birth, Color tint) const {
-    Noise noise(birth.seed);
+    Random random(birth.seed);
     const auto age = static_cast<float>(time_ - birth.time);
-    const float progress = age / Within(emitter.life, noise);
+    const float progress = age / Within(emitter.life, random);
     if (progress >= 1) {
         return;
     }
@@ -183,24 +183,24 @@ void ParticleSystem::Submit(DrawQueue& queue, const Emitter& emitter, const Birt
     // Fans and rings keep their plane, however the object is turned.
     const bool keepsPlane = emitter.source == Emitter::Source::Fan || emitter.source == Emitter::Source::Ring;
     const Quat turn = keepsPlane ? Quat() : birth.rotation;
-    const Ray launch = Launch(emitter, shapeRadius.value_or(emitter.radius), birth.seed, noise);
-    const Vec3 push = turn * launch.direction * startSpeed.value_or(Within(emitter.speed, noise));
+    const Ray launch = Launch(emitter, shapeRadius.value_or(emitter.radius), birth.seed, random);
+    const Vec3 push = turn * launch.direction * startSpeed.value_or(Within(emitter.speed, random));
     const float slowing = std::exp(-emitter.drag * age);
     const float coasting = emitter.drag > 0 ? (1 - slowing) / emitter.drag : age;
     const Vec3 fall = axis::down * (emitter.gravity * age);
-    const float phase = noise.Next() * 2 * pi + age * 2;
+    const float phase = random.Unit() * 2 * pi + age * 2;
     const Vec3 offset = birth.rotation * emitter.at + turn * launch.origin + push * coasting +
                         (emitter.wind + fall / 2.0f) * age + Vec3(std::sin(phase), 0, std::cos(phase)) * emitter.sway;
     const Vec3 position = birth.origin + offset * scale;
 
-    const float pick = noise.Next() * static_cast<float>(emitter.colors.size());
+    const float pick = random.Unit() * static_cast<float>(emitter.colors.size());
     Color color = tint * (emitter.picksColor ? emitter.colors[static_cast<std::size_t>(pick)]
                                              : Gradient(emitter.colors, progress));
     color.a *= emitter.fade.Evaluate(progress);
     const Brush brush{emitter.picture, color, emitter.additive};
-    const Vec2 size = Vec2(1, emitter.stretch) * Within(emitter.size, noise) * emitter.grow.Evaluate(progress) * scale;
-    float roll = Within(emitter.roll, noise);
-    roll += Within(emitter.spin, noise) * age;
+    const Vec2 size = Vec2(1, emitter.stretch) * Within(emitter.size, random) * emitter.grow.Evaluate(progress) * scale;
+    float roll = Within(emitter.roll, random);
+    roll += Within(emitter.spin, random) * age;
 
     if (emitter.facing == Emitter::Facing::Ground) {
         queue.AddQuad(position, Yaw(roll) * axis::right * (size.x / 2), Yaw(roll) * axis::forward * (size.y / 2),

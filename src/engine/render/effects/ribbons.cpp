@@ -1,8 +1,8 @@
 #include "engine/render/effects/ribbons.h"
 
+#include "engine/math/random.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/model_renderer.h"
-#include "engine/render/noise.h"
 
 namespace scrimo {
 
@@ -42,11 +42,11 @@ void Beam::Submit(DrawQueue& queue) const {
     const float length = Distance(from, to);
     const int stretches = std::clamp(CeilToInt(length / pointSpacing), 1, mostStretches);
 
-    Noise noise(static_cast<std::uint32_t>(TheWorld().Frame() / framesPerZigzag + Serial()));
+    Random random(static_cast<std::uint64_t>(TheWorld().Frame() / framesPerZigzag) + Serial());
     std::vector<RibbonPoint> spine;
     for (int index = 0; index <= stretches; ++index) {
         const float along = static_cast<float>(index) / static_cast<float>(stretches);
-        const float swerve = index == 0 || index == stretches ? 0 : noise.Between(-jitter, jitter);
+        const float swerve = index == 0 || index == stretches ? 0 : random.Range(-jitter, jitter);
         const float throb = 1 + 0.14f * std::sin(along * length * 3 - EngineTime() * 35);
         spine.push_back({Lerp(from, to, along) + axis::up * swerve, width * throb, {}});
     }

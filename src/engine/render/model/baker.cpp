@@ -1,9 +1,9 @@
 #include "engine/render/model/baker.h"
 
 #include "engine/asset/assets.h"
+#include "engine/math/random.h"
 #include "engine/math/rotation.h"
 #include "engine/render/model/mesh_builder.h"
-#include "engine/render/noise.h"
 #include "engine/render/palette.h"
 
 namespace scrimo {
@@ -112,7 +112,7 @@ private:
                 placed.placement = context.placement * Compose({}, {}, {side == 0 ? 1 : -1, 1, 1}) * copy;
                 placed.swapsSides |= side == 1 && !context.isInMirror;
                 placed.isInMirror |= isMirrored;
-                placed.finish.brightness *= 1 + noise_.Between(-variation, variation);
+                placed.finish.brightness *= 1 + random_.Range(-variation, variation);
                 AddCopy(entry, std::move(placed));
             }
         }
@@ -191,7 +191,7 @@ private:
     const Model& model_;
     float refinement_;
     MeshBuilder builder_;
-    Noise noise_{1};
+    Random random_{1};
     bool isNewEntry_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/render/passes/edge_pass.h"
 
-#include "engine/render/passes/uniforms.h"
+#include "engine/render/passes/shaders.h"
 
 namespace scrimo {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/text/markup.h"
 
+#include "engine/asset/parse_number.h"
 #include "engine/ui/text/utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace scrimo {
@@ -39,14 +39,11 @@ std::optional<float> ParseScale(std::string_view value, float textSize) {
     const bool relative = value.starts_with('+') || value.starts_with('-');
     if (percent)
         value.remove_suffix(1);
-    if (value.starts_with('+'))
-        value.remove_prefix(1);
-    float number = 0;
-    const char* end = value.data() + value.size();
-    const auto parsed = std::from_chars(value.data(), end, number);
-    if (parsed.ec != std::errc{} || parsed.ptr != end)
+    const auto number = ParseNumber<float>(value);
+    if (!number) {
         return {};
-    const float scale = number / (percent ? 100 : textSize) + (relative ? 1.0f : 0.0f);
+    }
+    const float scale = *number / (percent ? 100 : textSize) + (relative ? 1.0f : 0.0f);
     if (!std::isfinite(scale))
         return {};
     return std::clamp(scale, smallestScale, largestScale);

@@ -1,4 +1,4 @@
-#include "engine/render/passes/uniforms.h"
+#include "engine/render/passes/shaders.h"
 
 #include "engine/asset/assets.h"
 
