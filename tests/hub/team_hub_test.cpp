@@ -3,6 +3,8 @@
 #include "online/packets.h"
 #include "services/loopback_server.h"
 #include "services/network/hub_connection.h"
+#include "support/mutation.h"
+#include "support/rounds.h"
 #include "support/sample_team.h"
 #include "support/world_test.h"
 
@@ -60,22 +62,23 @@ protected:
     std::string Match(const std::string& packet) {
         HubConnection client(network, url);
         std::optional<StringCipher> token;
-        std::string outcome;
+        std::optional<std::string> outcome;
         client.onConnected = [&] { client.Send("Hello", handshake.Encrypt("{}")); };
         client.onError = [&](const std::string& error) { outcome = error; };
         client.On("HelloAck", [&](const std::string& argument) {
             token.emplace(*tokens.insert(handshake.Decrypt(argument)).first, settings.cipherSalt);
             client.Send("Matching", token->Encrypt(packet));
         });
-        client.On("MatchResult",
-                  [&](const std::string& argument) { outcome = ReadPacketTeam(token->Decrypt(argument))->playerName; });
+        client.On("MatchResult", [&](const std::string& argument) {
+            outcome = ReadPacketTeam(token->Decrypt(argument)).value().playerName;
+        });
         client.Start();
         Eventually([&] {
             Poll();
             client.Poll();
-            return !outcome.empty();
+            return outcome.has_value();
         });
-        return outcome;
+        return outcome.value();
     }
 
     std::string Match(TeamModel team) { return Match(TeamMatchingResultPackage(std::move(team)).ToText()); }
@@ -140,6 +143,25 @@ TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {
         return socket->IsClosed();
     }));
     EXPECT_EQ(impatient.ClientCount(), 0u);
+}
+
+using HubStress = TeamHubTest;
+
+TEST_F(HubStress, SurvivesDamagedMessages) {
+    const std::string hello = Call("Hello", handshake.Encrypt("{}"));
+    const std::string packet = TeamMatchingResultPackage(SampleTeam("Ada")).ToText();
+    PlayRounds(1, [&](std::uint64_t seed) {
+        Random random(seed);
+        for (int turn = 0; turn < 50; ++turn) {
+            std::string records[] = {greeting, hello, Call("Matching", handshake.Encrypt(packet))};
+            std::string& record = records[random.Index(std::size(records))];
+            record = MutateJson(record.substr(0, record.size() - 1), random) + '\x1e';
+            SayUntilDropped(records[0] + records[1] + records[2] + "{\"type\":7}\x1e");
+            Match(MutateJson(packet, random));
+        }
+        Match(SampleTeam("Bo", 50));
+        EXPECT_EQ(Match(SampleTeam("Cy", 50)), "Bo");
+    });
 }
 
 } // namespace

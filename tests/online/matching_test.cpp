@@ -6,7 +6,9 @@
 #include "online/packets.h"
 #include "services/loopback_server.h"
 #include "services/services.h"
+#include "support/mutation.h"
 #include "support/profile_test.h"
+#include "support/rounds.h"
 #include "support/sample_team.h"
 
 namespace scrimo {
@@ -152,6 +154,49 @@ TEST_F(MatchingByHand, AfterAHangUpTheScreenWaitsAndANewTryWorks) {
     Say("HelloAck", helloAck);
     Say("MatchResult", ResultWith(SampleTeam("Ada")));
     EXPECT_EQ(events, "received ");
+}
+
+class MatchingStress : public MatchingByHand {
+protected:
+    /// Shows the screen, says all that a hub would, one text of it damaged, and hangs up.
+    void AnswerWithDamage(SceneObject& screen, Random& random) {
+        int untilDamage = random.Int(0, 8);
+        const auto pass = [&](const std::string& text) { return untilDamage-- == 0 ? MutateJson(text, random) : text; };
+        const auto call = [&](const char* method, const std::string& argument) {
+            return pass(fmt::format(R"({{"type":1,"target":"{}","arguments":["{}"]}})", method, argument)) + '\x1e';
+        };
+        negotiation = pass(soundNegotiation);
+        std::string said = pass("{}") + '\x1e';
+        said += call("HelloAck", helloAck);
+        said += call("MatchResult", token.Encrypt(untilDamage > 0 ? MutateJson(packet, random) : packet));
+
+        world.log.Clear();
+        screen.SetActive(true);
+        EXPECT_TRUE(RunUntil([&] {
+            for (const auto& socket : std::exchange(server.sockets, {})) {
+                socket->Send(said);
+            }
+            return world.log.Contains(LogLevel::Info, "Connection Closed");
+        }));
+        screen.SetActive(false);
+    }
+
+    std::string& negotiation = server.answers.at("/teamhub/negotiate").body;
+    const std::string soundNegotiation = negotiation;
+    const std::string packet = TeamMatchingResultPackage(SampleTeam("Ada")).ToText();
+};
+
+TEST_F(MatchingStress, TakesNoUnplayableTeamFromDamagedMessages) {
+    SceneObject& screen = ShowScreen().Object();
+    screen.SetActive(false);
+    PlayRounds(1, [&](std::uint64_t seed) {
+        Random random(seed);
+        for (int turn = 0; turn < 100; ++turn) {
+            AnswerWithDamage(screen, random);
+            EXPECT_TRUE(events.empty() || IsPlayableTeam(Opponent()));
+        }
+    });
+    EXPECT_THAT(events, HasSubstr("received"));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace scrimo {
 
 /// Repeats a step until it answers true. The limit only ends a test that would otherwise hang.
 inline bool Eventually(const std::function<bool()>& step) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!step()) {
         if (std::chrono::steady_clock::now() > limit) {
             return false;

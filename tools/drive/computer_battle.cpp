@@ -2,7 +2,9 @@
 
 #include "battle/logic/death_match_game_logic.h"
 #include "content/game.h"
+#include "core/records/admissions.h"
 #include "core/records/prefs.h"
+#include "core/tables/arcade_stage_lookup.h"
 #include "core/tables/character_lookup.h"
 #include "drive/newcomer.h"
 #include "fighters/names.h"
@@ -13,6 +15,7 @@ namespace scrimo::drive {
 namespace {
 
 constexpr float startUpLimit = 30;
+constexpr int arcadeTierCount = 3;
 
 /// Fills in the report of the fighter on its object.
 class Observer final : public Component {
@@ -48,8 +51,8 @@ private:
     float idleTime_ = 0;
 };
 
-/// Stores the line-up as the menu would, for either mode.
-void HandOver(const std::vector<PlayerInGame>& lineUp) {
+/// Stores the line-up as the menu would, for any mode.
+void HandOver(const std::vector<PlayerInGame>& lineUp, Random random) {
     PVPModel match;
     for (const PlayerInGame& slot : lineUp) {
         (slot.team == 0 ? match.pvpTeam1 : match.pvpTeam2).listCharacter.push_back(slot);
@@ -57,6 +60,11 @@ void HandOver(const std::vector<PlayerInGame>& lineUp) {
     prefs::SetRecord(GlobalPrefKey::PVPModel, match);
     prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.listCharacter = lineUp});
     prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
+
+    ArcadeAdmission ticket{.difficultTier = random.Int(0, arcadeTierCount)};
+    const auto stages = ArcadeStageLookup::Instance().StagesOf(ticket.difficultTier);
+    ticket.randArcadeWaveIndex = static_cast<int>(random.Index(stages.size()));
+    prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ticket);
 }
 
 } // namespace
@@ -72,8 +80,8 @@ PlayerInGame NewcomerFighter(std::string hero, int team) {
 ComputerBattle::ComputerBattle(const std::vector<PlayerInGame>& lineUp, std::uint64_t seed, Mode mode)
     : world_(seed), fighterCount_(lineUp.size()) {
     world_.log.printFrom = LogLevel::Error;
-    StartGame(world_, {.scene = mode == Mode::Arena ? "Arena" : "DeathMatch"});
-    HandOver(lineUp);
+    StartGame(world_, {.scene = EnumName(mode)});
+    HandOver(lineUp, Random(seed));
     const auto haveEntered = [this] {
         logic_ = FindFirst<DeathMatchGameLogic>();
         return logic_ && logic_->listDeathMatchPlayer.size() == fighterCount_;

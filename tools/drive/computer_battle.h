@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/enums.h"
 #include "core/records/team_model.h"
 #include "engine/scene/world.h"
 
@@ -32,8 +33,10 @@ PlayerInGame NewcomerFighter(std::string hero, int team);
 /// A battle among computer fighters in the real scene, in a world of its own, for tests and benchmarks.
 class ComputerBattle {
 public:
-    /// The arena takes up to three fighters each of the teams 0 and 1.
-    enum class Mode { DeathMatch, Arena };
+    /// Each has a stage of its own. Arena and Pvp take up to three fighters each of the teams 0 and 1; the arcade takes
+    /// team 0 alone, against waves that the seed picks.
+    enum class Mode { DeathMatch, Arena, Pvp, Arcade };
+    BOOST_DESCRIBE_NESTED_ENUM(Mode, DeathMatch, Arena, Pvp, Arcade)
 
     static constexpr float timeLimit = 300;
 

@@ -1,0 +1,98 @@
+#include "stress/stress.h"
+
+#include "core/save/cloud_profile.h"
+#include "services/services.h"
+
+#include <atomic>
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace scrimo {
+namespace {
+
+constexpr int killsPerRound = 5;
+constexpr const char* witnessKey = "IntWitness";
+
+/// What the doomed process tells the test, through memory that they share.
+struct Progress {
+    std::atomic<int> frames = 0;
+    std::atomic<int> savedCount = 0;
+};
+
+/// Under a monkey's hands, it also raises a count in the profile and copies it into a preference in every frame. So
+/// most moments fall into a save, and a save that is torn or lost shows.
+[[noreturn]] void PlayUntilKilled(std::uint64_t seed, const std::string& folder, Progress& progress) noexcept {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    StressedGame game(seed, folder);
+    World& world = game.GetWorld();
+    world.Schedule(Phase::Services, [&] {
+        ++progress.frames;
+        progress.savedCount = TheServices().preferences.GetInt(witnessKey);
+    });
+    game.Run("until scene Menu");
+    world.Schedule(Phase::Animation, [] { TheServices().preferences.SetInt(witnessKey, ++TheProfile().countSetTeam); });
+    for (;;) {
+        game.Run("monkey 60");
+    }
+}
+
+/// Returns the count that was certainly saved.
+int PlayAndKill(const std::string& folder, int frames, Random& random) {
+    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Progress& progress = *new (shared) Progress;
+    const std::uint64_t seed = random.Bits();
+    const pid_t game = fork();
+    if (game < 0) {
+        throw std::runtime_error("no process could be started");
+    }
+    if (game == 0) {
+        PlayUntilKilled(seed, folder, progress);
+    }
+
+    int status = 0;
+    bool hasEnded = false;
+    do {
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 20'000)));
+        hasEnded = waitpid(game, &status, WNOHANG) == game;
+    } while (!hasEnded && progress.frames < frames);
+    if (!hasEnded) {
+        kill(game, SIGKILL);
+        waitpid(game, &status, 0);
+    }
+    EXPECT_TRUE(testing::KilledBySignal(SIGKILL)(status)) << "the game ended by itself";
+
+    const int savedCount = progress.savedCount;
+    munmap(shared, sizeof(Progress));
+    return savedCount;
+}
+
+TEST(KillStress, TheNextStartLoadsAWholeProfile) {
+    PlayRounds(1, [](std::uint64_t seed) {
+        const TemporaryFolder folder;
+        std::string player;
+        for (int turn = 0; turn < killsPerRound; ++turn) {
+            // The first falls into the very first start, while the files are being made.
+            Random random(seed * killsPerRound + turn);
+            const int savedCount = PlayAndKill(folder.Path(), turn == 0 ? 0 : random.Int(0, 400), random);
+
+            StressedGame game(seed, folder.Path());
+            const int witness = TheServices().preferences.GetInt(witnessKey);
+            EXPECT_GE(witness, savedCount);
+            EXPECT_EQ(PerWorld<CloudProfile>().Load().value_or(UserGameModel{}).countSetTeam, witness);
+
+            game.Run("until scene Menu\nwait 1\nexpect /errors == []\nexpect /cloud/gameDataUnreadable1 == null");
+            EXPECT_GE(TheProfile().countSetTeam, witness);
+            EXPECT_TRUE(player.empty() || player == TheProfile().userId);
+            player = TheProfile().userId;
+            TheServices().preferences.SetInt(witnessKey, TheProfile().countSetTeam);
+            game.Quit();
+        }
+    });
+}
+
+} // namespace
+} // namespace scrimo
