@@ -111,9 +111,9 @@ TEST_F(Utilities, TheLoaderFindsTemplatesAndPicturesByName) {
     auto& loader = ResourceLoader::Instance();
     EXPECT_EQ(loader.LoadTemplateFromResource("Pebble")->name, "Pebble");
     EXPECT_EQ(loader.LoadTemplateFromResource("Boulder"), nullptr);
-    EXPECT_TRUE(loader.LoadTexture("icons/sword"));
-    EXPECT_FALSE(loader.LoadSprite("icons/sword.svg")) << "only the file name counts";
-    EXPECT_THAT(loader.dictSprite, ElementsAre(testing::Key("sword")));
+    EXPECT_TRUE(loader.LoadTexture("icons/crown"));
+    EXPECT_FALSE(loader.LoadSprite("icons/crown.svg")) << "only the file name counts";
+    EXPECT_THAT(loader.dictSprite, ElementsAre(testing::Key("crown")));
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(AudioTest, EffectsFollowTheirDelayAndVolumeAndDoNotPileUp) {
 TEST_F(AudioTest, AnEmitterRepeatsOnlyWhileItIsShown) {
     Listen();
     SceneObject& flame = CreateObject("Flame");
-    flame.Add<SoundEmitter>("sfx_flame", 0.5f);
+    flame.Add<SoundEmitter>("sfx_gasLeak", 0.5f);
     world.RunFor(1.2f);
     flame.SetActive(false);
     world.RunFor(2);

@@ -41,7 +41,7 @@ TEST_F(Effects, ABurstFinishesOnceAndPlaysAgainWhenReactivated) {
 }
 
 TEST_F(Effects, AStreamStaysBoundedAndDrainsWhenItsEmissionIsOffOrItsParentStops) {
-    auto& parent = object.Add<ParticleSystem>("kit/sparkles");
+    auto& parent = object.Add<ParticleSystem>("kit/flame");
     auto& smoke = object.AddChild("Smoke").Add<ParticleSystem>("kit/smoke");
     world.RunFor(30);
     EXPECT_NEAR(smoke.ParticleCount(), 8, 1) << "four a second, for two seconds";
