@@ -86,7 +86,7 @@ Routine SkillCaster::Follow(std::function<bool()> step) {
 }
 
 Routine SkillCaster::FollowUntil(int stateId, float normalizedTime) {
-    return Follow([=, this] { return HasReached(stateId, normalizedTime); });
+    return Follow([=, this] { return HasPassed(stateId, normalizedTime); });
 }
 
 int SkillCaster::StateId() const { return playerControl->animator->GetInt(animParams::stateId); }
@@ -95,8 +95,8 @@ float SkillCaster::NormalizedTime() const { return playerControl->animator->GetF
 
 float SkillCaster::SpecialDoDamage() const { return playerControl->animator->GetFloat(animCurves::specialDoDamage); }
 
-bool SkillCaster::HasReached(int stateId, float normalizedTime) const {
-    return StateId() == stateId && NormalizedTime() >= normalizedTime;
+bool SkillCaster::HasPassed(int stateId, float normalizedTime) const {
+    return StateId() == stateId && NormalizedTime() > normalizedTime;
 }
 
 } // namespace scrimo

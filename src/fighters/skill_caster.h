@@ -61,7 +61,7 @@ protected:
     int StateId() const;
     float NormalizedTime() const;
     float SpecialDoDamage() const;
-    bool HasReached(int stateId, float normalizedTime) const;
+    bool HasPassed(int stateId, float normalizedTime) const;
 
 private:
     Routine CastingSkillProcess();

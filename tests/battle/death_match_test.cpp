@@ -50,6 +50,16 @@ TEST_F(DeathMatch, FightersAreBuiltFromTheirSlotsAndHeldForASecond) {
     EXPECT_EQ(Begin("DeathMatch").listDeathMatchPlayer.size(), 4u);
 }
 
+TEST_F(DeathMatch, ALevelFarBelowZeroStillGivesALivingFighterWhoseBlowsHurt) {
+    PlayerInGame slot = Slot("AI", "Korvu", 0, -100);
+    slot.skill1Level = -100;
+    HandOver({slot});
+    Begin("DeathMatch");
+    EXPECT_FALSE(Fighter(0).IsDie());
+    EXPECT_GT(Fighter(0).attack, 0);
+    EXPECT_GT(Fighter(0).slotSkill.at(0)->skillDamage, 0);
+}
+
 TEST_F(DeathMatch, ABadLineUpLogsOneErrorAndTheDefaultOneFights) {
     for (const char* stored :
          {"{\"listCharacter\":[", "[]", "{}", R"({"listCharacter":[{"characterName":"Nobody"}]})"}) {

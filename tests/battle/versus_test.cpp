@@ -71,6 +71,17 @@ TEST_F(Versus, LeagueAndTicketDecideWhoPlaysAndAtWhichLevel) {
     }
 }
 
+TEST_F(Versus, AFighterBeyondTheLastSpawnPointStartsOnTheFirst) {
+    prefs::SetRecord(GlobalPrefKey::PVPModel,
+                     PVPModel{.leagueName = "STANDARD",
+                              .pvpTeam1 = {.listCharacter = {Slot("Player1", "Korvu", 0)}},
+                              .pvpTeam2 = {.listCharacter = std::vector(4, Slot("AI", "Vosk", 1))}});
+    driver.Run("scene Pvp\nwait 0.5");
+    const auto& points = FindFirst<PVPGameLogic>()->listSpawnpoint;
+    EXPECT_THAT(Fighter(3).Position(), IsNear(points.at(5), 0.1f));
+    EXPECT_THAT(Fighter(4).Position(), IsNear(points.front(), 0.1f));
+}
+
 TEST_F(Versus, OneDeathDecidesAndTheResultIsStored) {
     for (const auto& [scene, league, winner] :
          {std::tuple{"Pvp", "STANDARD", 0}, {"Pvp", "BRAWL", 1}, {"Arena", "ARENA", 0}}) {

@@ -91,6 +91,12 @@ TEST_F(CasterTest, FeatherMailTurnsHitsIntoHealthUntilItIsFullOrOld) {
     world.RunFor(4.8f);
     EXPECT_FLOAT_EQ(costOfAHit(), -12);
     EXPECT_FLOAT_EQ(costOfAHit(), 30);
+
+    Cast(quillor, 1);
+    world.RunFor(1);
+    quillor.hitObject->TakeDamage({.damage = 300, .damageFrom = DamageFrom::DEAD_FLOOR});
+    Jab(quillor, 30);
+    EXPECT_TRUE(quillor.IsDie()) << "it does not raise the dead";
 }
 
 TEST_F(CasterTest, TheSparkHurtsItsCasterOnAGuardBreakingHitBox) {
@@ -140,6 +146,14 @@ TEST_F(CasterTest, AHangingFireballIsTakenAwayWithItsCast) {
     const auto& fireball = Await<BasicEnergyBallLF>();
     caster.StopSkill();
     EXPECT_FALSE(fireball.IsRunning());
+}
+
+TEST_F(CasterTest, AFireballHitsAnEnemyWhomItTouchedBeforeItsLaunch) {
+    PlayerControl& vosk = Enter({.hero = "Vosk"});
+    const PlayerControl& enemy = Enemy({1.2f, 0, 0});
+    Cast(vosk, 1);
+    world.RunFor(2);
+    EXPECT_FLOAT_EQ(DamageTaken(enemy), strength);
 }
 
 TEST_F(CasterTest, TheWornGlaiveComesBackAfterItsThrow) {

@@ -22,13 +22,13 @@ private:
     TaskStatus Pursue() override {
         const Vec3 offset = Flat(ToTarget());
         const bool isNear = Length(offset) < stopDistance;
-        animationW_ = isNear ? std::max(animationW_ - easingRate * frameTime, 0.0f) : 1;
-        const Vec3 step = Normalized(offset) * animationW_;
+        animationW = isNear ? std::max(animationW - easingRate * frameTime, 0.0f) : 1;
+        const Vec3 step = Normalized(offset) * animationW;
         Go(step);
         return isNear && IsZero(step) ? Success : Running;
     }
 
-    float animationW_ = 0; ///< The share of its speed; it carries over from run to run.
+    float animationW = 0; ///< The share of its speed; it carries over from run to run.
 };
 
 /// Circles the target until it is behind it, and leaves the fighter walking.
@@ -56,13 +56,13 @@ private:
 /// in the way or the time is up.
 class SideViewApproach : public TargetTask {
 public:
-    SideViewApproach(StopBox defaultBox, bool isRunning)
-        : TargetTask(isRunning ? Needs::HitObject : Needs::Fighter), box(defaultBox), isRunning_(isRunning) {}
+    SideViewApproach(StopBox defaultBox, bool runs)
+        : TargetTask(runs ? Needs::HitObject : Needs::Fighter), box(defaultBox), isRunning(runs) {}
 
     StopBox box;
     float timeout = 3;
 
-    void OnEnd() final { Stop(isRunning_); }
+    void OnEnd() final { Stop(isRunning); }
 
 protected:
     void DescribeMore(TaskSettings& settings) override { box.Describe(settings.Field("timeout", timeout)); }
@@ -71,18 +71,18 @@ private:
     /// The way to go in this tick; none once the fighter has arrived.
     virtual std::optional<Vec3> NextStep(Vec3 offset) = 0;
 
-    void Begin() final { curTimeout_ = 0; }
+    void Begin() final { curTimeout = 0; }
     TaskStatus Pursue() final {
-        if (curTimeout_ >= timeout || IsTargetOut() || Fighter().isSick()) {
+        if (curTimeout >= timeout || IsTargetOut() || Fighter().isSick()) {
             return Failure;
         }
-        curTimeout_ += frameTime;
+        curTimeout += frameTime;
         const std::optional<Vec3> step = NextStep(ToTarget());
-        return step ? GoUnlessCliff(Normalized(*step), isRunning_) : Success;
+        return step ? GoUnlessCliff(Normalized(*step), isRunning) : Success;
     }
 
-    bool isRunning_;
-    float curTimeout_ = 0;
+    bool isRunning;
+    float curTimeout = 0;
 };
 
 class ActionFollowLF final : public SideViewApproach {
@@ -99,27 +99,29 @@ private:
 /// Goes round the target, and up to its back.
 class ActionFollowBackLF : public SideViewApproach {
 public:
-    explicit ActionFollowBackLF(bool isRunning = false) : SideViewApproach({.stopDistanceX = 1}, isRunning) {}
+    explicit ActionFollowBackLF(bool runs = false) : SideViewApproach({.stopDistanceX = 1}, runs) {}
 
     float backAngle = 45;
 
 private:
     static constexpr float berth = 3;
 
-    void DescribeMore(TaskSettings& settings) override { SideViewApproach::DescribeMore(settings.Field("backAngle", backAngle)); }
+    void DescribeMore(TaskSettings& settings) override {
+        SideViewApproach::DescribeMore(settings.Field("backAngle", backAngle));
+    }
 
     std::optional<Vec3> NextStep(Vec3 offset) override {
         if (IsFacedByTarget()) {
-            backWeight_ = 0;
+            backWeight = 0;
             return Vec3(Sign(offset.x), 0, std::abs(offset.z) < berth ? -offset.z : 0);
         }
         const Vec3 back = -Target().Forward();
         const bool isInCone = std::abs(LookAtMyEnemy::AngleAroundAxis(back, Flat(-offset), axis::up)) <= backAngle;
-        if (!isInCone && !box.Contains(offset) && backWeight_ <= 0) {
-            backWeight_ = 0;
+        if (!isInCone && !box.Contains(offset) && backWeight <= 0) {
+            backWeight = 0;
             return offset + back * berth;
         }
-        backWeight_ = isInCone ? 1 : backWeight_ - frameTime;
+        backWeight = isInCone ? 1 : backWeight - frameTime;
         if (!box.Contains(offset)) {
             return box.StepToward(offset);
         }
@@ -127,7 +129,7 @@ private:
         return std::nullopt;
     }
 
-    float backWeight_ = 0; ///< For how many more seconds it comes straight on, outside the cone behind the target.
+    float backWeight = 0; ///< For how many more seconds it comes straight on, outside the cone behind the target.
 };
 
 class ActionRunFollowBackLF final : public ActionFollowBackLF {
@@ -146,16 +148,18 @@ public:
     void OnEnd() override { Stop(true); }
 
 private:
-    void DescribeMore(TaskSettings& settings) override { box.Describe(settings.Field("followDuration", followDuration)); }
+    void DescribeMore(TaskSettings& settings) override {
+        box.Describe(settings.Field("followDuration", followDuration));
+    }
     void Begin() override {
-        stateTime_ = 0;
+        stateTime = 0;
         FaceAlongX(ToTarget());
     }
     TaskStatus Pursue() override {
-        if (stateTime_ >= followDuration || IsTargetOut() || Fighter().isSick()) {
+        if (stateTime >= followDuration || IsTargetOut() || Fighter().isSick()) {
             return Failure;
         }
-        stateTime_ += frameTime;
+        stateTime += frameTime;
         const Vec3 offset = ToTarget();
         const Vec3 heading = Normalized(Flat(offset));
         Go(heading);
@@ -170,7 +174,7 @@ private:
         return Running;
     }
 
-    float stateTime_ = 0;
+    float stateTime = 0;
 };
 
 class ActionLookatLF final : public TargetTask {
@@ -190,20 +194,20 @@ private:
 class ActionJumpForward final : public FighterTask {
 public:
     void OnStart() override {
-        curTimeout_ = 0;
+        curTimeout = 0;
         Fighter().DoJump();
     }
     TaskStatus OnTick() override {
         Go(Fighter().FacingDirection());
-        curTimeout_ += frameTime;
-        return curTimeout_ >= duration ? Success : Running;
+        curTimeout += frameTime;
+        return curTimeout >= duration ? Success : Running;
     }
     void OnEnd() override { Stop(); }
 
 private:
     static constexpr float duration = 1;
 
-    float curTimeout_ = 0;
+    float curTimeout = 0;
 };
 
 class ActionWaitTilGetup final : public FighterTask {
@@ -212,13 +216,13 @@ public:
 
     void Describe(TaskSettings& settings) override { settings.Field("waitTime", waitTime); }
     void OnStart() override {
-        curTime_ = 0;
+        curTime = 0;
         Stop();
     }
-    TaskStatus OnTick() override { return Fighter().isDownStill ? RunUpTo(curTime_, waitTime, Success) : Success; }
+    TaskStatus OnTick() override { return Fighter().isDownStill ? RunUpTo(curTime, waitTime, Success) : Success; }
 
 private:
-    float curTime_ = 0;
+    float curTime = 0;
 };
 
 } // namespace

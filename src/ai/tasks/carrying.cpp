@@ -2,6 +2,7 @@
 
 #include "ai/tasks/families.h"
 #include "ai/tasks/fighter_task.h"
+#include "core/util/handle_list.h"
 #include "core/util/kv_util_rand.h"
 #include "engine/physics/collider.h"
 #include "fighters/damage/hit_boxes.h"
@@ -55,28 +56,27 @@ private:
     void DescribeMore(TaskSettings& settings) override { settings.Field("timeout", timeout); }
     void Begin() override {
         const Vec3 reach = Fighter().attackCheckHit->selfCollider->WorldBounds().extents;
-        box_ = {.stopDistanceX = reach.x, .stopDistanceZ = reach.z};
-        curTimeout_ = 0;
-        targetPickup_ = Target().Get<PickupAbleObject>();
+        box = {.stopDistanceX = reach.x, .stopDistanceZ = reach.z};
+        curTimeout = 0;
+        targetPickup = Target().Get<PickupAbleObject>();
     }
     TaskStatus Pursue() override {
-        if (curTimeout_ >= timeout || Fighter().isSick() || !targetPickup_ || targetPickup_->hitObject->isDie()) {
+        if (curTimeout >= timeout || Fighter().isSick() || !targetPickup || targetPickup->hitObject->isDie()) {
             return Failure;
         }
         const ColliderCheckHit& attackBox = *Fighter().attackCheckHit;
-        const Vec3 offset = targetPickup_->Position() - attackBox.Position();
+        const Vec3 offset = targetPickup->Position() - attackBox.Position();
         FaceAlongX(offset);
-        if (std::ranges::count(attackBox.listStayTriggerCollider, targetPickup_->hitObject->selfCollider.Get(),
-                               &Handle<Collider>::Get) > 0) {
+        if (Holds(attackBox.listStayTriggerCollider, *targetPickup->hitObject->selfCollider)) {
             return Success;
         }
-        curTimeout_ += frameTime;
-        return GoUnlessCliff(box_.StepToward(offset));
+        curTimeout += frameTime;
+        return GoUnlessCliff(box.StepToward(offset));
     }
 
-    StopBox box_;
-    Handle<PickupAbleObject> targetPickup_;
-    float curTimeout_ = 0;
+    StopBox box;
+    Handle<PickupAbleObject> targetPickup;
+    float curTimeout = 0;
 };
 
 class ActionPickup final : public FighterTask {

@@ -48,7 +48,7 @@ protected:
 
 class FixedCombo : public LetterCombo {
 public:
-    explicit FixedCombo(std::string_view letters) : letters_(letters) {}
+    explicit FixedCombo(std::string_view combo) : letters(combo) {}
 
     void OnStart() override {
         isAttackStart = isAttackIsInterupted = false;
@@ -63,7 +63,7 @@ public:
 
 private:
     Routine Play() {
-        for (const char letter : letters_) {
+        for (const char letter : letters) {
             if (!Input(letter, true)) {
                 co_return;
             }
@@ -72,7 +72,7 @@ private:
         }
     }
 
-    std::string_view letters_;
+    std::string_view letters;
 };
 
 class ActionAttackCombo1 final : public FixedCombo {
@@ -98,65 +98,64 @@ public:
     }
     void OnLoad() override {
         LetterCombo::OnLoad();
-        delay_ = *delayAttack;
+        delay = *delayAttack;
         for (const char letter : *comboList) {
-            letters_ += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+            letters += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
         }
     }
     void OnStart() override {
-        curTime_ = 0;
-        isAttackStart = isAllCommandInput_ = false;
-        isAttackIsInterupted = letters_.empty();
-        if (letters_.empty()) {
+        curTime = 0;
+        isAttackStart = isAllCommandInput = false;
+        isAttackIsInterupted = letters.empty();
+        if (letters.empty()) {
             LogError("No ComboList in CustomComboAction{}", Fighter().Name());
         } else {
             Start(Play());
         }
     }
     TaskStatus OnTick() override {
-        if (isAttackIsInterupted || (isAllCommandInput_ && curTime_ >= comboTimeout)) {
+        if (isAttackIsInterupted || (isAllCommandInput && curTime >= comboTimeout)) {
             return Failure;
         }
-        if (isAllCommandInput_) {
+        if (isAllCommandInput) {
             if (isAttackStart && !Fighter().isAttacking) {
                 return Success;
             }
             // A dash that is still playing out is not the combo.
             isAttackStart |= Fighter().isAttacking && StateId() != stateIds::runPunch;
         }
-        curTime_ += frameTime;
+        curTime += frameTime;
         return Running;
     }
 
 private:
     Routine Play() {
-        if (delay_ > 0) {
-            co_await Seconds(delay_);
+        if (delay > 0) {
+            co_await Seconds(delay);
         }
-        for (std::size_t index = 0; index < letters_.size(); ++index) {
-            if (!Input(letters_[index], isStopWhenMissTarget)) {
+        for (std::size_t index = 0; index < letters.size(); ++index) {
+            if (!Input(letters[index], isStopWhenMissTarget)) {
                 co_return;
             }
-            isAllCommandInput_ |= index + 1 == letters_.size();
+            isAllCommandInput |= index + 1 == letters.size();
             co_await Seconds(comboStep);
         }
     }
 
-    std::string letters_;
-    float delay_ = 0;
-    float curTime_ = 0;
-    bool isAllCommandInput_ = false;
+    std::string letters;
+    float delay = 0;
+    float curTime = 0;
+    bool isAllCommandInput = false;
 };
 
 /// An uppercut that, when it has launched a fighter, is followed by a jump and blows in the air.
 class UppercutFollowUp : public FighterTask {
 public:
-    /// `jumpAt` is the progress of the uppercut.
-    explicit UppercutFollowUp(float jumpAt) : jumpAt_(jumpAt) {}
+    explicit UppercutFollowUp(float progress) : jumpAt(progress) {}
 
     void OnStart() final {
         curTime = 0;
-        hitPlayer_ = nullptr;
+        hitPlayer = nullptr;
         isStartUppercut = isStartJump = isAttackStart = false;
         Fighter().DoUppercut();
     }
@@ -186,10 +185,10 @@ private:
 
     void FollowUppercut() {
         isStartUppercut = true;
-        if (!hitPlayer_) {
-            hitPlayer_ = LaunchedVictim();
+        if (!hitPlayer) {
+            hitPlayer = LaunchedVictim();
         }
-        if (hitPlayer_ && !isStartJump && NormalizedTime() >= jumpAt_) {
+        if (hitPlayer && !isStartJump && NormalizedTime() >= jumpAt) {
             isStartJump = true;
             Fighter().DoJump();
             Start(StrikeInAir());
@@ -207,8 +206,8 @@ private:
         return victim != fighters.end() ? *victim : nullptr;
     }
 
-    float jumpAt_;
-    Handle<PlayerControl> hitPlayer_;
+    float jumpAt; ///< The progress of the uppercut.
+    Handle<PlayerControl> hitPlayer;
 };
 
 class ActionUppercutAirCombo final : public UppercutFollowUp {

@@ -9,27 +9,27 @@ namespace {
 /// Keeps to one heading for a while, and fails at a cliff.
 class Stroll : public FighterTask {
 public:
-    explicit Stroll(bool isRunning = false) : isRunning_(isRunning) {}
+    explicit Stroll(bool runs = false) : isRunning(runs) {}
 
     void OnStart() final {
-        curFleeTime_ = 0;
-        wonderDir_ = Normalized(ChooseHeading());
+        curFleeTime = 0;
+        wonderDir = Normalized(ChooseHeading());
     }
     TaskStatus OnTick() final {
-        if (IsCliffAt(wonderDir_)) {
+        if (IsCliffAt(wonderDir)) {
             return Failure;
         }
         if (Fighter().isSick()) {
-            return isRunning_ ? Failure : Success;
+            return isRunning ? Failure : Success;
         }
-        curFleeTime_ += frameTime;
-        if (curFleeTime_ >= duration) {
+        curFleeTime += frameTime;
+        if (curFleeTime >= duration) {
             return Success;
         }
-        Go(wonderDir_, isRunning_);
+        Go(wonderDir, isRunning);
         return Running;
     }
-    void OnEnd() final { Stop(isRunning_); }
+    void OnEnd() final { Stop(isRunning); }
 
 protected:
     float duration = 2;
@@ -37,9 +37,9 @@ protected:
 private:
     virtual Vec3 ChooseHeading() const = 0;
 
-    bool isRunning_;
-    Vec3 wonderDir_;
-    float curFleeTime_ = 0;
+    bool isRunning;
+    Vec3 wonderDir;
+    float curFleeTime = 0;
 };
 
 /// Away from the target, straight or aslant; without a target, to either side.
@@ -80,12 +80,12 @@ private:
 /// Walks away from the target until it is far enough, and turns aside at cliffs.
 class ActionFleeLF : public TargetTask {
 public:
-    explicit ActionFleeLF(bool isRunning = false) : TargetTask(Needs::Fighter), isRunning_(isRunning) {}
+    explicit ActionFleeLF(bool runs = false) : TargetTask(Needs::Fighter), isRunning(runs) {}
 
     float fleeTime = 2;
     float stopDistance = 4;
 
-    void OnEnd() override { Stop(isRunning_); }
+    void OnEnd() override { Stop(isRunning); }
 
 private:
     static constexpr int spreadSteps = 4;
@@ -93,30 +93,32 @@ private:
     static constexpr int detours = 8;
     static constexpr int detourAngle = 40;
 
-    void DescribeMore(TaskSettings& settings) override { settings.Field("fleeTime", fleeTime).Field("stopDistance", stopDistance); }
+    void DescribeMore(TaskSettings& settings) override {
+        settings.Field("fleeTime", fleeTime).Field("stopDistance", stopDistance);
+    }
     void Begin() override {
-        curFleeTime_ = 0;
+        curFleeTime = 0;
         const int angle = Rng().Int(-spreadSteps, spreadSteps + 1) * spreadAngle;
-        fleeDir_ = Yaw(static_cast<float>(angle)) * Vec3(Sign(-ToTarget().x), 0, 0);
+        fleeDir = Yaw(static_cast<float>(angle)) * Vec3(Sign(-ToTarget().x), 0, 0);
     }
     TaskStatus Pursue() override {
-        if (curFleeTime_ >= fleeTime || IsTargetOut() || Length(ToTarget()) >= stopDistance) {
+        if (curFleeTime >= fleeTime || IsTargetOut() || Length(ToTarget()) >= stopDistance) {
             return Success;
         }
-        for (int detour = 1; IsCliffAt(fleeDir_); ++detour) {
+        for (int detour = 1; IsCliffAt(fleeDir); ++detour) {
             if (detour > detours) {
                 return Failure;
             }
-            fleeDir_ = Yaw(static_cast<float>(detour * detourAngle)) * Normalized(-ToTarget());
+            fleeDir = Yaw(static_cast<float>(detour * detourAngle)) * Normalized(-ToTarget());
         }
-        Go(fleeDir_, isRunning_);
-        curFleeTime_ += frameTime;
+        Go(fleeDir, isRunning);
+        curFleeTime += frameTime;
         return Running;
     }
 
-    bool isRunning_;
-    Vec3 fleeDir_;
-    float curFleeTime_ = 0;
+    bool isRunning;
+    Vec3 fleeDir;
+    float curFleeTime = 0;
 };
 
 class ActionFleeRunLF final : public ActionFleeLF {
@@ -131,17 +133,17 @@ public:
 
     void Describe(TaskSettings& settings) override { settings.Field("walkCount", walkCount); }
     void OnStart() override {
-        curWalkCount_ = 0;
-        curWalkTime_ = legTime;
+        curWalkCount = 0;
+        curWalkTime = legTime;
     }
     TaskStatus OnTick() override {
-        const Vec3 heading = curWalkCount_ % 2 == 0 ? axis::back : axis::forward;
-        curWalkTime_ -= frameTime;
-        if (curWalkTime_ <= 0 || IsCliffAt(heading * Fighter().moveSpeed)) {
-            curWalkTime_ = legTime;
-            ++curWalkCount_;
+        const Vec3 heading = curWalkCount % 2 == 0 ? axis::back : axis::forward;
+        curWalkTime -= frameTime;
+        if (curWalkTime <= 0 || IsCliffAt(heading * Fighter().moveSpeed)) {
+            curWalkTime = legTime;
+            ++curWalkCount;
         }
-        if (curWalkCount_ >= walkCount || Fighter().isSick()) {
+        if (curWalkCount >= walkCount || Fighter().isSick()) {
             return Success;
         }
         Go(heading);
@@ -152,8 +154,8 @@ public:
 private:
     static constexpr float legTime = 0.5f;
 
-    int curWalkCount_ = 0;
-    float curWalkTime_ = 0;
+    int curWalkCount = 0;
+    float curWalkTime = 0;
 };
 
 } // namespace

@@ -10,7 +10,7 @@ void FighterTask::OnLoad() {
     if (Object().Parent() == nullptr) {
         throw std::logic_error("the tree of a computer fighter must be on a child of that fighter");
     }
-    playerControl_ = Object().Parent()->Require<PlayerControl>();
+    playerControl = Object().Parent()->Require<PlayerControl>();
 }
 
 TaskStatus FighterTask::RunUpTo(float& elapsed, float limit, TaskStatus atLimit) {
@@ -63,19 +63,19 @@ void TargetTask::Describe(TaskSettings& settings) {
 
 void TargetTask::OnStart() {
     const SceneObject* object = *target;
-    targetPlayer_ = object != nullptr && needs_ == Needs::Fighter ? object->Get<PlayerControl>() : nullptr;
-    targetHitObject_ = object != nullptr && needs_ == Needs::HitObject ? object->Get<HitAbleObject>() : nullptr;
+    targetPlayer = object != nullptr && needs == Needs::Fighter ? object->Get<PlayerControl>() : nullptr;
+    targetHitObject = object != nullptr && needs == Needs::HitObject ? object->Get<HitAbleObject>() : nullptr;
     if (HasTarget()) {
         Begin();
     }
 }
 
 bool TargetTask::HasTarget() const {
-    return *target && !Target().IsDestroyed() && (needs_ == Needs::Placement || targetPlayer_ || targetHitObject_);
+    return *target && !Target().IsDestroyed() && (needs == Needs::Placement || targetPlayer || targetHitObject);
 }
 
 bool TargetTask::IsTargetOut() const {
-    return targetPlayer_ ? targetPlayer_->IsDie() || targetPlayer_->isWaitingInRestZone : targetHitObject_->isDie();
+    return targetPlayer ? targetPlayer->IsDie() || targetPlayer->isWaitingInRestZone : targetHitObject->isDie();
 }
 
 } // namespace scrimo

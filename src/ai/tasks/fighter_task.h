@@ -17,14 +17,18 @@ protected:
     /// Answers `atLimit` once that much time has been counted, and until then counts this frame and runs.
     static TaskStatus RunUpTo(float& elapsed, float limit, TaskStatus atLimit);
 
-    PlayerControl& Fighter() const { return *playerControl_; }
+    PlayerControl& Fighter() const { return *playerControl; }
     Vec3 OffsetTo(const SceneObject& other) const { return other.Position() - Fighter().Position(); }
-    bool IsWithin(const SceneObject& other, float range) const { return SquaredLength(OffsetTo(other)) <= range * range; }
+    bool IsWithin(const SceneObject& other, float range) const {
+        return SquaredLength(OffsetTo(other)) <= range * range;
+    }
     bool IsEnemy(const PlayerControl& other) const { return !Fighter().IsSameTeam(other); }
     /// Asks the cliff probe about the point that far from the fighter's centre.
     bool IsCliffAt(Vec3 offset) const;
     /// The direction, or its opposite when there is a cliff that far along it.
-    Vec3 AwayFromCliff(Vec3 direction, float distance) const { return IsCliffAt(direction * distance) ? -direction : direction; }
+    Vec3 AwayFromCliff(Vec3 direction, float distance) const {
+        return IsCliffAt(direction * distance) ? -direction : direction;
+    }
 
     int StateId() const;
     float NormalizedTime() const;
@@ -40,7 +44,7 @@ protected:
     void FaceAlongX(Vec3 offset) const { Fighter().DoSetFacingDirection({Sign(offset.x), 0, 0}); }
 
 private:
-    Handle<PlayerControl> playerControl_;
+    Handle<PlayerControl> playerControl;
 };
 
 /// A task about the object in `target`. It fails when that is gone, or is not the kind of thing that the task needs.
@@ -49,7 +53,7 @@ class TargetTask : public FighterTask {
 public:
     enum class Needs { Placement, HitObject, Fighter };
 
-    explicit TargetTask(Needs needs = Needs::Placement) : needs_(needs) {}
+    explicit TargetTask(Needs kind = Needs::Placement) : needs(kind) {}
 
     SharedObject target;
 
@@ -64,7 +68,7 @@ protected:
     virtual TaskStatus Pursue() = 0;
 
     SceneObject& Target() const { return **target; }
-    PlayerControl& TargetPlayer() const { return *targetPlayer_; }
+    PlayerControl& TargetPlayer() const { return *targetPlayer; }
     Vec3 ToTarget() const { return OffsetTo(Target()); }
     bool IsFacedByTarget() const { return Sign(ToTarget().x) != Sign(Target().Forward().x); }
     /// Out of health; for a task that needs a fighter, also resting.
@@ -73,9 +77,9 @@ protected:
 private:
     bool HasTarget() const;
 
-    Needs needs_;
-    Handle<PlayerControl> targetPlayer_;
-    Handle<HitAbleObject> targetHitObject_;
+    Needs needs;
+    Handle<PlayerControl> targetPlayer;
+    Handle<HitAbleObject> targetHitObject;
 };
 
 /// How near is near enough, along the screen and in depth.
@@ -86,11 +90,13 @@ struct StopBox {
     void Describe(TaskSettings& settings) {
         settings.Field("stopDistanceX", stopDistanceX).Field("stopDistanceZ", stopDistanceZ);
     }
-    bool Contains(Vec3 offset) const { return std::abs(offset.x) < stopDistanceX && std::abs(offset.z) < stopDistanceZ; }
+    bool Contains(Vec3 offset) const {
+        return std::abs(offset.x) < stopDistanceX && std::abs(offset.z) < stopDistanceZ;
+    }
     /// The way to walk: along those axes on which the offset is still outside the box.
     Vec3 StepToward(Vec3 offset) const {
-        return Normalized({std::abs(offset.x) < stopDistanceX ? 0 : offset.x, 0,
-                           std::abs(offset.z) < stopDistanceZ ? 0 : offset.z});
+        return Normalized(
+            {std::abs(offset.x) < stopDistanceX ? 0 : offset.x, 0, std::abs(offset.z) < stopDistanceZ ? 0 : offset.z});
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "fighters/look_at_my_enemy.h"
 #include "fighters/names.h"
+#include "skills/skill.h"
 
 namespace scrimo {
 namespace {
@@ -21,10 +22,8 @@ protected:
     }
 
     std::vector<Handle<PlayerControl>> ActiveEnemies() const {
-        std::vector<Handle<PlayerControl>> enemies;
-        std::ranges::copy_if(PlayerControl::ListActivePlayer(), std::back_inserter(enemies),
-                             [this](const PlayerControl* other) { return IsEnemy(*other); });
-        return enemies;
+        const auto enemies = ActiveEnemiesOf(Fighter());
+        return {enemies.begin(), enemies.end()};
     }
 
     bool IsComingAtFighter(const RigidBody* body) const {
@@ -46,21 +45,21 @@ public:
         Start(Fetch());
     }
     void OnStart() override {
-        isFetchTargetList_ = false;
+        isFetchTargetList = false;
         Start(Fetch());
     }
     TaskStatus OnTick() override {
-        if (!isFetchTargetList_) {
+        if (!isFetchTargetList) {
             return Running;
         }
-        if (IsFit(lastTarget_)) {
+        if (IsFit(lastTarget)) {
             return Success;
         }
-        if (listPossibleTarget_.empty()) {
+        if (listPossibleTarget.empty()) {
             return Failure;
         }
-        lastTarget_ = KvUtilRand::TakeRandom1(listPossibleTarget_);
-        return Report(lastTarget_, target);
+        lastTarget = KvUtilRand::TakeRandom1(listPossibleTarget);
+        return Report(lastTarget, target);
     }
 
 private:
@@ -70,14 +69,14 @@ private:
 
     Routine Fetch() {
         co_await NextFrame();
-        isFetchTargetList_ = true;
-        listPossibleTarget_ = ActiveEnemies();
-        std::erase_if(listPossibleTarget_, std::not_fn(IsFit));
+        isFetchTargetList = true;
+        listPossibleTarget = ActiveEnemies();
+        std::erase_if(listPossibleTarget, std::not_fn(IsFit));
     }
 
-    std::vector<Handle<PlayerControl>> listPossibleTarget_;
-    Handle<PlayerControl> lastTarget_;
-    bool isFetchTargetList_ = false;
+    std::vector<Handle<PlayerControl>> listPossibleTarget;
+    Handle<PlayerControl> lastTarget;
+    bool isFetchTargetList = false;
 };
 
 /// The nearest of the opponents that were in play when the tree was loaded, whatever has become of them since.
@@ -86,27 +85,29 @@ public:
     SharedObject target;
     Shared<float> activeRange{5};
 
-    void Describe(TaskSettings& settings) override { settings.Field("target", target).Field("activeRange", activeRange); }
+    void Describe(TaskSettings& settings) override {
+        settings.Field("target", target).Field("activeRange", activeRange);
+    }
     void OnLoad() override {
         Finder::OnLoad();
         Start(Fetch());
     }
     TaskStatus OnTick() override {
-        std::erase(listPossibleTarget_, nullptr);
-        const auto nearest = std::ranges::min_element(listPossibleTarget_, {}, [this](const PlayerControl* other) {
+        std::erase(listPossibleTarget, nullptr);
+        const auto nearest = std::ranges::min_element(listPossibleTarget, {}, [this](const PlayerControl* other) {
             return SquaredLength(OffsetTo(other->Object()));
         });
-        const bool isFound = nearest != listPossibleTarget_.end() && IsWithin((*nearest)->Object(), *activeRange);
+        const bool isFound = nearest != listPossibleTarget.end() && IsWithin((*nearest)->Object(), *activeRange);
         return isFound ? Report(*nearest, target) : Failure;
     }
 
 private:
     Routine Fetch() {
         co_await NextFrame();
-        listPossibleTarget_ = ActiveEnemies();
+        listPossibleTarget = ActiveEnemies();
     }
 
-    std::vector<Handle<PlayerControl>> listPossibleTarget_;
+    std::vector<Handle<PlayerControl>> listPossibleTarget;
 };
 
 /// What a shot would snap onto.
@@ -149,7 +150,9 @@ public:
     SharedObject returnTarget;
     float range = 3;
 
-    void Describe(TaskSettings& settings) override { settings.Field("returnTarget", returnTarget).Field("range", range); }
+    void Describe(TaskSettings& settings) override {
+        settings.Field("returnTarget", returnTarget).Field("range", range);
+    }
     TaskStatus OnTick() override {
         for (const PlayerControl* other : PlayerControl::ListOKPlayer()) {
             if (IsEnemy(*other) && IsWithin(other->Object(), range) && IsComingAtFighter(&other->myRigidBody())) {

@@ -20,7 +20,7 @@ class PlainRoll : public FighterTask {
 protected:
     void Reset() {
         isStartRolling = false;
-        curTimeout_ = 0;
+        curTimeout = 0;
     }
     TaskStatus Follow() {
         const bool wasRolling = std::exchange(isStartRolling, Fighter().isRolling);
@@ -28,13 +28,13 @@ protected:
             Stop();
             return Success;
         }
-        return RunUpTo(curTimeout_, wasRolling ? rollLimit : requestLimit, Failure);
+        return RunUpTo(curTimeout, wasRolling ? rollLimit : requestLimit, Failure);
     }
 
     bool isStartRolling = false;
 
 private:
-    float curTimeout_ = 0;
+    float curTimeout = 0;
 };
 
 /// Straight ahead.
@@ -61,11 +61,11 @@ public:
         Reset();
         // Both ends of the circle can be drawn, so straight ahead is twice as likely as any other way.
         const int angle = Rng().Int(0, directions + 1) * 360 / directions;
-        rollDir_ = AwayFromCliff(Yaw(static_cast<float>(angle)) * Fighter().FacingDirection(), rollLength);
+        rollDir = AwayFromCliff(Yaw(static_cast<float>(angle)) * Fighter().FacingDirection(), rollLength);
     }
     TaskStatus OnTick() override {
         if (!isStartRolling && !Fighter().isRolling) {
-            RequestRoll(Fighter(), rollDir_);
+            RequestRoll(Fighter(), rollDir);
         }
         return Follow();
     }
@@ -73,7 +73,7 @@ public:
 private:
     static constexpr int directions = 8;
 
-    Vec3 rollDir_;
+    Vec3 rollDir;
 };
 
 /// A roll that gets out of a fighter's way. It has a second from the moment at which it begins.
@@ -110,7 +110,7 @@ class ActionFleeRollLF final : public Dodge {
 
     void Begin() override {
         Dodge::Begin();
-        isFaceAway_ = false;
+        isFaceAway = false;
     }
     TaskStatus Pursue() override {
         if (IsTargetOut()) {
@@ -122,7 +122,7 @@ class ActionFleeRollLF final : public Dodge {
         if (isStartRolling) {
             return FollowRoll();
         }
-        if (!isFaceAway_) {
+        if (!isFaceAway) {
             TurnAway();
             curTimeout += frameTime;
             return Running;
@@ -130,22 +130,22 @@ class ActionFleeRollLF final : public Dodge {
         if (NoticeRoll()) {
             return Running;
         }
-        RequestRoll(Fighter(), rollDir_);
+        RequestRoll(Fighter(), rollDir);
         return RunUpTo(curTimeout, requestLimit, Failure);
     }
 
     void TurnAway() {
         const float away = -ToTarget().x;
         FaceAlongX({away, 0, 0}); // Also when they stand level, as they do against a fence.
-        isFaceAway_ = Sign(away) == Sign(Fighter().FacingDirection().x);
-        if (isFaceAway_) {
+        isFaceAway = Sign(away) == Sign(Fighter().FacingDirection().x);
+        if (isFaceAway) {
             const int angle = Rng().Int(-spreadSteps, spreadSteps + 1) * spreadAngle;
-            rollDir_ = AwayFromCliff(Yaw(static_cast<float>(angle)) * Vec3(Sign(away), 0, 0), rollLength);
+            rollDir = AwayFromCliff(Yaw(static_cast<float>(angle)) * Vec3(Sign(away), 0, 0), rollLength);
         }
     }
 
-    Vec3 rollDir_;
-    bool isFaceAway_ = false;
+    Vec3 rollDir;
+    bool isFaceAway = false;
 };
 
 /// Waits for the target to cast a skill, and rolls out of its lane.
@@ -155,7 +155,9 @@ public:
     float difZtoRoll = 1;
 
 private:
-    void DescribeMore(TaskSettings& settings) override { settings.Field("timeout", timeout).Field("difZtoRoll", difZtoRoll); }
+    void DescribeMore(TaskSettings& settings) override {
+        settings.Field("timeout", timeout).Field("difZtoRoll", difZtoRoll);
+    }
     TaskStatus Pursue() override {
         if (curTimeout >= timeout || IsTargetOut() || Fighter().isSick()) {
             return Failure;
@@ -181,7 +183,7 @@ private:
 class ActionFleeRollUpDown final : public Dodge {
     void Begin() override {
         Dodge::Begin();
-        rollDir_ = AwayFromCliff(OutOfLane(), rollLength);
+        rollDir = AwayFromCliff(OutOfLane(), rollLength);
     }
     TaskStatus Pursue() override {
         if (IsTargetOut() || Fighter().isSick()) {
@@ -191,12 +193,12 @@ class ActionFleeRollUpDown final : public Dodge {
             return FollowRoll();
         }
         if (!NoticeRoll()) {
-            RequestRoll(Fighter(), rollDir_);
+            RequestRoll(Fighter(), rollDir);
         }
         return Running;
     }
 
-    Vec3 rollDir_;
+    Vec3 rollDir;
 };
 
 } // namespace

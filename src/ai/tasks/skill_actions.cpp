@@ -32,7 +32,9 @@ private:
 };
 
 class ConditionEnoughSkillMP final : public SkillTask {
-    TaskStatus Follow(const SkillCaster& skill) override { return SuccessIf(Fighter().manaController->curMp >= skill.mpUse); }
+    TaskStatus Follow(const SkillCaster& skill) override {
+        return SuccessIf(Fighter().manaController->curMp >= skill.mpUse);
+    }
 };
 
 /// Notes what the skill cost when the tree was loaded.
@@ -59,26 +61,26 @@ public:
     void Describe(TaskSettings& settings) override {
         SkillTask::Describe(settings.Field("isWaitFullyComplete", isWaitFullyComplete));
     }
-    void OnStart() override { curTimeout_ = 0; }
+    void OnStart() override { curTimeout = 0; }
 
 private:
     static constexpr float timeout = 7;
 
     TaskStatus Follow(const SkillCaster& skill) override {
         // After a refusal the slot still shows the result of an earlier cast.
-        const bool isRefused = curTimeout_ == 0 && !Fighter().DoSpecial(skillIndex);
+        const bool isRefused = curTimeout == 0 && !Fighter().DoSpecial(skillIndex);
         if (isRefused || Fighter().isSick() || skill.result == Result::Fail) {
             return Failure;
         }
-        if (curTimeout_ >= timeout) {
+        if (curTimeout >= timeout) {
             LogError("ActionUseSkill shouldn't time out {}", skill.Name());
             return Failure;
         }
-        curTimeout_ += frameTime;
+        curTimeout += frameTime;
         return (isWaitFullyComplete ? IsFullyComplete(skill) : skill.result == Result::Success) ? Success : Running;
     }
 
-    float curTimeout_ = 0;
+    float curTimeout = 0;
 };
 
 class ActionWaitSkillFullyComplete final : public SkillTask {

@@ -12,14 +12,14 @@ public:
     float guardTime = 3;
 
     void Describe(TaskSettings& settings) override { settings.Field("guardTime", guardTime); }
-    void OnStart() override { curTime_ = 0; }
+    void OnStart() override { curTime = 0; }
     TaskStatus OnTick() override {
         Fighter().DoGuard();
-        return Fighter().isSick() ? Failure : RunUpTo(curTime_, guardTime, Success);
+        return Fighter().isSick() ? Failure : RunUpTo(curTime, guardTime, Success);
     }
 
 private:
-    float curTime_ = 0;
+    float curTime = 0;
 };
 
 class ActionCounter final : public FighterTask {
@@ -28,27 +28,27 @@ public:
 
     void Describe(TaskSettings& settings) override { settings.Field("timeout", timeout); }
     void OnStart() override {
-        isEnterState_ = false;
-        curTime_ = 0;
+        isEnterState = false;
+        curTime = 0;
         Fighter().DoCounter();
     }
     TaskStatus OnTick() override {
         if (Fighter().isSick()) {
             return Failure;
         }
-        const bool wasCountering = std::exchange(isEnterState_, StateId() == stateIds::counter);
-        return wasCountering && !isEnterState_ ? Success : RunUpTo(curTime_, timeout, Success);
+        const bool wasCountering = std::exchange(isEnterState, StateId() == stateIds::counter);
+        return wasCountering && !isEnterState ? Success : RunUpTo(curTime, timeout, Success);
     }
 
 private:
-    float curTime_ = 0;
-    bool isEnterState_ = false;
+    float curTime = 0;
+    bool isEnterState = false;
 };
 
 class ActionUppercut final : public FighterTask {
 public:
     void OnStart() override {
-        curTime_ = 0;
+        curTime = 0;
         Fighter().DoUppercut();
     }
     TaskStatus OnTick() override {
@@ -56,14 +56,14 @@ public:
             return Failure;
         }
         const bool isSpent = StateId() == stateIds::uppercut && NormalizedTime() >= spentAt;
-        return isSpent ? Success : RunUpTo(curTime_, timeout, Success);
+        return isSpent ? Success : RunUpTo(curTime, timeout, Success);
     }
 
 private:
     static constexpr float timeout = 1.5f;
     static constexpr float spentAt = 0.65f;
 
-    float curTime_ = 0;
+    float curTime = 0;
 };
 
 /// A jump with a heavy blow in the air. It does not steer.
@@ -79,31 +79,32 @@ private:
 
     void DescribeMore(TaskSettings& settings) override { settings.Field("timeout", timeout); }
     void Begin() override {
-        stateTime_ = animationW_ = 0;
-        isKick_ = false;
+        stateTime = animationW = 0;
+        isKick = false;
     }
     TaskStatus Pursue() override {
         PlayerControl& fighter = Fighter();
-        if (stateTime_ >= timeout || IsTargetOut() || fighter.isSick() || IsCliffAt(fighter.FacingDirection() * jumpLength)) {
+        if (stateTime >= timeout || IsTargetOut() || fighter.isSick() ||
+            IsCliffAt(fighter.FacingDirection() * jumpLength)) {
             return Failure;
         }
-        stateTime_ += frameTime;
-        if (isKick_) {
+        stateTime += frameTime;
+        if (isKick) {
             return fighter.isOnGround ? Success : Running;
         }
-        animationW_ = fighter.isOnGround ? 0 : animationW_ + frameTime;
+        animationW = fighter.isOnGround ? 0 : animationW + frameTime;
         if (fighter.isOnGround) {
             fighter.DoJump();
-        } else if (animationW_ >= kickDelay) {
-            isKick_ = true;
+        } else if (animationW >= kickDelay) {
+            isKick = true;
             fighter.DoAttackH();
         }
         return Running;
     }
 
-    float stateTime_ = 0;
-    float animationW_ = 0; ///< The time in the air.
-    bool isKick_ = false;
+    float stateTime = 0;
+    float animationW = 0; ///< The time in the air.
+    bool isKick = false;
 };
 
 /// Runs at the target and strikes out of the run, by switching the animation directly.
@@ -115,7 +116,7 @@ public:
         float spentAt = infinity; ///< The progress at which the task ends without waiting for the state to.
     };
 
-    explicit DashAttack(Move move) : TargetTask(Needs::Fighter), move_(move) {}
+    explicit DashAttack(Move dash) : TargetTask(Needs::Fighter), move(dash) {}
 
     StopBox box;
     float followDuration = 3; ///< Counts only the time outside the box.
@@ -125,54 +126,56 @@ public:
 private:
     static constexpr float settleTime = 0.1f;
 
-    void DescribeMore(TaskSettings& settings) override { box.Describe(settings.Field("followDuration", followDuration)); }
+    void DescribeMore(TaskSettings& settings) override {
+        box.Describe(settings.Field("followDuration", followDuration));
+    }
     void Begin() override {
-        stateTime_ = animationW_ = 0;
-        isKick_ = isKickPerform_ = false;
+        stateTime = animationW = 0;
+        isKick = isKickPerform = false;
     }
     TaskStatus Pursue() override {
         const Vec3 heading = Normalized(Flat(ToTarget()));
-        if (stateTime_ >= followDuration || IsTargetOut() || Fighter().isSick() || IsCliffAt(heading)) {
+        if (stateTime >= followDuration || IsTargetOut() || Fighter().isSick() || IsCliffAt(heading)) {
             return Failure;
         }
-        stateTime_ += frameTime;
-        if (isKick_) {
+        stateTime += frameTime;
+        if (isKick) {
             return FollowThrough();
         }
         if (box.Contains(ToTarget()) && Fighter().isRun()) {
             Settle();
         } else {
-            animationW_ = 0;
+            animationW = 0;
             Go(heading, true);
         }
         return Running;
     }
 
     void Settle() {
-        stateTime_ = 0;
-        animationW_ += frameTime;
-        if (animationW_ >= settleTime) {
-            isKick_ = true;
-            Fighter().animator->CrossFade(move_.state, 0);
+        stateTime = 0;
+        animationW += frameTime;
+        if (animationW >= settleTime) {
+            isKick = true;
+            Fighter().animator->CrossFade(move.state, 0);
         }
     }
 
     TaskStatus FollowThrough() {
-        if (StateId() == move_.stateId) {
-            isKickPerform_ = true;
-            return NormalizedTime() >= move_.spentAt ? Success : Running;
+        if (StateId() == move.stateId) {
+            isKickPerform = true;
+            return NormalizedTime() >= move.spentAt ? Success : Running;
         }
-        if (isKickPerform_) {
+        if (isKickPerform) {
             return Success;
         }
         return Fighter().isRun() ? Running : Failure;
     }
 
-    Move move_;
-    float stateTime_ = 0;
-    float animationW_ = 0; ///< The time in the box.
-    bool isKick_ = false;
-    bool isKickPerform_ = false;
+    Move move;
+    float stateTime = 0;
+    float animationW = 0; ///< The time in the box.
+    bool isKick = false;
+    bool isKickPerform = false;
 };
 
 class ActionRunKick final : public DashAttack {

@@ -1,6 +1,7 @@
 #include "battle/hud/banners.h"
 
 #include "battle/logic/arcade_game_logic.h"
+#include "battle/teams.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
@@ -11,7 +12,7 @@ void ArcadeMatchResult::OnEnable() {
     curShowTime = showTime;
     isDone = false;
     const DeathMatchPlayerModel* winner = deathmatchLogic->FirstWinner();
-    if (winner != nullptr && winner->Team() == 0) {
+    if (winner != nullptr && winner->Team() == teams::player) {
         Win();
     } else {
         Lose();

@@ -1,5 +1,6 @@
 #include "battle/hud/fighter_card.h"
 
+#include "battle/teams.h"
 #include "core/util/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -31,7 +32,7 @@ void PlayerOnScreenHUD::SetLife(int l) {
 
 void LeftRightHud::SetLeftRight() const {
     for (const PlayerOnScreenHUD* card : Object().GetAllInChildren<PlayerOnScreenHUD>()) {
-        card->Object().SetParent(card->team == 0 ? left : right, SceneObject::Keep::LocalPlacement);
+        card->Object().SetParent(card->team == teams::player ? left : right, SceneObject::Keep::LocalPlacement);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/intro/intros.h"
 
 #include "battle/logic/arcade_game_logic.h"
+#include "battle/teams.h"
 #include "core/records/prefs.h"
 #include "core/tables/potrait_lookup.h"
 #include "core/tables/rank_ladder.h"
@@ -34,7 +35,7 @@ void PvpIntro::OnStart() {
     auto opponent = LoadTeam(GlobalPrefKey::StrOpponentTeam);
     if (player && opponent) {
         for (PlayerInGame& slot : opponent->listCharacter) {
-            slot.team = 1;
+            slot.team = teams::enemy;
             slot.player = slots::ai;
         }
         pvpModel = {player->leagueName, *player, *opponent};

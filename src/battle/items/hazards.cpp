@@ -30,18 +30,18 @@ HitAbleObject* HurtByFloor(SceneObject& floor, const Contact& contact, float sha
 
 void DeadFloor::OnContactStay(const Contact& contact) { HurtByFloor(Object(), contact, 1, DamageFrom::DEAD_FLOOR); }
 
-void ResetFloor::OnStart() { baseGameLogic_ = FindFirst<BaseGameLogic>(); }
+void ResetFloor::OnStart() { baseGameLogic = FindFirst<BaseGameLogic>(); }
 
 void ResetFloor::OnContactEnter(const Contact& contact) {
     auto* fighter = contact.other.Get<PlayerControl>();
     const HitAbleObject* victim = HurtByFloor(Object(), contact, fallCostShare, DamageFrom::RESET_FLOOR);
-    if (victim != nullptr && !victim->isDie() && fighter != nullptr && baseGameLogic_) {
+    if (victim != nullptr && !victim->isDie() && fighter != nullptr && baseGameLogic) {
         fighter->DoFallReset();
     }
 }
 
 void Firewall::OnFrame() {
-    if (EngineTime() - lastTimeStamp_ <= firewallInterval) {
+    if (EngineTime() - lastTimeStamp <= firewallInterval) {
         return;
     }
     for (HitAbleObject* body : checkHit->Holding<HitAbleObject>()) {
@@ -49,7 +49,7 @@ void Firewall::OnFrame() {
         if (body->isDie()) {
             continue;
         }
-        lastTimeStamp_ = EngineTime();
+        lastTimeStamp = EngineTime();
         body->TakeDamage({.damage = 1,
                           .attacker = Object(),
                           .attackerInCharge = Object(),

@@ -21,7 +21,7 @@ public:
     void OnContactEnter(const Contact& contact) override;
 
 private:
-    Handle<BaseGameLogic> baseGameLogic_;
+    Handle<BaseGameLogic> baseGameLogic;
 };
 
 /// Throws back whatever touches it, one body at a time, and leaves it at full health.
@@ -33,7 +33,7 @@ public:
     void OnFrame() override;
 
 private:
-    float lastTimeStamp_ = 0;
+    float lastTimeStamp = 0;
 };
 
 } // namespace scrimo

@@ -22,7 +22,7 @@ void WearOut(HitAbleObject& item, float damage) {
 } // namespace
 
 void GasItem::OnCreate() {
-    hitObject_ = Require<HitAbleObject>();
+    hitObject = Require<HitAbleObject>();
     SetFlame(false);
 }
 
@@ -34,8 +34,8 @@ void GasItem::SetFlame(bool isBurning) {
 
 void GasItem::TakeDamage() {
     if (isStartFlame) {
-        curFrameToExplode -= hitObject_->m_lastDamage;
-    } else if (hitObject_->m_CurrentHealth <= minHpToStartFlame) {
+        curFrameToExplode -= hitObject->m_lastDamage;
+    } else if (hitObject->m_CurrentHealth <= minHpToStartFlame) {
         SetFlame(true);
     }
 }
@@ -46,9 +46,9 @@ void GasItem::OnFrame() {
     }
     curFrameToExplode -= frameTime;
     if (curFrameToExplode <= 0) {
-        hitObject_->TakeDamage({.damage = hitObject_->m_StartingHealth,
-                                .attacker = Object(),
-                                .attackerInCharge = hitObject_->m_lastAttackerInCharge});
+        hitObject->TakeDamage({.damage = hitObject->m_StartingHealth,
+                               .attacker = Object(),
+                               .attackerInCharge = hitObject->m_lastAttackerInCharge});
     }
 }
 
@@ -57,13 +57,13 @@ void GasItem::Explode() {
     const Shape blast = Shape::Sphere(Position(), explodeRadius);
     for (const Collider* collider : PerWorld<Physics>().AllOverlapping(blast, layers::player)) {
         auto* victim = collider->Get<HitAbleObject>();
-        if (victim == nullptr || victim == hitObject_) {
+        if (victim == nullptr || victim == hitObject) {
             continue;
         }
         LogInfo("{}take damage frome explode gas", victim->Name());
         victim->TakeDamage({.damage = blastDamage,
                             .attacker = Object(),
-                            .attackerInCharge = hitObject_->m_lastAttackerInCharge,
+                            .attackerInCharge = hitObject->m_lastAttackerInCharge,
                             .damageForce = Direction(Position(), victim->Position()) * blastForce,
                             .hitDirVal = HitDirection::BlownAway,
                             .damageFrom = DamageFrom::EXPLODE});
@@ -74,16 +74,16 @@ void GasItem::Explode() {
 void GasItem::SafeDespawn() const { DespawnOrDeactivate(Object()); }
 
 void BananaItem::Eat(PlayerControl& eaterVal) {
-    eater_ = eaterVal;
-    addHealthTimeStamp_ = EngineTime();
+    eater = eaterVal;
+    addHealthTimeStamp = EngineTime();
 }
 
 void BananaItem::OnFrame() {
-    if (!eater_ || !eater_->isEating || eater_->IsDie() || !HasElapsed(addHealthTimeStamp_, regenInterval)) {
+    if (!eater || !eater->isEating || eater->IsDie() || !HasElapsed(addHealthTimeStamp, regenInterval)) {
         return;
     }
-    addHealthTimeStamp_ = EngineTime();
-    eater_->hitObject->AddHealth(healthRegenPerSec * regenInterval);
+    addHealthTimeStamp = EngineTime();
+    eater->hitObject->AddHealth(healthRegenPerSec * regenInterval);
     WearOut(*hitObject, regenInterval);
 }
 

@@ -33,7 +33,7 @@ public:
 private:
     void SetFlame(bool isBurning);
 
-    Handle<HitAbleObject> hitObject_;
+    Handle<HitAbleObject> hitObject;
 };
 
 /// Heals the fighter that eats it, tick by tick, until its own health is used up and only the peel is left.
@@ -49,12 +49,12 @@ public:
     void DieAndSpawnPill() const;
 
     void OnMessage(const Message& message) override { message.Route("Eat", *this, &BananaItem::Eat); }
-    void OnDespawned() override { eater_ = nullptr; }
+    void OnDespawned() override { eater = nullptr; }
     void OnFrame() override;
 
 private:
-    float addHealthTimeStamp_ = 0;
-    Handle<PlayerControl> eater_;
+    float addHealthTimeStamp = 0;
+    Handle<PlayerControl> eater;
 };
 
 /// A banana peel, on which a moving fighter slips. Its health is the number of slips that it lasts.

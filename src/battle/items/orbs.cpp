@@ -1,11 +1,13 @@
 #include "battle/items/orbs.h"
 
 #include "battle/logic/arcade_game_logic.h"
+#include "battle/teams.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/pool.h"
 #include "fighters/mana_controller.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
+#include "skills/skill.h"
 
 namespace scrimo {
 namespace {
@@ -20,7 +22,6 @@ constexpr float scatter = 0.5f;
 constexpr float burstForce = 2;
 constexpr float burstRadius = 2;
 constexpr float burstLift = 0.5f;
-constexpr int waveTeam = 1;
 
 } // namespace
 
@@ -64,9 +65,7 @@ void OrbBase::OnLateFrame() {
 
 void OrbBase::Collect(PlayerControl& collector) {
     isCollect = true;
-    if (fxCollect) {
-        PoolNamed(pools::battleObjects).Spawn(fxCollect, collector.Position(), {}, &collector.Object());
-    }
+    SpawnBattleObject(fxCollect, collector.Position(), {}, &collector.Object());
     eventCollectOrb.Raise(collector);
     OnCollectOrb(collector);
 }
@@ -87,7 +86,7 @@ void OrbSpawner::SpawnSingleOrb(const Template& orbType, Vec3 pivotPos) {
 }
 
 void OrbSpawnerArcade::SpawnOrbAtPlayer(PlayerControl& despawnPlayer) {
-    if (despawnPlayer.hitObject->m_team == waveTeam && !arcadeLogic->IsExtraChar(despawnPlayer)) {
+    if (despawnPlayer.hitObject->m_team == teams::enemy && !arcadeLogic->IsExtraChar(despawnPlayer)) {
         SpawnSingleOrb(orbHealth, despawnPlayer.lastPlaceOnStage);
     }
 }

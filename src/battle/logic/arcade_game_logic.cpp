@@ -1,6 +1,7 @@
 #include "battle/logic/arcade_game_logic.h"
 
 #include "battle/hud/fighter_card.h"
+#include "battle/teams.h"
 #include "core/records/prefs.h"
 #include "core/util/kv_util_rand.h"
 #include "fighters/names.h"
@@ -9,8 +10,6 @@
 namespace scrimo {
 namespace {
 
-constexpr int playerTeam = 0;
-constexpr int enemyTeam = 1;
 constexpr float continueDelay = 0.75f;
 
 } // namespace
@@ -40,7 +39,7 @@ Routine ArcadeGameLogic::Begin() {
 Routine ArcadeGameLogic::SpawnEnemyWave() {
     eventWaveComing.Raise();
     for (const DeathMatchPlayerModel& record : listDeathMatchPlayer) {
-        if (PlayerOnScreenHUD* card = record.Team() == enemyTeam ? CardOf(*record.playerControl) : nullptr) {
+        if (PlayerOnScreenHUD* card = record.Team() == teams::enemy ? CardOf(*record.playerControl) : nullptr) {
             card->Object().Destroy();
         }
     }
@@ -60,20 +59,22 @@ void ArcadeGameLogic::OnPlayerDespawnProcess(PlayerControl& despawnPlayer) {
     if (!isGameEnd) {
         CheckGameOver();
     }
-    if (!isGameEnd && despawnPlayer.hitObject->m_team == enemyTeam) {
+    if (!isGameEnd && despawnPlayer.hitObject->m_team == teams::enemy) {
         CheckWave();
     }
 }
 
 void ArcadeGameLogic::CheckGameOver() {
-    const auto standsForPlayer = [](const auto& record) { return record.Team() == playerTeam && record.IsStanding(); };
+    const auto standsForPlayer = [](const auto& record) {
+        return record.Team() == teams::player && record.IsStanding();
+    };
     if (std::ranges::none_of(listDeathMatchPlayer, standsForPlayer)) {
-        EndGame([](const DeathMatchPlayerModel& record) { return record.Team() != playerTeam; });
+        EndGame([](const DeathMatchPlayerModel& record) { return record.Team() != teams::player; });
     }
 }
 
 bool ArcadeGameLogic::IsWaveClear() const {
-    const auto isLivingEnemy = [](const auto& record) { return record.Team() == enemyTeam && record.life > 0; };
+    const auto isLivingEnemy = [](const auto& record) { return record.Team() == teams::enemy && record.life > 0; };
     // A wave that has not arrived yet has not been beaten.
     return !ctWaveDelay.IsRunning() && std::ranges::none_of(listDeathMatchPlayer, isLivingEnemy);
 }
@@ -86,13 +87,13 @@ void ArcadeGameLogic::CheckWave() {
         ++currentWaveIndex;
         ctWaveDelay = Start(SpawnEnemyWave());
     } else {
-        EndGame([](const DeathMatchPlayerModel& record) { return record.Team() == playerTeam; });
+        EndGame([](const DeathMatchPlayerModel& record) { return record.Team() == teams::player; });
     }
 }
 
 bool ArcadeGameLogic::IsLost() const {
     const DeathMatchPlayerModel* winner = FirstWinner();
-    return isGameEnd && (winner == nullptr || winner->Team() != playerTeam);
+    return isGameEnd && (winner == nullptr || winner->Team() != teams::player);
 }
 
 void ArcadeGameLogic::ContinuePlay() {
@@ -102,7 +103,7 @@ void ArcadeGameLogic::ContinuePlay() {
     isGameEnd = false;
     for (DeathMatchPlayerModel& record : listDeathMatchPlayer) {
         record.isWin = false;
-        if (record.Team() == playerTeam && !IsExtraChar(*record.playerControl)) {
+        if (record.Team() == teams::player && !IsExtraChar(*record.playerControl)) {
             SetLife(record, maxLife);
             Start(DelayRespawnPlayer(record.playerControl, RandomSpawnPoint(), continueDelay));
         }
@@ -114,7 +115,7 @@ void ArcadeGameLogic::SaveArcadeResult() const {
     const bool isWon = isGameEnd && !IsLost();
     const int beaten = isWon ? WaveCount() : currentWaveIndex;
     prefs::SetRecord(GlobalPrefKey::StrLastArcadeResult,
-                     ArcadeResult{.winnerTeam = isWon ? playerTeam : enemyTeam,
+                     ArcadeResult{.winnerTeam = isWon ? teams::player : teams::enemy,
                                   .beatWave = beaten,
                                   .progress = static_cast<float>(beaten) / static_cast<float>(WaveCount())});
 }

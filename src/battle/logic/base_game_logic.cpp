@@ -3,6 +3,7 @@
 #include "battle/hud/fighter_card.h"
 #include "battle/hud/markers.h"
 #include "battle/hud/touch_widgets.h"
+#include "battle/teams.h"
 #include "core/tables/character_lookup.h"
 #include "core/tables/skill_lookup.h"
 #include "core/util/kv_util_rand.h"
@@ -21,13 +22,15 @@ namespace {
 
 constexpr float delayAfterFall = 0.2f;
 constexpr float restTime = 1.5f;
+/// A stored team may say anything, and far enough below this a fighter would be born dead, with blows that heal.
+constexpr int lowestLevel = 0;
 
 constexpr char dieMessage[] = "OnPlayerDie";
 constexpr char despawnMessage[] = "OnPlayerDespawn";
 constexpr char fallMessage[] = "OnPlayerFallToReset";
 
 void SetStats(PlayerControl& pc, const CharacterModel& charModel, const PlayerInGame& slot) {
-    const auto stats = charModel.GetCloneStatAtLevel(slot.level);
+    const auto stats = charModel.GetCloneStatAtLevel(std::max(slot.level, lowestLevel));
     pc.hitObject->SetMaxHealth(stats.InGameHp());
     pc.attack = stats.attack;
     pc.manaController->regenPerSec = stats.mpRegen;
@@ -37,7 +40,7 @@ void SetStats(PlayerControl& pc, const CharacterModel& charModel, const PlayerIn
     for (std::size_t index = 0; index < std::min(pc.slotSkill.size(), std::size(skills)); ++index) {
         const auto& [id, level] = skills[index];
         if (const SkillModel* skill = SkillLookup::Instance().GetSkillModel(id)) {
-            pc.slotSkill[index]->skillDamage = skill->GetSkillValueAtLevel(level);
+            pc.slotSkill[index]->skillDamage = skill->GetSkillValueAtLevel(std::max(level, lowestLevel));
             pc.slotSkill[index]->mpUse = skill->mpRequire;
         }
     }
@@ -114,7 +117,7 @@ PlayerOnScreenHUD* BaseGameLogic::CardOf(const PlayerControl& fighter) const {
 void BaseGameLogic::AddTeamProjector(PlayerControl& targetPlayerControl) const {
     SceneObject& fighter = targetPlayerControl.Object();
     if (const auto* shadow = fighter.GetInChildren<BlobShadow>()) {
-        const Template& marker = targetPlayerControl.hitObject->m_team == 0 ? projectorBlue : projectorRed;
+        const Template& marker = targetPlayerControl.hitObject->m_team == teams::player ? projectorBlue : projectorRed;
         Instantiate(marker, shadow->Position(), shadow->Object().Rotation(), &fighter);
     }
 }

@@ -2,10 +2,14 @@
 
 #include "battle/hud/fighter_card.h"
 #include "core/records/prefs.h"
+#include "core/startup/game_manager.h"
 #include "core/tables/character_lookup.h"
+#include "core/util/handle_list.h"
 #include "core/util/kv_util_rand.h"
+#include "core/util/lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "fighters/animation/animation_contract.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
 
@@ -26,8 +30,7 @@ constexpr std::pair<std::string_view, Template Logic::*> heroTrees[] = {
 /// The sources behind which there should always be a fighter to credit.
 bool NeedsKiller(DamageFrom source) {
     using enum DamageFrom;
-    constexpr DamageFrom sources[] = {THROW, PROJECTILE, SLIP, EXPLODE, DEAD_FLOOR, RESET_FLOOR};
-    return std::ranges::count(sources, source) > 0;
+    return Contains(std::array{THROW, PROJECTILE, SLIP, EXPLODE, DEAD_FLOOR, RESET_FLOOR}, source);
 }
 
 } // namespace
@@ -48,7 +51,10 @@ bool HasOnlyKnownHeroes(const std::vector<PlayerInGame>& lineUp) {
 
 // The start
 
-void DeathMatchGameLogic::OnStart() { Start(Begin()); }
+void DeathMatchGameLogic::OnStart() {
+    PerWorld<FrameCap>().picturesPerSecond = framesPerSecond;
+    Start(Begin());
+}
 
 Routine DeathMatchGameLogic::Begin() {
     listSpawnpoint = KvUtilRand::Shuffle(listSpawnpoint);
@@ -118,17 +124,13 @@ PlayerControl& DeathMatchGameLogic::AddExtraCharacter(const std::string& charNam
     return fighter;
 }
 
-bool DeathMatchGameLogic::IsExtraChar(const PlayerControl& fighter) const {
-    return std::ranges::count(listExtraCharacter, &fighter, &Handle<PlayerControl>::Get) > 0;
-}
+bool DeathMatchGameLogic::IsExtraChar(const PlayerControl& fighter) const { return Holds(listExtraCharacter, fighter); }
 
 // Lives and the end
 
 DeathMatchPlayerModel* DeathMatchGameLogic::RecordOf(const SceneObject* fighter) {
-    const auto found = std::ranges::find(listDeathMatchPlayer, fighter, [](const DeathMatchPlayerModel& record) {
-        return &record.playerControl->Object();
-    });
-    return found != listDeathMatchPlayer.end() ? &*found : nullptr;
+    const auto objectOf = [](const DeathMatchPlayerModel& record) { return &record.playerControl->Object(); };
+    return FindBy(listDeathMatchPlayer, objectOf, fighter);
 }
 
 void DeathMatchGameLogic::SetLife(DeathMatchPlayerModel& record, int life) const {
@@ -197,14 +199,13 @@ void DeathMatchGameLogic::EndGame(const std::function<bool(const DeathMatchPlaye
 }
 
 const DeathMatchPlayerModel* DeathMatchGameLogic::FirstWinner() const {
-    const auto found = std::ranges::find_if(listDeathMatchPlayer, &DeathMatchPlayerModel::isWin);
-    return found != listDeathMatchPlayer.end() ? &*found : nullptr;
+    return FindBy(listDeathMatchPlayer, &DeathMatchPlayerModel::isWin, true);
 }
 
 void DeathMatchGameLogic::WinDance() const {
     for (const DeathMatchPlayerModel& record : listDeathMatchPlayer) {
         if (record.isWin) {
-            record.playerControl->animator->SetTrigger("IsDance");
+            record.playerControl->animator->SetTrigger(animParams::isDance);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "battle/logic/pvp_game_logic.h"
 
 #include "battle/intro/team_view.h"
+#include "battle/teams.h"
 #include "core/records/admissions.h"
 #include "core/records/prefs.h"
 #include "fighters/names.h"
@@ -58,21 +59,22 @@ Routine PVPGameLogic::Begin() {
 PVPModel PVPGameLogic::DefaultMatch() const {
     PVPModel match;
     for (const PlayerInGame& slot : listDefaultPlayer) {
-        (slot.team == 0 ? match.pvpTeam1 : match.pvpTeam2).listCharacter.push_back(slot);
+        (slot.team == teams::player ? match.pvpTeam1 : match.pvpTeam2).listCharacter.push_back(slot);
     }
     return match;
 }
 
 void PVPGameLogic::EnterSide(std::vector<PlayerInGame> side, std::size_t firstSpawnSlot, bool isComputer,
                              int levelBonus) {
-    side.resize(std::min(side.size(), teamSize));
-    for (std::size_t spawnSlot = firstSpawnSlot; PlayerInGame & slot : side) {
+    std::size_t spawnSlot = firstSpawnSlot;
+    for (PlayerInGame& slot : side) {
         if (isComputer) {
             slot.isAI = true;
             slot.player = slots::ai;
         }
         slot.level = ToInt(static_cast<double>(slot.level) + levelBonus);
-        Enter(slot, listSpawnpoint[spawnSlot++], 1).canControl = false;
+        Enter(slot, listSpawnpoint[spawnSlot < listSpawnpoint.size() ? spawnSlot : 0], 1).canControl = false;
+        ++spawnSlot;
     }
 }
 

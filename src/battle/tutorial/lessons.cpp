@@ -25,25 +25,25 @@ Routine TutorialControlMove::TutorialRunning() {
 
 Routine TutorialJump::TutorialRunning() {
     jumpCount = 0;
-    while (!IsOnGround()) {
+    for (WatchLandings(); jumpCount < landingsWanted; WatchLandings()) {
         co_await NextFrame();
-    }
-    for (bool isJumping = false; jumpCount < landingsWanted;) {
-        co_await NextFrame();
-        if (std::exchange(isJumping, !IsOnGround()) && !isJumping) {
-            eventLanded.Raise(++jumpCount);
-        }
     }
 }
 
-bool TutorialJump::IsOnGround() {
+void TutorialJump::WatchLandings() {
     if (!playerControl) {
         playerControl = PlayerControl::Named(slots::player1);
     }
-    return playerControl && playerControl->isOnGround;
+    const bool isOnGround = playerControl && playerControl->isOnGround;
+    if (isJumping && isOnGround) {
+        eventLanded.Raise(++jumpCount);
+    }
+    isPlayerReady |= isOnGround;
+    isJumping = isPlayerReady && !isOnGround;
 }
 
 Routine DummyLesson::TutorialRunning() {
+    ClearGoals();
     co_await NextFrame();
     CreateDummyTarget();
     while (!CheckGoals()) {
@@ -67,13 +67,13 @@ void DummyLesson::CreateDummyTarget() {
 
 void DummyLesson::OnPlayerDespawn(PlayerControl& despawnPlayer) {
     if (&despawnPlayer == targetPlayer && state == TutorialControlState::Running) {
-        ctRespawn_ = Start(gamelogic->DelayRespawnPlayer(targetPlayer, targetSpawn, BaseGameLogic::respawnDelay));
+        ctRespawn = Start(gamelogic->DelayRespawnPlayer(targetPlayer, targetSpawn, BaseGameLogic::respawnDelay));
     }
 }
 
 void DummyLesson::OnTutorialEnd() {
     // Otherwise a dummy that is on its way back would turn up in the next lesson.
-    ctRespawn_.Stop();
+    ctRespawn.Stop();
     if (targetPlayer && !targetPlayer->IsDie()) {
         targetPlayer->DoDie();
     }
@@ -115,27 +115,36 @@ void DummyLesson::Track(bool& isComplete, bool isMet, const Event<>& eventComple
     }
 }
 
+void TutorialAttack::ClearGoals() { isLightAttackComplete = isHardAttackComplete = isEnemyDefeat = false; }
+
 bool TutorialAttack::CheckGoals() {
-    Track(isLightAttackComplete_, WasHitBy(DamageFrom::LIGHT), eventLightAttackComplete);
-    Track(isHardAttackComplete_, WasHitBy(DamageFrom::HARD), eventHardAttackComplete);
-    Track(isEnemyDefeat_, targetPlayer->IsDie(), eventEnemyDefeat);
-    return isLightAttackComplete_ && isHardAttackComplete_ && isEnemyDefeat_;
+    Track(isLightAttackComplete, WasHitBy(DamageFrom::LIGHT), eventLightAttackComplete);
+    Track(isHardAttackComplete, WasHitBy(DamageFrom::HARD), eventHardAttackComplete);
+    Track(isEnemyDefeat, targetPlayer->IsDie(), eventEnemyDefeat);
+    return isLightAttackComplete && isHardAttackComplete && isEnemyDefeat;
 }
 
+void TutorialRunAttack::ClearGoals() { isRunComplete = isRunpunchComplete = isRunkickComplete = false; }
+
 bool TutorialRunAttack::CheckGoals() {
-    Track(isRunComplete_, Pupil().isRun(), eventRunComplete);
-    Track(isRunpunchComplete_, WasHitFromState(stateIds::runPunch), eventRunPunchComplete);
-    Track(isRunkickComplete_, WasHitFromState(stateIds::runKick), eventRunKickComplete);
-    return isRunComplete_ && isRunpunchComplete_ && isRunkickComplete_;
+    Track(isRunComplete, Pupil().isRun(), eventRunComplete);
+    Track(isRunpunchComplete, WasHitFromState(stateIds::runPunch), eventRunPunchComplete);
+    Track(isRunkickComplete, WasHitFromState(stateIds::runKick), eventRunKickComplete);
+    return isRunComplete && isRunpunchComplete && isRunkickComplete;
+}
+
+void TutorialGuard::ClearGoals() {
+    guardCount = 0;
+    isGuardComplete = isUppercutComplete = isCounterComplete = false;
 }
 
 void TutorialGuard::OnDummyCreated() { Pupil().eventGuard.Bind(*this, &TutorialGuard::OnPlayerGuard); }
 
 bool TutorialGuard::CheckGoals() {
-    Track(isGuardComplete_, guardCount_ >= guardsWanted, eventGuardComplete);
-    Track(isUppercutComplete_, WasHitBy(DamageFrom::POP), eventUppercutComplete);
-    Track(isCounterComplete_, WasHitBy(DamageFrom::COUNTER), eventCounterComplete);
-    return isGuardComplete_ && isUppercutComplete_ && isCounterComplete_;
+    Track(isGuardComplete, guardCount >= guardsWanted, eventGuardComplete);
+    Track(isUppercutComplete, WasHitBy(DamageFrom::POP), eventUppercutComplete);
+    Track(isCounterComplete, WasHitBy(DamageFrom::COUNTER), eventCounterComplete);
+    return isGuardComplete && isUppercutComplete && isCounterComplete;
 }
 
 void TutorialGuard::OnTutorialEnd() {
@@ -143,15 +152,17 @@ void TutorialGuard::OnTutorialEnd() {
     Pupil().eventGuard.Unbind(*this);
 }
 
+void TutorialSpecial::ClearGoals() { isSpecial1Complete = isSpecial2Complete = false; }
+
 void TutorialSpecial::OnDummyCreated() { targetPlayer->manaController->regenPerSec = dummyManaPerSecond; }
 
 bool TutorialSpecial::CheckGoals() {
     const auto hasSucceeded = [this](std::size_t slot) {
         return slot < Pupil().slotSkill.size() && Pupil().slotSkill[slot]->result == SkillCaster::Result::Success;
     };
-    Track(isSpecial1Complete_, hasSucceeded(0), eventSpecial1Complete);
-    Track(isSpecial2Complete_, hasSucceeded(1), eventSpecial2Complete);
-    return isSpecial1Complete_ && isSpecial2Complete_;
+    Track(isSpecial1Complete, hasSucceeded(0), eventSpecial1Complete);
+    Track(isSpecial2Complete, hasSucceeded(1), eventSpecial2Complete);
+    return isSpecial1Complete && isSpecial2Complete;
 }
 
 void TutorialSpecial::OnTutorialEnd() {

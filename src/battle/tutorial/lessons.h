@@ -32,7 +32,10 @@ public:
 
 private:
     Routine TutorialRunning() override;
-    bool IsOnGround();
+    void WatchLandings();
+
+    bool isPlayerReady = false; ///< It has been seen standing, so its arrival is no landing.
+    bool isJumping = false;
 };
 
 /// A lesson with somebody to practise on. The dummy comes back for as long as the lesson runs, is killed at its end
@@ -48,6 +51,7 @@ public:
     Handle<PlayerControl> targetPlayer;
 
 protected:
+    virtual void ClearGoals() = 0;
     /// Is run in every frame, and tells whether all goals have been met.
     virtual bool CheckGoals() = 0;
     virtual void OnDummyCreated() {}
@@ -67,7 +71,7 @@ private:
     void OnPlayerDespawn(PlayerControl& despawnPlayer);
     const HitAbleObject* LatestHitOnDummy() const;
 
-    RoutineHandle ctRespawn_;
+    RoutineHandle ctRespawn;
 };
 
 class TutorialAttack final : public DummyLesson {
@@ -77,11 +81,12 @@ public:
     Event<> eventEnemyDefeat;
 
 private:
+    void ClearGoals() override;
     bool CheckGoals() override;
 
-    bool isLightAttackComplete_ = false;
-    bool isHardAttackComplete_ = false;
-    bool isEnemyDefeat_ = false;
+    bool isLightAttackComplete = false;
+    bool isHardAttackComplete = false;
+    bool isEnemyDefeat = false;
 };
 
 class TutorialRunAttack final : public DummyLesson {
@@ -91,11 +96,12 @@ public:
     Event<> eventRunKickComplete;
 
 private:
+    void ClearGoals() override;
     bool CheckGoals() override;
 
-    bool isRunComplete_ = false;
-    bool isRunpunchComplete_ = false;
-    bool isRunkickComplete_ = false;
+    bool isRunComplete = false;
+    bool isRunpunchComplete = false;
+    bool isRunkickComplete = false;
 };
 
 class TutorialGuard final : public DummyLesson {
@@ -107,15 +113,16 @@ public:
     Event<> eventCounterComplete;
 
 private:
+    void ClearGoals() override;
     bool CheckGoals() override;
     void OnDummyCreated() override;
     void OnTutorialEnd() override;
-    void OnPlayerGuard() { ++guardCount_; }
+    void OnPlayerGuard() { ++guardCount; }
 
-    int guardCount_ = 0;
-    bool isGuardComplete_ = false;
-    bool isUppercutComplete_ = false;
-    bool isCounterComplete_ = false;
+    int guardCount = 0;
+    bool isGuardComplete = false;
+    bool isUppercutComplete = false;
+    bool isCounterComplete = false;
 };
 
 class TutorialSpecial final : public DummyLesson {
@@ -124,12 +131,13 @@ public:
     Event<> eventSpecial2Complete;
 
 private:
+    void ClearGoals() override;
     bool CheckGoals() override;
     void OnDummyCreated() override;
     void OnTutorialEnd() override;
 
-    bool isSpecial1Complete_ = false;
-    bool isSpecial2Complete_ = false;
+    bool isSpecial1Complete = false;
+    bool isSpecial2Complete = false;
 };
 
 } // namespace scrimo

@@ -14,17 +14,19 @@ void TutorialControlBase::OnCreate() {
 void TutorialControlBase::StartTutorial() {
     eventTutorialStart.Raise();
     state = TutorialControlState::Running;
-    ctProcess_ = Start(Process());
+    ctProcess = Start(Process());
 }
 
 Routine TutorialControlBase::Process() {
-    co_await TutorialRunning();
+    ctRunning = Start(TutorialRunning());
+    co_await ctRunning;
     Complete();
 }
 
 void TutorialControlBase::StopTutorial() {
     LogInfo("stop tutorial call");
-    ctProcess_.Stop();
+    ctProcess.Stop();
+    ctRunning.Stop();
     Complete();
 }
 

@@ -35,7 +35,8 @@ private:
     Routine Process();
     void Complete();
 
-    RoutineHandle ctProcess_;
+    RoutineHandle ctProcess;
+    RoutineHandle ctRunning; ///< The lesson's own routine, for which the process waits.
 };
 
 /// Tells when something with a certain tag enters the trigger on its object.

@@ -13,7 +13,7 @@ namespace {
 
 class Popper final : public Component {
 public:
-    explicit Popper(float seconds) : seconds(seconds) {}
+    explicit Popper(float shownFor) : seconds(shownFor) {}
 
     void OnEnable() override {
         constexpr float popTime = 0.22f;

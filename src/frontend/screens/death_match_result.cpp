@@ -15,9 +15,10 @@ namespace {
 /// Keys that were meant for the fight must not dismiss the panel.
 constexpr float leastShowTime = 1.5f;
 
-std::string Caption(const DeathMatchPlayerModel& record) {
+std::string Caption(const DeathMatchPlayerModel& record, bool isExtra) {
     const std::string& hero = record.charModel->name;
-    return record.player == slots::ai ? hero : fmt::format("{} <size=70%>{}", hero, record.player);
+    const bool isHuman = record.player == slots::player1 || record.player == slots::player2;
+    return isHuman || isExtra ? fmt::format("{} <size=70%>{}", hero, isExtra ? "Copy" : record.player) : hero;
 }
 
 } // namespace
@@ -46,14 +47,16 @@ void DeathMatchResultUI::ShowResult() {
     const int seconds = ToInt(deathmatchLogic->elapsedTime);
     textTime->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
 
-    // Illusions are no contestants.
+    // Summoned copies come last, or they would crowd the contestants out of view.
+    const auto isExtra = [this](const auto& record) { return deathmatchLogic->IsExtraChar(*record.playerControl); };
     auto records = deathmatchLogic->listDeathMatchPlayer;
-    std::erase_if(records, [this](const auto& record) { return deathmatchLogic->IsExtraChar(*record.playerControl); });
-    std::ranges::stable_sort(records, std::greater{},
-                             [](const auto& record) { return std::pair(record.isWin, record.kill); });
+    std::ranges::stable_sort(records, std::greater{}, [&](const auto& record) {
+        return std::tuple(!isExtra(record), record.isWin, record.kill);
+    });
     for (int place = 0; const DeathMatchPlayerModel& record : records) {
         const DeathMatchResultItem& row = RowOf(*record.playerControl);
-        row.SetItem(record.charModel->potrait, Caption(record), record.kill, record.dead, record.damage, record.isWin);
+        row.SetItem(record.charModel->potrait, Caption(record, isExtra(record)), record.kill, record.dead,
+                    record.damage, record.isWin);
         row.Object().SetSiblingIndex(place++);
     }
 }

@@ -13,7 +13,7 @@ Routine QuillorAbsorbDamageCaster::CastingSkill() {
         if (TakesCueIn(finalStateId, isAbsorbDamage)) {
             SetShown(fxAbsorb, true);
         }
-        return HasReached(finalStateId, 0.9f);
+        return HasPassed(finalStateId, 0.9f);
     });
 }
 
@@ -27,7 +27,9 @@ void QuillorAbsorbDamageCaster::OnFrame() {
 
 void QuillorAbsorbDamageCaster::PretakeDamage(HitAbleObject& hitObject) {
     const DamageFrom source = hitObject.m_lastDamageFrom;
-    if (!isAbsorbDamage || source == DamageFrom::DEAD_FLOOR || source == DamageFrom::RESET_FLOOR) {
+    const bool isFloor = source == DamageFrom::DEAD_FLOOR || source == DamageFrom::RESET_FLOOR;
+    // The window may outlast the fighter, whom the healing would then bring back from the dead.
+    if (!isAbsorbDamage || isFloor || hitObject.isDie()) {
         return;
     }
     fxAbsorbTrigger->Spawn();
@@ -51,7 +53,7 @@ Routine PowerAbsorbCaster::CastingSkill() {
             nextTick = now + FramesIn(tickInterval);
             Drain();
         }
-        return HasReached(finalStateId, 6.8f);
+        return HasPassed(finalStateId, 6.8f);
     });
 }
 

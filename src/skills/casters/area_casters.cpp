@@ -35,7 +35,7 @@ void TorvakGroundBreakCaster::DoDamage() {
 Routine MeskoExplodeCaster::CastingSkill() {
     isExploded = false;
     burns.Clear();
-    return Follow([this] { return isExploded && HasReached(finalStateId, 0.9f); });
+    return Follow([this] { return isExploded && HasPassed(finalStateId, 0.9f); });
 }
 
 void MeskoExplodeCaster::ActivateEffect() {
@@ -71,7 +71,7 @@ Routine AulanaHealingCaster::CastingSkill() {
             HealTeam();
             SetShown(fxHealing, true);
         }
-        return HasReached(danceState, 1.4f);
+        return HasPassed(danceState, 1.4f);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "skills/casters/beam_casters.h"
 
+#include "core/util/handle_list.h"
 #include "skills/hit_box_setup.h"
 #include "skills/lane_slide.h"
 
@@ -72,8 +73,7 @@ void TessrayCaster::Shine() {
     MoveTip(direction, longestReach);
     for (const CastHit& hit : SweepBeam(direction, length, Object().Rotation())) {
         auto* victim = hit.collider->Get<HitAbleObject>();
-        if (victim == nullptr || !IsEnemy(*victim) ||
-            std::ranges::count(listEverHitCollider, hit.collider, &Handle<Collider>::Get) > 0) {
+        if (victim == nullptr || !IsEnemy(*victim) || Holds(listEverHitCollider, *hit.collider)) {
             continue;
         }
         listEverHitCollider.emplace_back(hit.collider);

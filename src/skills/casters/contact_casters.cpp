@@ -1,5 +1,6 @@
 #include "skills/casters/contact_casters.h"
 
+#include "core/util/handle_list.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/time/clocks.h"
@@ -118,7 +119,7 @@ Routine PyravixFlameCaster::CastingSkill() {
 void PyravixFlameCaster::CheckHit() {
     const auto inFlame = checkHit->Holding<HitAbleObject>();
     for (HitAbleObject* victim : inFlame) {
-        if (IsEnemy(*victim) && std::ranges::count(listAlreadyHitObject, victim, &Handle<HitAbleObject>::Get) == 0) {
+        if (IsEnemy(*victim) && !Holds(listAlreadyHitObject, *victim)) {
             listAlreadyHitObject.emplace_back(victim);
             Strike(*victim, {.damage = skillDamage,
                              .damageForce = PushAway(*victim),

@@ -19,7 +19,7 @@ Routine VoskBarrierCaster::CastingSkill() {
     isSpawnBarrier = false;
     return Follow([this] {
         if (!TakesCueIn(shoveState, isSpawnBarrier)) {
-            return HasReached(shoveState, 0.9f);
+            return HasPassed(shoveState, 0.9f);
         }
         if (const SceneObject* wall =
                 SpawnBattleObject(fxBarrier, Position(), Fighter().animator->Object().Rotation())) {
@@ -39,7 +39,7 @@ Routine FrostCaster::CastingSkill() {
             breath.damagePerSec = skillDamage;
             breath.SetCaster(Fighter(), frostDuration);
         }
-        return HasReached(breathState, 0.9f);
+        return HasPassed(breathState, 0.9f);
     });
 }
 
@@ -90,7 +90,7 @@ void CrossCaster::RaiseCross() const {
 Routine IllusionCaster::CastingSkill() {
     SetShown(soundEvent, true);
     return Follow([this] {
-        const bool isDone = HasReached(summonState, 0.9f);
+        const bool isDone = HasPassed(summonState, 0.9f);
         if (isDone) {
             Summon();
         }

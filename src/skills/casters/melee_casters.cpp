@@ -65,7 +65,7 @@ Routine QuillorFlyCaster::CastingSkill() {
         if (isDiving && !std::exchange(hasDived, true)) {
             eventDiveDown.Raise();
         }
-        return HasReached(flightState, 0.8f);
+        return HasPassed(flightState, 0.8f);
     });
 }
 
@@ -113,7 +113,7 @@ Routine TrundaxLeapCaster::CastingSkill() {
         if (TakesCue(isFxActive)) {
             SetShown(leapFx, true);
         }
-        return HasReached(leapState, 0.8f);
+        return HasPassed(leapState, 0.8f);
     });
 }
 
@@ -128,7 +128,7 @@ Routine TagloSlashCaster::CastingSkill() {
             return true;
         }
         isEnterState = StateId() == slashState;
-        return HasReached(slashState, 0.9f);
+        return HasPassed(slashState, 0.9f);
     });
 }
 

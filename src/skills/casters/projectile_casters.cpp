@@ -65,7 +65,7 @@ Routine PexilGunCaster::CastingSkill() {
         if (isShowGun && TakesCueIn(fireState, isSpawnProjectile)) {
             Spawn();
         }
-        if (!isShowGun || !HasReached(fireState, 0.8f)) {
+        if (!isShowGun || !HasPassed(fireState, 0.8f)) {
             return false;
         }
         gunAnimator->SetTrigger("isEnd");

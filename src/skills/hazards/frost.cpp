@@ -1,5 +1,6 @@
 #include "skills/hazards/frost.h"
 
+#include "core/util/handle_list.h"
 #include "engine/scene/pool.h"
 #include "skills/skill.h"
 
@@ -13,7 +14,7 @@ void FrostBreath::SetCaster(PlayerControl& casterVal, float duration) {
 void FrostBreath::OnFrame() {
     for (PlayerControl* fighter : checkHit->Holding<PlayerControl>()) {
         if (caster && !caster->IsSameTeam(*fighter) && !fighter->IsDie() && !fighter->isGod &&
-            std::ranges::count(listFrostPlayer, fighter, &Handle<PlayerControl>::Get) == 0) {
+            !Holds(listFrostPlayer, *fighter)) {
             Cage(*fighter);
         }
     }

@@ -1,5 +1,6 @@
 #include "skills/projectiles/energy_balls.h"
 
+#include "core/util/handle_list.h"
 #include "engine/physics/collider.h"
 #include "fighters/look_at_my_enemy.h"
 #include "skills/hazards/barrier.h"
@@ -58,10 +59,15 @@ void BasicEnergyBallLF::OnTriggerEnter(Collider& other) {
     ShowEffect(hitFx);
 }
 
+void BasicEnergyBallLF::OnTriggerStay(Collider& other) {
+    if (stayTime == 0 && EnemyOn(other) != nullptr) {
+        OnTriggerEnter(other);
+    }
+}
+
 bool BasicEnergyBallLF::TryHit(const Collider& other, Vec3 push) {
     HitAbleObject* enemy = EnemyOn(other);
-    if (enemy == nullptr || IsCarriedByCaster(other) ||
-        std::ranges::count(listAlreadyHitObject, enemy, &Handle<HitAbleObject>::Get) > 0) {
+    if (enemy == nullptr || IsCarriedByCaster(other) || Holds(listAlreadyHitObject, *enemy)) {
         return false;
     }
     Strike(*enemy, {.damageForce = push, .hitDirVal = hitDirection, .guardBreakAttack = isGuardBreak});

@@ -38,6 +38,8 @@ public:
     void OnSpawned() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
+    /// Whoever it already touches when it is launched will never enter it, and is hit all the same.
+    void OnTriggerStay(Collider& other) override;
 
 private:
     void OnLaunch() override;

@@ -1,5 +1,6 @@
 #include "skills/projectiles/thrown_projectiles.h"
 
+#include "core/util/kv_util_rand.h"
 #include "engine/physics/physics.h"
 #include "engine/time/clocks.h"
 #include "skills/hit_box_setup.h"
@@ -15,7 +16,7 @@ void GlaivorProjectile::OnLaunch() {
                              .hitDirection = HitDirection::BlownAway,
                              .breaksGuard = true});
     const auto enemies = ActiveEnemiesOf(*caster);
-    targetPlayer = enemies.empty() ? nullptr : enemies[Rng().Index(enemies.size())];
+    targetPlayer = enemies.empty() ? nullptr : KvUtilRand::TakeRandom1(enemies);
     moveDir = originalDir = Forward();
 }
 
