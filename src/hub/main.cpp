@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "hub/team_hub.h"
+#include "online/packets.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -16,7 +17,7 @@ void Serve(const scrimo::Settings& settings, const scrimo::TeamHubOptions& optio
     scrimo::World world; // For the hero table, the clock and the log.
     scrimo::Network network;
     scrimo::TeamHub hub(network, settings, options);
-    scrimo::LogInfo("Serving {}", scrimo::Url{options.address, hub.Port(), "/teamhub"}.ToString());
+    scrimo::LogInfo("Serving {}", scrimo::Url{options.address, hub.Port(), scrimo::teamhub::path}.ToString());
     while (isStopping == 0) {
         world.wallClock.SetFromMachine();
         hub.Poll() ? network.Poll() : network.Wait(longestSleep);

@@ -1,10 +1,10 @@
 #include "hub/team_hub.h"
 
 #include "core/records/stored_form.h"
+#include "core/util/text.h"
 #include "online/local_hub.h"
 #include "online/packets.h"
 #include "services/crypto/crypto.h"
-#include "services/network/hub_connection.h"
 #include "services/services.h"
 
 namespace scrimo {
@@ -101,11 +101,13 @@ void TeamHub::Handle(Client& client, const HubMessage& message) {
 }
 
 std::string TeamHub::Invoke(Client& client, const HubMessage& message) {
-    const std::string method = FoldMethodName(message.target);
-    if (message.arguments.size() == 1 && method == FoldMethodName(teamhub::hello)) {
+    const auto calls = [&message](std::string_view method) {
+        return message.arguments.size() == 1 && EqualsIgnoringCase(message.target, method);
+    };
+    if (calls(teamhub::hello)) {
         return Hello(client, message.arguments.front());
     }
-    if (message.arguments.size() == 1 && method == FoldMethodName(teamhub::matching)) {
+    if (calls(teamhub::matching)) {
         return Matching(client, message.arguments.front());
     }
     return "There is no such method";

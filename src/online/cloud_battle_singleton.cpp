@@ -83,15 +83,16 @@ void CloudBattleSingleton::EnsureConnection() {
     }
     tokenCipher.reset();
     try {
-        Open(HubAddress());
+        URL = HubAddress();
+        Open();
     } catch (const std::runtime_error& error) {
         LogWarning("Error: {}", error.what());
     }
 }
 
-void CloudBattleSingleton::Open(const Url& url) {
-    LogInfo("{}", url.ToString());
-    signalRConnection = std::make_shared<HubConnection>(TheServices().network, url);
+void CloudBattleSingleton::Open() {
+    LogInfo("{}", URL.ToString());
+    signalRConnection = std::make_shared<HubConnection>(TheServices().network, URL);
     signalRConnection->onConnected = [this] { OnConnected(); };
     signalRConnection->onClosed = [this] { OnClosed(); };
     signalRConnection->onError = [](const std::string& error) { LogWarning("Error: {}", error); };

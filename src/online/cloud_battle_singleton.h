@@ -33,7 +33,7 @@ public:
 private:
     Routine TryRequestTeamMatching(TeamModel team);
     void EnsureConnection();
-    void Open(const Url& url);
+    void Open();
     void OnConnected();
     void OnHelloAck(const std::string& argument);
     void OnMatchResult(const std::string& argument);
@@ -41,6 +41,7 @@ private:
 
     std::shared_ptr<HubConnection> signalRConnection;
     std::vector<Handle<CloudMatchMaking>> cloudMatchMakings;
+    Url URL;
     std::string userId;
     std::optional<StringCipher> handshakeCipher;
     std::optional<StringCipher> tokenCipher; ///< Stands for `tokenId`, which is only ever used as its pass phrase.

@@ -143,6 +143,8 @@ TEST_F(ChestSlots, TheMenuAnnouncesANewChestAndAMoveOnce) {
     Expect("You are in a new arena!");
     Expect("You are here");
     EXPECT_THAT(TakeErrors(), ElementsAre("show change arena animation"));
+    driver.Run("wait 0.5\ntap ShopTab\nwait 0.5\nkey Escape\nwait 2");
+    EXPECT_EQ(Route(), "/arenas");
 
     driver.Run("scene Menu\nwait 3");
     EXPECT_EQ(Route(), "/play/arcade");

@@ -50,6 +50,16 @@ TEST_F(CounterChests, ADrawIsCreditedOnlyWhenItIsTaken) {
     EXPECT_EQ(profile.rareChestCount, 1);
 }
 
+TEST_F(CounterChests, AnOpeningThatIsLeftCanBeBegunAgain) {
+    profile.rareChestCount = 1;
+    for (const char* wayOut : {"tap PlayTab\nwait 0.07", "tap Options\nwait 0.5"}) {
+        driver.Run(fmt::format("wait 0.1\ntap OpenChest\nwait 1\n{}\nkey Escape\nwait 2", wayOut));
+    }
+    Tap({"OpenChest"});
+    Collect();
+    EXPECT_EQ(profile.rareChestCount, 0);
+}
+
 TEST_F(CounterChests, AVisitAllowsFourReRollsAndThenOwesNoAd) {
     profile.rareChestCount = 1;
     const UserGameModel before = profile;

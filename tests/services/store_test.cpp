@@ -95,6 +95,20 @@ TEST_F(StoreTest, AFailedWriteKeepsWhatWasStoredAndIsTriedAgain) {
     EXPECT_EQ(SavedGold(), std::pair(200, 200));
 }
 
+TEST_F(StoreTest, AFullDiskDoesNotKeepAGameFromStarting) {
+    std::optional<Store> store(file);
+    SaveGold(*store, 100);
+    store.reset();
+    {
+        const FullDisk fullDisk;
+        store.emplace(file);
+        EXPECT_EQ(store->cloud.Get("gold", 0), 100);
+        SaveGold(*store, 200);
+    }
+    store.reset();
+    EXPECT_EQ(SavedGold(), std::pair(200, 200));
+}
+
 TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
     std::ofstream(file) << "this is no database";
     {

@@ -45,10 +45,6 @@ ChestSlot ClaimSlot(int index) {
     return *FindChestSlot(index);
 }
 
-bool IsReady(std::optional<FreeChestType> type) {
-    return type && TheProfile().FreeChest(*type)->state == ChestSlotState::Unlocked;
-}
-
 std::optional<FreeChestType> ChosenFreeChest() {
     if (prefs::GetString(GlobalPrefKey::StrSelectFreeChestType).empty()) {
         LogInfo("StrSelectFreeChestType is null or empty ");
@@ -111,21 +107,28 @@ Routine UnlockNowChestSlotCommand::Action() {
 }
 
 Routine OpenAndClaimFreeChestCommand::Action() {
-    const std::optional<FreeChestType> freeChestType = ChosenFreeChest();
-    bool isEarned = !isShowAdsFirst;
-    adsResult.reset();
-    if (isShowAdsFirst && IsReady(freeChestType) &&
-        TheServices().videos.Show(*this, "FreeChest" + EnumName(*freeChestType),
-                                  [this](ShowResult result) { adsResult = result; })) {
-        while (!adsResult) {
-            co_await NextFrame();
-        }
-        isEarned = LogShowResult(*adsResult);
-    }
-    if (!isEarned || !IsReady(freeChestType)) {
+    const std::optional<FreeChestType> chosen = ChosenFreeChest();
+    if (!chosen || TheProfile().FreeChest(*chosen)->state != ChestSlotState::Unlocked) {
         co_return Finish(std::nullopt);
     }
-    Finish(TheProfile().OpenAndClaimFreeChest(*freeChestType));
+    freeChestType = *chosen;
+    if (isShowAdsFirst) {
+        co_await WatchVideo();
+    }
+    const bool isEarned = !isShowAdsFirst || adsResult == ShowResult::Finished;
+    Finish(isEarned ? TheProfile().OpenAndClaimFreeChest(freeChestType) : std::nullopt);
+}
+
+Routine OpenAndClaimFreeChestCommand::WatchVideo() {
+    adsResult = ShowResult::Failed;
+    isAdsDone = !TheServices().videos.Show(*this, "FreeChest" + EnumName(freeChestType), [this](ShowResult result) {
+        adsResult = result;
+        isAdsDone = true;
+        LogShowResult(result);
+    });
+    while (!isAdsDone) {
+        co_await NextFrame();
+    }
 }
 
 void OpenOldChestCommand::Perform() {

@@ -75,7 +75,11 @@ public:
     Routine Action() override;
 
 private:
-    std::optional<ShowResult> adsResult;
+    Routine WatchVideo();
+
+    FreeChestType freeChestType = FreeChestType::FreeDiamondWithAds;
+    ShowResult adsResult = ShowResult::Failed; ///< Also when no video was ready.
+    bool isAdsDone = false;
 };
 
 /// Opens an owned chest: credits a draw, and leaves it under "StrLastOldChestModel".

@@ -110,11 +110,13 @@ void ShowItemInChestOldCommand::ShowDraw(const ChestModel& chest) const {
 
 void ShowItemInChestOldCommand::ShowRewardedAdAndReRoll() {
     buttonReRoll->SetActive(false);
-    TheServices().videos.Show(*this, "ReRollChest", [this](ShowResult result) {
-        if (result == ShowResult::Finished && rerollCount > 0) {
-            reroll = Start(ReRoll());
-        }
-    });
+    TheServices().videos.Show(*this, "ReRollChest", [this](ShowResult result) { HandleShowResult(result); });
+}
+
+void ShowItemInChestOldCommand::HandleShowResult(ShowResult result) {
+    if (result == ShowResult::Finished && rerollCount > 0) {
+        reroll = Start(ReRoll());
+    }
 }
 
 Routine ShowItemInChestOldCommand::ReRoll() {

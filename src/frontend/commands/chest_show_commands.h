@@ -3,6 +3,7 @@
 #include "frontend/commands/command.h"
 #include "frontend/screens/chests/chest_cards.h"
 #include "frontend/screens/chests/chest_widgets.h"
+#include "services/ads/ad_screen.h"
 
 // The commands that present a chest which has already been paid, so the back key may cut any of them short.
 namespace scrimo {
@@ -68,6 +69,7 @@ public:
 
 private:
     void ShowDraw(const ChestModel& chest) const;
+    void HandleShowResult(ShowResult result);
     Routine ReRoll();
     void EndReRolls();
 

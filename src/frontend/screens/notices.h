@@ -9,6 +9,9 @@ class Notice : public AccountObserver {
 public:
     Handle<SceneObject> icon;
 
+    /// Looks at the profile again now, without waiting to be told of a change.
+    void Enable() { ReObserve(); }
+
 protected:
     virtual bool IsWaiting(const UserGameModel& profile) const = 0;
 

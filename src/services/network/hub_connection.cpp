@@ -15,12 +15,12 @@ bool OffersWebSockets(const nlohmann::json& negotiation) {
                        [](const auto& offer) { return TextMember(offer, "transport") == "WebSockets"; });
 }
 
-} // namespace
-
 std::string FoldMethodName(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
+
+} // namespace
 
 HubConnection::HubConnection(Network& network, Url url, HubTiming timing)
     : network_(network), url_(std::move(url)), timing_(timing) {}

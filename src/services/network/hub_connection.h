@@ -52,7 +52,4 @@ private:
     std::map<std::string, TextHandler> methods_; ///< by lower-case name, as the protocol ignores case
 };
 
-/// A method name in the form in which names are compared.
-std::string FoldMethodName(std::string name);
-
 } // namespace scrimo

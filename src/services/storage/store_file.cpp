@@ -34,18 +34,27 @@ int BindParameter(sqlite3_stmt* statement, int index, const std::string& value) 
 } // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open(path.c_str(), &opened);
-    database_.reset(opened);
-    Check(status);
-
-    if (const Statement verdict = Prepare("PRAGMA quick_check");
+    Open(path);
+    if (const int status = TryRun("PRAGMA schema_version"); status == SQLITE_IOERR || status == SQLITE_FULL) {
+        // A full disk has no room for the index of the log. With the database to itself, SQLite keeps that in memory.
+        Open(path);
+        Run("PRAGMA locking_mode = EXCLUSIVE");
+    }
+    if (const Statement verdict = Prepare("PRAGMA quick_check(1)");
         NextRow(verdict) && ColumnText(verdict.get(), 0) != "ok") {
         throw StoreFileError(ColumnText(verdict.get(), 0), true);
     }
     // A write-ahead log keeps commits whole without making a frame wait for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+}
+
+void StoreFile::Open(const std::filesystem::path& path) {
+    database_.reset();
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path.c_str(), &opened);
+    database_.reset(opened);
+    Check(status);
 }
 
 StoredValues StoreFile::Read(const std::string& table) {
@@ -73,7 +82,7 @@ void StoreFile::Write(const std::string& table, const StoredValues& values, cons
 
 void StoreFile::RollBack() noexcept {
     // Fails harmlessly when SQLite has already rolled back by itself.
-    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    TryRun("ROLLBACK");
 }
 
 StoreFile::Statement StoreFile::Prepare(const std::string& sql) {
@@ -88,9 +97,9 @@ bool StoreFile::NextRow(const Statement& statement) {
     return status == SQLITE_ROW;
 }
 
-void StoreFile::Run(const std::string& sql) {
-    Check(sqlite3_exec(database_.get(), sql.c_str(), nullptr, nullptr, nullptr));
-}
+int StoreFile::TryRun(const char* sql) noexcept { return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr); }
+
+void StoreFile::Run(const std::string& sql) { Check(TryRun(sql.c_str())); }
 
 void StoreFile::Check(int status) {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {

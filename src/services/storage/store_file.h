@@ -37,8 +37,10 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    void Open(const std::filesystem::path& path);
     Statement Prepare(const std::string& sql);
     bool NextRow(const Statement& statement);
+    int TryRun(const char* sql) noexcept;
     void Run(const std::string& sql);
     void Check(int status);
 

@@ -2,6 +2,7 @@
 #include "content/menu/collection/collection.h"
 #include "content/menu/collection/pieces.h"
 #include "content/menu/price_tag.h"
+#include "core/util/scene_helpers.h"
 #include "engine/audio/audio.h"
 #include "frontend/router/ui_game_manager.h"
 #include "frontend/screens/chests/chest_buttons.h"
@@ -86,6 +87,10 @@ void AddRing(const MenuFrame& menu, ChestPanel& panel) {
     SceneObject& ring = menu.scene.Add("ChestsMenu");
     ring.SetActive(false);
     menu.places.chestsMenuGroup = ring;
+    // An opening is shared between the screen and a chest's animator, so the two must be hidden at the same moment:
+    // then both start afresh when they come back.
+    panel.Require<UIFader>().Remove();
+    panel.Object().Add<OnEnableEvent>().eventOnDisable.Bind(ring, [&ring] { ring.SetActive(false); });
     for (std::size_t index = 0; index < ChestPanel::chestCount; ++index) {
         const Stand& stand = stands[index];
         ChestTag& chest = AddChestModel(ring, stand.type, stand.position, stand.yaw);

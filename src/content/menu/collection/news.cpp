@@ -28,7 +28,8 @@ SceneObject& AddArrivalBanner(SceneObject& page) {
     return banner;
 }
 
-/// The list opens at the player's arena; after a move it travels there from the one before.
+/// The list opens at the player's arena; after a move it travels there from the one before. The journey ends on the
+/// plain path, so that the back key does not repeat it.
 void AddArenaFocus(const MenuFrame& menu, ShopUI& list) {
     SceneObject& page = menu.arenas.Page();
     auto& mode = page.Add<ArenaListFocusMode>();
@@ -39,7 +40,7 @@ void AddArenaFocus(const MenuFrame& menu, ShopUI& list) {
     Focus(current, list, ArenaAutoValue::Current, 0).On(mode.eventFocusCurrent);
     Chain change(page);
     Focus(change, list, ArenaAutoValue::LastBeforeUpdate, 0).Add<SaveLastUpdateArenaCommand>().Wait(0.4f);
-    Focus(change, list, ArenaAutoValue::Current, 0.8f).SetActive(AddArrivalBanner(page), true).On(mode.eventFocusChange);
+    Focus(change, list, ArenaAutoValue::Current, 0.8f).SetActive(AddArrivalBanner(page), true).Route("/arenas").On(mode.eventFocusChange);
 }
 
 } // namespace

@@ -46,6 +46,8 @@ public:
     Event<> eventBuyChest;
 
     void OnClickButton() const;
+    /// Reads the price and the profile again.
+    void Enable() { ReObserve(); }
 
 protected:
     void Redraw(UserGameModel& profile) override;

@@ -139,20 +139,25 @@ void ChestPanel::ShowItemInChest() {
 }
 
 void ChestPanel::ShowRewardedAdAndReRoll() {
-    if (currentStep != Step::Showing || rerollCount >= rerollsPerVisit) {
-        return;
+    if (currentStep == Step::Showing && rerollCount < rerollsPerVisit) {
+        TheServices().videos.Show(*this, "ReRollChest", [this](ShowResult result) { HandleShowResult(result); });
     }
-    TheServices().videos.Show(*this, "ReRollChest", [this](ShowResult result) {
-        if (result == ShowResult::Finished && currentStep == Step::Showing) {
-            Start(ReRoll());
-        }
-    });
 }
 
-Routine ChestPanel::ReRoll() {
+void ChestPanel::HandleShowResult(ShowResult result) {
+    if (result == ShowResult::Finished && currentStep == Step::Showing) {
+        ReRoll();
+    }
+}
+
+void ChestPanel::ReRoll() {
     ++rerollCount;
     ItemListContainer->Drop();
     Enter(Step::Opening);
+    Start(ShowNewItem());
+}
+
+Routine ChestPanel::ShowNewItem() {
     co_await Seconds(rerollSeconds);
     ShowItemInChest();
 }

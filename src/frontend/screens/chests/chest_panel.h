@@ -4,6 +4,7 @@
 #include "frontend/screens/chests/chest_widgets.h"
 #include "frontend/screens/chests/drop_rates.h"
 #include "frontend/widgets/prices.h"
+#include "services/ads/ad_screen.h"
 
 namespace scrimo {
 
@@ -59,7 +60,10 @@ private:
     void Enter(Step step);
     void CheckChestCount() const;
     void MoveComplete();
-    Routine ReRoll();
+    void HandleShowResult(ShowResult result);
+    void ReRoll();
+    /// Once the old cards have fallen.
+    Routine ShowNewItem();
 
     Step currentStep = Step::Idle;
     std::array<std::string, chestCount> listStrChestType;

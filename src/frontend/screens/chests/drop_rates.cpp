@@ -20,7 +20,10 @@ void RateItem::SetModel(std::string inItemId, Rarity inRarity) {
     }
 }
 
-void RateItem::SetChance(float chance) const { textChance->SetText(fmt::format("{:.2f}%", chance)); }
+void RateItem::SetChance(float chance) const {
+    // Left to the formatting, an exact half would go to the even digit.
+    textChance->SetText(fmt::format("{:.2f}%", std::round(chance * 100) / 100));
+}
 
 void PanelRateofItem::CreateAllCard() {
     std::vector<std::string> ids = AllCardIds();
