@@ -3,6 +3,7 @@
 #include "battle/hud/banners.h"
 #include "content/ai/brains.h"
 #include "content/battle/touch_controls.h"
+#include "content/effects/effect_kit.h"
 #include "content/fighters/battle_time.h"
 #include "content/items/items.h"
 #include "content/kit/kit.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera/virtual_camera.h"
+#include "fighters/player_control.h"
 #include "fighters/rest_zone.h"
 
 namespace scrimo {
@@ -67,6 +69,14 @@ void DressBanner(Label& words, std::string_view sound, bool isVictory) {
     }
 }
 
+void ShowerWinners(const DeathMatchGameLogic& logic) {
+    for (const DeathMatchPlayerModel& record : logic.listDeathMatchPlayer) {
+        if (record.isWin && record.playerControl && !record.playerControl->isWaitingInRestZone) {
+            PlayEffect(OneShotEffect("kit/confetti", {.scale = 0.8f}), record.playerControl->Position());
+        }
+    }
+}
+
 } // namespace
 
 void SceneExit::GoTo(const std::string& sceneName) {
@@ -108,6 +118,10 @@ BattleSet AddMatchSet(Scene& scene, DeathMatchGameLogic& logic) {
         announcer.After(BaseGameLogic::holdBeforeFight, [&announcer] { announcer.Say("FIGHT!", "sfx_fight"); });
     });
     logic.eventEndGame.Bind(logic, &DeathMatchGameLogic::WinDance);
+    logic.eventEndGame.Bind(set.hud, [set, &logic] {
+        set.touchControls.SetActive(false);
+        ShowerWinners(logic);
+    });
     // Once it is decided, nobody can walk away from the reward.
     logic.eventEndGame.Bind(set.hud, [set] {
         set.leave.Object().SetActive(false);

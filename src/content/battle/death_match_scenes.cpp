@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/stages/stages.h"
 #include "engine/audio/audio.h"
+#include "fighters/names.h"
 #include "frontend/screens/death_match_result.h"
 
 namespace scrimo {
@@ -37,7 +38,6 @@ void ResultRow(SceneObject& row) {
 DeathMatchResultUI& AddResultPanel(SceneObject& hud) {
     const auto dialog = kit::Dialog(hud, "Result", "Results", {rowWidth + 96, 580});
     dialog.close.Object().SetActive(false);
-    dialog.object.Add<SoundEmitter>("sfx_victory");
     auto& panel = dialog.object.Add<DeathMatchResultUI>();
 
     SceneObject& heads = AddElement(dialog.body, "Heads", place::At(anchor::top, {}, {rowWidth, 44}));
@@ -55,6 +55,12 @@ DeathMatchResultUI& AddResultPanel(SceneObject& hud) {
     return panel;
 }
 
+bool OnlyComputersWon(const DeathMatchGameLogic& logic) {
+    return std::ranges::none_of(logic.listDeathMatchPlayer, [](const DeathMatchPlayerModel& record) {
+        return record.isWin && (record.player == slots::player1 || record.player == slots::player2);
+    });
+}
+
 void DeathMatch(Scene& scene, std::vector<PlayerInGame> lineUp) {
     AddStage(scene, Stage::LanternMarket);
     PlaceItems(scene, items::Crate(), {{-8.5f, 2.6f}, {8.5f, -2.4f}, {0, 3}});
@@ -70,10 +76,12 @@ void DeathMatch(Scene& scene, std::vector<PlayerInGame> lineUp) {
     });
 
     DeathMatchResultUI& panel = AddResultPanel(set.hud);
-    logic.eventEndGame.Bind(panel, [set, &panel] {
+    logic.eventEndGame.Bind(panel, [set, &panel, &logic] {
         set.announcer.Say("K.O.!", "sfx_knockOut");
-        set.touchControls.SetActive(false);
-        set.announcer.After(danceBeforePanel, [&panel] { panel.Object().SetActive(true); });
+        set.announcer.After(danceBeforePanel, [&panel, &logic] {
+            panel.Object().SetActive(true);
+            PlaySound(OnlyComputersWon(logic) ? "sfx_defeat" : "sfx_victory");
+        });
     });
     panel.eventResultDone.Bind(set.exit, [&exit = set.exit] { exit.GoTo("Menu"); });
 }

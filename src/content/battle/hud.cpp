@@ -82,8 +82,9 @@ void GuardGauge(SceneObject& gauge) {
 }
 
 void ColorHealthBar(const PlayerControl& fighter, const CharacterModel& /*hero*/) {
-    fighter.hitObject->m_FullHealthColor = Color::Hex(0x4DF59A);
-    fighter.hitObject->m_ZeroHealthColor = Color::Hex(0xFF5A3C);
+    // Brighter than a screen can show, so that the way from green to red leads through amber and not through mud.
+    fighter.hitObject->m_FullHealthColor = {0.25f, 1.1f, 0.58f};
+    fighter.hitObject->m_ZeroHealthColor = {1.75f, 0.3f, 0.12f};
     fighter.hitObject->RefreshHealthUI();
 }
 

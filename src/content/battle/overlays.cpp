@@ -49,7 +49,7 @@ void AddHelpRow(SceneObject& table, const HelpRow& entry) {
 
 void AddControlsHelp(SceneObject& screen) {
     kit::Text(screen, "F1: controls", place::At(anchor::bottom, {0, 8}, {200, 26}), kit::text::small.Sized(18))
-        .opacity = 0.6f;
+        .opacity = 0.85f;
 
     const auto dialog = kit::Dialog(screen, "Help", "Controls", {880, 640});
     dialog.close.Object().SetActive(false);

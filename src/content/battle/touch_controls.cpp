@@ -6,6 +6,8 @@
 #include "content/kit/kit.h"
 #include "core/tables/character_lookup.h"
 #include "core/tables/skill_lookup.h"
+#include "engine/input/input.h"
+#include "engine/time/ease.h"
 #include "engine/ui/touch_controls.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
@@ -13,23 +15,70 @@
 namespace scrimo {
 namespace {
 
-constexpr float restingOpacity = 0.5f;
+constexpr float restingOpacity = 0.55f;
+constexpr float rearrangingTime = 0.25f;
+
+/// A button's middle, from the bottom right corner, and its width.
+struct Disc {
+    Vec2 middle;
+    float size;
+};
 
 struct ButtonSite {
     const char* name;
     const char* control;
     const char* icon;
-    Vec2 middle; ///< From the bottom right corner.
-    float size;
+    Disc underThumb;
+    Disc inStrip;
 };
 
 constexpr ButtonSite moves[] = {
-    {"Light", "AttackL", "glove", {-176, 72}, 104}, {"Heavy", "AttackH", "smash", {-72, 168}, 92},
-    {"Jump", "Jump", "up", {-66, 64}, 88},          {"Guard", "RB", "shield", {-280, 52}, 72},
-    {"Roll", "RT", "roll", {-362, 48}, 66},         {"Grab", "LT", "hand", {-50, 264}, 66},
+    {"Light", "AttackL", "glove", {{-176, 72}, 104}, {{-312, 40}, 48}},
+    {"Heavy", "AttackH", "smash", {{-72, 168}, 92}, {{-256, 40}, 48}},
+    {"Jump", "Jump", "up", {{-66, 64}, 88}, {{-368, 40}, 48}},
+    {"Guard", "RB", "shield", {{-280, 52}, 72}, {{-200, 40}, 48}},
+    {"Roll", "RT", "roll", {{-362, 50}, 66}, {{-428, 40}, 48}},
+    {"Grab", "LT", "hand", {{-50, 264}, 66}, {{-484, 40}, 48}},
 };
-constexpr ButtonSite skills[] = {{"Skill1", "Shoot", "", {-266, 144}, 78},
-                                 {"Skill2", "Special2nd", "", {-176, 190}, 78}};
+constexpr ButtonSite skills[] = {{"Skill1", "Shoot", "", {{-266, 144}, 78}, {{-126, 50}, 68}},
+                                 {"Skill2", "Special2nd", "", {{-176, 190}, 78}, {{-50, 50}, 68}}};
+
+Place PlaceOf(const Disc& disc) {
+    return {.anchorMin = anchor::bottomRight,
+            .anchorMax = anchor::bottomRight,
+            .offset = disc.middle,
+            .size = Vec2(disc.size)};
+}
+
+/// Whoever plays by keys or gamepad needs the buttons only as reminders: they shrink into a strip below the fight and
+/// the pad fades away, until the screen is touched again.
+class ControlsLayout final : public Component {
+public:
+    Handle<CanvasGroup> pad;
+    std::vector<std::pair<Handle<UiRect>, const ButtonSite*>> buttons;
+
+    void OnFrame() override {
+        if (const auto& input = PerWorld<Input>(); input.AnyPressed()) {
+            usesKeys = !input.PointerPressed();
+        }
+        const float next = MoveTowards(progress, usesKeys ? 1.0f : 0.0f, frameTime / rearrangingTime);
+        if (std::exchange(progress, next) != next) {
+            Arrange(Eased(Ease::InOutQuad, progress));
+        }
+    }
+
+private:
+    void Arrange(float towardStrip) const {
+        pad->alpha = 1 - towardStrip;
+        for (const auto& [rect, site] : buttons) {
+            rect->SetPlace(PlaceOf({.middle = glm::mix(site->underThumb.middle, site->inStrip.middle, towardStrip),
+                                    .size = Lerp(site->underThumb.size, site->inStrip.size, towardStrip)}));
+        }
+    }
+
+    bool usesKeys = false;
+    float progress = 0;
+};
 
 PanelStyle DiscLook() {
     return {.top = kit::dusk.WithAlpha(0.7f),
@@ -39,37 +88,32 @@ PanelStyle DiscLook() {
             .edgeColor = kit::cream};
 }
 
-void LightUpWhileHeld(TouchControl& control, float opacityAtRest) {
-    auto& group = control.Object().Add<CanvasGroup>();
+void LightUpWhileHeld(TouchControl& control, SceneObject& face, float opacityAtRest) {
+    auto& group = face.Add<CanvasGroup>();
     group.alpha = opacityAtRest;
     control.onHeldChanged.Bind(group,
                                [&group, opacityAtRest](bool isHeld) { group.alpha = isHeld ? 1 : opacityAtRest; });
 }
 
-Image& AddButton(SceneObject& controls, const ButtonSite& site, float opacityAtRest) {
-    const Place place{.anchorMin = anchor::bottomRight,
-                      .anchorMax = anchor::bottomRight,
-                      .offset = site.middle,
-                      .size = Vec2(site.size)};
-    Image& disc = kit::Shape(controls, site.name, place, DiscLook());
-    auto& button = disc.Object().Add<TouchButton>();
+/// Returns the button's face. The name of its key lies over that, and never fades.
+SceneObject& AddButton(ControlsLayout& layout, const ButtonSite& site, float opacityAtRest) {
+    SceneObject& object = AddElement(layout.Object(), site.name, PlaceOf(site.underThumb));
+    layout.buttons.emplace_back(object.Require<UiRect>(), &site);
+    auto& button = object.Add<TouchButton>();
     button.control = site.control;
-    LightUpWhileHeld(button, opacityAtRest);
-    return disc;
-}
-
-void AddKeyCaption(SceneObject& button, const ButtonSite& site) {
-    kit::Text(button, NamesOfControl(site.control).key, place::At(anchor::bottom, {0, -8}, {site.size, 24}),
-              kit::text::small.Sized(19));
+    SceneObject& face = kit::Shape(object, "Face", place::Fill(), DiscLook()).Object();
+    LightUpWhileHeld(button, face, opacityAtRest);
+    kit::Text(object, NamesOfControl(site.control).key, place::At(anchor::bottom, {0, -12}, {62, 24}),
+              kit::text::small.Sized(20));
+    return face;
 }
 
 /// Skills are brighter than the other buttons, since they also tell when they are ready.
-SpecialButtonCooldown& AddSkillButton(SceneObject& controls, const ButtonSite& site) {
-    SceneObject& button = AddButton(controls, site, 0.92f).Object();
-    auto& cooldown = button.Add<SpecialButtonCooldown>();
-    cooldown.mask = kit::Shape(button, "Mask", place::Fill(), {.top = kit::ink.WithAlpha(0.78f), .radius = infinity});
+SpecialButtonCooldown& AddSkillButton(ControlsLayout& layout, const ButtonSite& site) {
+    SceneObject& face = AddButton(layout, site, 0.92f);
+    auto& cooldown = face.Add<SpecialButtonCooldown>();
+    cooldown.mask = kit::Shape(face, "Mask", place::Fill(), {.top = kit::ink.WithAlpha(0.78f), .radius = infinity});
     cooldown.mask->fillFrom = Image::FillFrom::Anticlockwise;
-    AddKeyCaption(button, site);
     return cooldown;
 }
 
@@ -80,10 +124,12 @@ void ShowSkillArt(const BaseGameLogic& logic, const CharacterModel& hero) {
     }
 }
 
-void AddMovePad(SceneObject& controls) {
+void AddMovePad(ControlsLayout& layout) {
+    SceneObject& corner = AddElement(layout.Object(), "Pad Corner");
+    layout.pad = corner.Add<CanvasGroup>();
     SceneObject& pad =
-        kit::Shape(controls, "Pad", place::At(anchor::bottomLeft, {36, 28}, {184, 184}), DiscLook()).Object();
-    LightUpWhileHeld(pad.Add<TouchPad>(), restingOpacity * 0.8f);
+        kit::Shape(corner, "Pad", place::At(anchor::bottomLeft, {36, 28}, {184, 184}), DiscLook()).Object();
+    LightUpWhileHeld(pad.Add<TouchPad>(), pad, restingOpacity * 0.75f);
     for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Quat turn = Euler(0, 0, angle);
         const Place place{.offset = Vec2(turn * Vec3(0, -68, 0)), .size = {24, 24}};
@@ -98,14 +144,13 @@ void AddMovePad(SceneObject& controls) {
 
 SceneObject& AddTouchControls(SceneObject& screen, BaseGameLogic& logic) {
     SceneObject& controls = AddElement(screen, "Touch Controls");
-    AddMovePad(controls);
+    auto& layout = controls.Add<ControlsLayout>();
+    AddMovePad(layout);
     for (const ButtonSite& site : moves) {
-        SceneObject& button = AddButton(controls, site, restingOpacity).Object();
-        kit::Icon(button, site.icon, place::Fill(site.size * 0.2f));
-        AddKeyCaption(button, site);
+        kit::Icon(AddButton(layout, site, restingOpacity), site.icon, place::Between(Vec2(0.2f), Vec2(0.8f)));
     }
-    logic.player1SpecialButton1 = AddSkillButton(controls, skills[0]);
-    logic.player1SpecialButton2 = AddSkillButton(controls, skills[1]);
+    logic.player1SpecialButton1 = AddSkillButton(layout, skills[0]);
+    logic.player1SpecialButton2 = AddSkillButton(layout, skills[1]);
 
     // They appear with the fighter that they steer.
     controls.SetActive(false);

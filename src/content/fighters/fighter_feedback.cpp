@@ -17,7 +17,7 @@ namespace {
 constexpr std::pair<int, const char*> ownStrikingBones[] = {
     {stateIds::counter, "HandL"}, {1090, "HandR"}, {1170, "FootR"}, {1190, "Chest"}, {1200, "Chest"}, {1210, "HandR"}};
 
-constexpr Color hitFlash{0.55f, 0.5f, 0.4f};
+constexpr Color hitFlash{0.42f, 0.2f, 0.08f};
 
 /// Where a guard meets a blow.
 Vec3 BeforeChest(const PlayerControl& fighter) {

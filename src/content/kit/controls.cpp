@@ -159,6 +159,7 @@ DialogParts Dialog(SceneObject& parent, std::string name, std::string title, Vec
     Veil(dialog);
     SceneObject& panel = Panel(dialog, "Panel", {.offset = {0, -14}, .size = size}, tone).Object();
     panel.Add<PopIn>();
+    panel.Add<SoundEmitter>("sfx_popup");
     SceneObject& body = AddElement(panel, "Body", place::Fill({28, 56, 28, 32}));
     Label& heading =
         Ribbon(panel, std::move(title), place::At(anchor::top, {0, 34}, {std::min(size.x - 200, 460.0f), 72}));

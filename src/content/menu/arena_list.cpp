@@ -9,9 +9,10 @@ namespace {
 
 using namespace kit;
 
+constexpr float rowHeight = 242; ///< Two rows fill the list of a wide screen exactly.
 constexpr std::size_t largeCardsInRow = 6;
 constexpr Vec2 largeCard{88, 117};
-constexpr Vec2 smallCard{57, 68};
+constexpr Vec2 smallCard{57, 74};
 
 /// Dresses a row for its arena: the one that the player stands in is lit, and those still ahead are dark.
 class ArenaStanding final : public AccountObserver {
@@ -42,29 +43,29 @@ void CardCell(SceneObject& cell) {
 }
 
 void ArenaRow(SceneObject& row) {
-    PlaceAt(row, place::Sized(0, 220).Pivoted(anchor::top));
+    PlaceAt(row, place::Sized(0, rowHeight).Pivoted(anchor::top));
     row.Add<Image>().panel = PanelLook(Tone::Dusk);
     row.Add<ProductContent>();
 
     auto& icon = row.Add<PanelArenaIcon>();
     icon.imageArena = Picture(row, "Picture", place::At(anchor::left, {14, 4}, {230, 190}));
-    icon.textArena = Text(row, "", place::At(anchor::topLeft, {254, -30}, {270, 48}), text::heading.Sized(36).Left());
+    icon.textArena = Text(row, "", place::At(anchor::topLeft, {254, -40}, {270, 48}), text::heading.Sized(36).Left());
 
     auto& detail = row.Add<PanelArenaDetail>();
     detail.arenaIcon = icon;
-    Icon(row, "trophy", place::At(anchor::topLeft, {254, -84}, {40, 40}));
+    Icon(row, "trophy", place::At(anchor::topLeft, {254, -94}, {40, 40}));
     detail.textArenaScore =
-        Text(row, "", place::At(anchor::topLeft, {298, -84}, {220, 40}), text::label.Left().Colored(gold));
+        Text(row, "", place::At(anchor::topLeft, {298, -94}, {220, 40}), text::label.Left().Colored(gold));
 
     auto& standing = row.Add<ArenaStanding>();
     standing.here =
-        Shape(row, "Here", place::At(anchor::bottomLeft, {256, 34}, {190, 44}), FrameLook(Tone::Mint)).Object();
+        Shape(row, "Here", place::At(anchor::bottomLeft, {256, 44}, {190, 44}), FrameLook(Tone::Mint)).Object();
     Text(*standing.here, "You are here", place::Fill(), text::small.Sized(24));
-    standing.lock = Icon(row, "lock", place::At(anchor::bottomLeft, {254, 32}, {48, 48})).Object();
+    standing.lock = Icon(row, "lock", place::At(anchor::bottomLeft, {254, 42}, {48, 48})).Object();
 
     SceneObject& well =
         Shape(row, "Cards", place::Right(580, {0, 16, 18, 24}), {.top = ink.WithAlpha(0.35f), .radius = 16}).Object();
-    Text(well, "Found in chests from here on", place::Top(30, {.top = 4}), text::onDark.Sized(21));
+    Text(well, "Found in chests from here on", place::Top(30, {.top = 8}), text::onDark.Sized(21));
     detail.gridDropCard = AddElement(well, "Grid", place::Fill({6, 32, 6, 6})).Add<Grid>();
     detail.gridDropCard->spacing = {6, 5};
     detail.gridDropCard->alignment = anchor::center;
@@ -74,7 +75,7 @@ void ArenaRow(SceneObject& row) {
 } // namespace
 
 ShopUI& AddArenaList(SceneObject& page) {
-    const PanelStyle shade{.top = ink.WithAlpha(0.6f), .radius = 24, .edge = 4, .edgeColor = ink};
+    const PanelStyle shade{.top = ink.WithAlpha(0.9f), .radius = 24, .edge = 4, .edgeColor = ink};
     SceneObject& board =
         Shape(page, "Board", place::Between(anchor::bottom, anchor::top, {-596, 8, -596, 4}), shade).Object();
     const ListParts list = List(board, "ArenaList", place::Fill(shade.edge), Flow::Down, 16);

@@ -54,17 +54,24 @@ void AddSlot(SceneObject& row, TeamPanel& panel, std::size_t slot) {
     panel.teamImage[slot]->Object().Add<PopIn>();
 }
 
+bool IsOwned(const CharacterModel& hero) {
+    const CardModel* card = TheProfile().GetCardById(hero.name);
+    return card && card->isUnlock;
+}
+
 void AddHeroButton(SceneObject& grid, TeamPanel& panel, const CharacterModel& hero) {
     SceneObject& button = Framed(grid, std::string(TeamPanel::buttonPrefix) + hero.name, {.size = heroButtonSize},
                                  hero.potrait, ToneOf(hero.rarity))
                               .Object();
     Text(button, "", place::Top(26, {.left = 7, .top = 5}), text::small.Sized(20).Left().Colored(gold)).Object().name =
         TeamPanel::levelLabelName;
+    if (!IsOwned(hero)) {
+        AddPadlock(button);
+    }
     Text(button, hero.displayName, place::Bottom(28, {4, 0, 4, 5}), text::small);
-    MakePressable(button).onClick.Bind(panel, [&panel, id = hero.name] { panel.SelectTeamMember(id); });
-    const CardModel* card = TheProfile().GetCardById(hero.name);
-    if (!card || !card->isUnlock)
-        Icon(button, "lock", place::At(anchor::topRight, {-4, -4}, {34, 34}));
+    Button& choice = MakePressable(button);
+    choice.greysOut = IsOwned(hero);
+    choice.onClick.Bind(panel, [&panel, id = hero.name] { panel.SelectTeamMember(id); });
 }
 
 void AddRoster(SceneObject& parent, TeamPanel& panel) {
@@ -76,10 +83,7 @@ void AddRoster(SceneObject& parent, TeamPanel& panel) {
     panel.buttonContent = grid.Object();
 
     std::vector<CharacterModel> heroes = CharacterLookup::Instance().listCharacterTemplate;
-    std::ranges::stable_partition(heroes, [](const CharacterModel& hero) {
-        const CardModel* card = TheProfile().GetCardById(hero.name);
-        return card && card->isUnlock;
-    });
+    std::ranges::stable_partition(heroes, IsOwned);
     for (const CharacterModel& hero : heroes)
         AddHeroButton(grid.Object(), panel, hero);
 

@@ -1,5 +1,6 @@
 #include "content/startup/startup_scenes.h"
 
+#include "content/kit/key_sounds.h"
 #include "content/kit/kit.h"
 #include "content/menu/flow.h"
 #include "core/save/check_cloud_save_initial.h"
@@ -13,13 +14,52 @@ namespace {
 
 constexpr int transitionSortOrder = 900;
 
+/// A row of overlapping puffs along the bottom of the screen.
+void AddCloudBank(SceneObject& screen, float height, Color color, Random& scatter) {
+    constexpr int puffCount = 12;
+    for (int puff = 0; puff <= puffCount; ++puff) {
+        const Vec2 point{(static_cast<float>(puff) + scatter.Range(-0.2f, 0.2f)) / puffCount, 0};
+        const float size = scatter.Range(190.0f, 260.0f);
+        const Vec2 offset{0, height + scatter.Range(-22.0f, 22.0f) - size / 2};
+        kit::Shape(screen, "Cloud", {.anchorMin = point, .anchorMax = point, .offset = offset, .size = Vec2(size)},
+                   {.top = color, .radius = infinity});
+    }
+}
+
+void AddIslands(SceneObject& screen) {
+    struct Island {
+        const char* picture;
+        Vec2 point;
+        float width;
+    };
+    constexpr Island islands[] = {{"arenas/garden", {0.15f, 0.42f}, 270},
+                                  {"arenas/market", {0.85f, 0.44f}, 270},
+                                  {"arenas/temple", {0.26f, 0.79f}, 150},
+                                  {"arenas/forest", {0.75f, 0.81f}, 150}};
+    for (const auto& [picture, point, width] : islands) {
+        const Place place{.anchorMin = point, .anchorMax = point, .size = Vec2(width)};
+        kit::Picture(screen, "Island", place, {picture}).Object().Add<kit::Bob>().phase = point.x * 9;
+    }
+}
+
+/// The game's first picture, and the one between any two scenes.
+void AddTitleCard(SceneObject& screen) {
+    kit::Backdrop(screen);
+    kit::Rays(screen, place::At(anchor::center, {0, 120}, {640, 640}), kit::gold.WithAlpha(0.35f));
+    Random scatter(3);
+    AddCloudBank(screen, 150, Color::Hex(0xE58FB4), scatter);
+    AddCloudBank(screen, 96, Color::Hex(0xB872C0), scatter);
+    AddCloudBank(screen, 40, kit::dusk, scatter);
+    AddIslands(screen);
+    kit::Icon(screen, "lantern", place::At(anchor::center, {0, 120}, {190, 190})).Object().Add<kit::Bob>();
+    kit::Text(screen, "SCRIMO", place::At(anchor::center, {0, -50}, {600, 150}),
+              kit::text::title.Sized(128).Colored(kit::gold));
+    kit::Text(screen, "A tournament of toy champions", place::At(anchor::center, {0, -134}, {600, 40}));
+}
+
 void TransitionScreen(SceneObject& screen) {
     AddCanvas(screen, transitionSortOrder);
-    kit::Backdrop(screen);
-    kit::Rays(screen, place::At(anchor::center, {0, 70}, {640, 640}), kit::gold.WithAlpha(0.35f));
-    kit::Icon(screen, "lantern", place::At(anchor::center, {0, 70}, {190, 190})).Object().Add<kit::Bob>();
-    kit::Text(screen, "SCRIMO", place::At(anchor::center, {0, -105}, {600, 130}),
-              kit::text::title.Sized(110).Colored(kit::gold));
+    AddTitleCard(screen);
     screen.Add<TransitionCanvas>();
 }
 
@@ -30,6 +70,7 @@ void GameManagerScene(Scene& scene) {
     }
     SceneObject& manager = scene.Add("GameManager");
     manager.Add<GameManager>();
+    manager.Add<kit::KeySounds>();
     AddRouter(manager);
     manager.AddChild("Transition", [](SceneObject& object) {
         auto& transition = object.Add<SceneTransition>();
@@ -54,7 +95,7 @@ SceneObject& MainSingleton(Scene& scene) {
 }
 
 void InitScene(Scene& scene) {
-    kit::Backdrop(kit::AddScreen(scene, "Splash"));
+    AddTitleCard(kit::AddScreen(scene, "Splash"));
     SceneObject& main = MainSingleton(scene);
 
     SceneObject& loadProfile = scene.Add("LoadProfile");

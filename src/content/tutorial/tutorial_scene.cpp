@@ -116,8 +116,8 @@ void Syllabus::AddMoving() {
     auto& lesson = Add<TutorialControlMove>(
         {"Moving",
          "Walk onto the three lights. On a touch screen, drag the pad.",
-         {Walk("next", "Walk to the right", "Horizontal", 1), Walk("up", "Step to the back", "Vertical", 1),
-          Walk("pointer_down", "Come to the front", "Vertical", -1)}});
+         {Walk("next", "Walk to the right", "Horizontal", 1), Walk("away", "Step to the back", "Vertical", 1),
+          Walk("toward", "Come to the front", "Vertical", -1)}});
     TickOn({&AddWaypoint(lesson, {0.5f, 0, 0}), &AddWaypoint(lesson, {0.5f, 0, 2.2f}),
             &AddWaypoint(lesson, {0.5f, 0, -2})});
 }

@@ -49,7 +49,7 @@ public:
         }
         const int free = Mix_GroupAvailable(-1);
         const int channel = free >= 0 ? free : Mix_GroupOldest(-1);
-        Mix_Volume(channel, MixerVolume(volume));
+        Mix_Volume(channel, MixerVolume(volume * effectLevel));
         Mix_PlayChannel(channel, &take.chunk, 0);
     }
 
@@ -71,7 +71,8 @@ public:
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume * musicLevel)); }
 
 private:
-    static constexpr float musicLevel = 0.4f; ///< Keeps the music behind the effects.
+    static constexpr float effectLevel = 0.75f; ///< Leaves room for a crowd, so that the limiter seldom has to act.
+    static constexpr float musicLevel = 0.4f;   ///< Keeps the music behind the effects.
 
     /// An effect at one pitch.
     struct Take {

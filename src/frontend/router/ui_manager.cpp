@@ -1,6 +1,7 @@
 #include "frontend/router/ui_manager.h"
 
 #include "core/util/lookup.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "frontend/commands/command.h"
 #include "services/services.h"
@@ -70,6 +71,7 @@ void UIManager::OnStart() {
 void UIManager::OnFrame() {
     if (!PerWorld<Input>().Pressed("Back") || TheServices().houseAd.IsShowing())
         return;
+    PlaySound("sfx_back");
     CommandManagerSingleton::Instance().Clear();
     // The command that would have closed a message has just been stopped.
     if (uiMessageBox)

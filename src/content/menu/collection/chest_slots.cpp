@@ -28,10 +28,10 @@ SceneObject& AddSlotFace(SceneObject& slot, std::string name, Tone tone) {
 }
 
 SceneObject& AddEmptyFace(SceneObject& slot) {
-    const PanelStyle look{.top = ink.WithAlpha(0.6f), .radius = 18, .edge = 3, .edgeColor = cream.WithAlpha(0.3f)};
-    SceneObject& face = Shape(slot, "Empty", place::Fill({.bottom = 4}), look).Object();
-    Icon(face, "chest", {.offset = {0, 16}, .size = {58, 58}}).opacity = 0.3f;
-    Text(face, "Chest slot", slotFooter, text::onDark.Sized(20)).opacity = 0.6f;
+    SceneObject& face = AddSlotFace(slot, "Empty", Tone::Night);
+    SceneObject& hollow = Well(face, "Hollow", place::Fill({12, 12, 12, 44}), Tone::Night).Object();
+    Icon(hollow, "chest", place::Sized(62, 62)).color = Color::Hex(0x8F7BE0).WithAlpha(0.6f);
+    Text(face, "Chest slot", slotFooter, text::onDark.Sized(20).Colored(Color::Hex(0xC4B2F0)));
     return face;
 }
 
@@ -51,7 +51,8 @@ ChestSlotUI& AddSlot(SceneObject& row, int index) {
     slot.unlockingPanel = AddSlotFace(object, "Unlocking", Tone::Mint);
     slot.spriteUnlockingChest = AddChestPicture(*slot.unlockingPanel, slotChest);
     slot.textCountdown = Text(*slot.unlockingPanel, "", slotHeading, text::small);
-    slot.textUnlockPrice = AddPriceTag(AddPlate(*slot.unlockingPanel, "Plate", slotFooter), KVCurrency::DIAMOND, 28).price;
+    slot.textUnlockPrice =
+        AddPriceTag(AddPlate(*slot.unlockingPanel, "Plate", slotFooter), KVCurrency::DIAMOND, 28).price;
 
     slot.unlockedPanel = AddSlotFace(object, "Unlocked", Tone::Gold);
     Rays(*slot.unlockedPanel, {.offset = {0, 14}, .size = {124, 124}}, colors::white);
@@ -93,7 +94,8 @@ void AddOpenNowDialog(const MenuFrame& menu) {
     const AmountParts wait = AddWaitNote(dialog.body);
     panel.textUnlockDuration = wait.label;
     panel.countdownContainer = wait.object.Parent();
-    panel.anotherIsUnlocking = Text(dialog.body, "Another chest is already unlocking.", dialogNote, text::onLight).Object();
+    panel.anotherIsUnlocking =
+        Text(dialog.body, "Another chest is already unlocking.", dialogNote, text::onLight).Object();
 
     const ButtonParts withGems = PushButton(dialog.body, "OpenNow", dialogButton, {"Open now", "", Tone::Gold});
     withGems.button.onClick.Bind(panel, &PanelUnlockChestSlotNow::OnClickUnlock);

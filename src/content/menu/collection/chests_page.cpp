@@ -28,7 +28,7 @@ struct Stand {
 
 const Stand stands[ChestPanel::chestCount] = {
     {ChestType::Epic, "Epic", {-1.7f, 0, 1.2f}, 164, {-235, 180}},
-    {ChestType::Rare, "Rare", {0, 0, -0.8f}, 196, {0, 112}},
+    {ChestType::Rare, "Rare", {0, 0, -0.8f}, 196, {0, 84}},
     {ChestType::Legend, "Legend", {1.7f, 0, 1.2f}, 200, {235, 180}},
 };
 
@@ -58,11 +58,14 @@ PanelRateofItem& AddRatesDialog(const MenuFrame& menu) {
 
 /// An arrow that turns the ring, and reaches over the chest on its side so that a tap on that does too.
 void AddSideButton(SceneObject& controls, ChestPanel& panel, float side) {
-    SceneObject& area = AddElement(controls, side < 0 ? "LeftChest" : "RightChest", {.offset = {side * 330, 20}, .size = {330, 260}});
-    SceneObject& arrow = Shape(area, "Arrow", {.offset = {side * 130, -10}, .size = {68, 72}}, ButtonLook(Tone::Sky)).Object();
+    SceneObject& area =
+        AddElement(controls, side < 0 ? "LeftChest" : "RightChest", {.offset = {side * 330, 20}, .size = {330, 260}});
+    SceneObject& arrow =
+        Shape(area, "Arrow", {.offset = {side * 130, -10}, .size = {68, 72}}, ButtonLook(Tone::Sky)).Object();
     Icon(arrow, side < 0 ? "back" : "next", place::Fill({12, 10, 12, 16}));
     MakePressable(area).onClick.Bind(panel, [&panel, side] {
-        panel.SelectChest(*std::ranges::max(panel.listChest, {}, [side](ChestTag* chest) { return side * chest->Position().x; }));
+        panel.SelectChest(
+            *std::ranges::max(panel.listChest, {}, [side](ChestTag* chest) { return side * chest->Position().x; }));
     });
 }
 
@@ -71,7 +74,8 @@ void AddQuickOpen(const MenuFrame& menu, SceneObject& controls) {
     SceneObject& column = Column(controls, "QuickOpen", place::Left(112, {.left = 16}), 10).Object();
     Chain open = Chain(menu.screen).Add<OpenOldChestCommand>().Open(counterChestPath);
     for (const ChestType type : {ChestType::Rare, ChestType::Epic, ChestType::Legend}) {
-        SceneObject& tile = Shape(column, "Owned" + EnumName(type), place::Sized(112, 124), ButtonLook(Tone::Dusk)).Object();
+        SceneObject& tile =
+            Shape(column, "Owned" + EnumName(type), place::Sized(112, 124), ButtonLook(Tone::Dusk)).Object();
         Picture(tile, "Chest", {.offset = {0, 12}, .size = {84, 84}}, ModelSprite("chests/" + EnumName(type), "icon"));
         auto& owned = tile.Add<PanelOldChestButton>();
         owned.chestType = type;
@@ -119,7 +123,8 @@ void AddRingButtons(const MenuFrame& menu, SceneObject& controls, ChestPanel& pa
     AddNewChestAlert(menu, announce.On(panel.eventBuyChest));
     Chain(menu.screen).Say("Not enough gems!").On(panel.eventNotEnoughToBuyChest);
 
-    const ButtonParts rates = PushButton(controls, "Rates", {.offset = {280, -212}, .size = {200, 68}}, {"Rates", "info"});
+    const ButtonParts rates =
+        PushButton(controls, "Rates", {.offset = {280, -212}, .size = {200, 68}}, {"Rates", "info"});
     rates.button.onClick.Bind(panel, &ChestPanel::ShowChestRate);
     Chain(menu.screen).Open(ratesPath).On(rates.button.onClick);
     panel.buttonChestRate = rates.object;

@@ -16,6 +16,14 @@ using namespace kit;
 /// Its payload is the hero's name.
 constexpr const char* upgradePath = "/heroes/upgrade";
 
+/// Shows the padlock for as long as the hero's button is out of use.
+class HeroLock final : public Component {
+public:
+    Handle<SceneObject> padlock;
+
+    void OnLateFrame() override { padlock->SetActive(!Require<Button>().IsInteractable()); }
+};
+
 void AddHeroIcon(SceneObject& grid, const CharacterModel& hero) {
     PanelStyle look = ButtonLook(Tone::Night);
     look.shine = 0;
@@ -36,7 +44,11 @@ void AddHeroIcon(SceneObject& grid, const CharacterModel& hero) {
     notice.icon->Add<Bob>().height = 3;
     notice.newText = Badge(cell, "New").object;
     PlaceAt(*notice.newText, place::At(anchor::topLeft, {-4, 8}, {66, 32}));
-    Chain(cell).Open(fmt::format("{}?{}", upgradePath, hero.name)).On(MakePressable(cell).onClick);
+
+    Button& button = MakePressable(cell);
+    button.greysOut = false;
+    cell.Add<HeroLock>().padlock = AddPadlock(art.Object());
+    Chain(cell).Open(fmt::format("{}?{}", upgradePath, hero.name)).On(button.onClick);
 }
 
 /// The copies above the button that spends them.

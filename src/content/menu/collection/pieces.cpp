@@ -49,8 +49,17 @@ SceneObject& AddPlate(SceneObject& parent, std::string name, const Place& place)
     return plate;
 }
 
+SceneObject& AddPadlock(SceneObject& card) {
+    const PanelStyle shade{
+        .top = night.WithAlpha(0.25f), .bottom = night.WithAlpha(0.7f), .radius = card.Require<Image>().panel->radius};
+    SceneObject& padlock = Shape(card, "Padlock", place::Fill(), shade).Object();
+    Icon(padlock, "lock", place::At(anchor::topRight, {-4, -5}, {32, 32}));
+    return padlock;
+}
+
 ChestSummary AddChestSummary(const DialogParts& dialog) {
-    SceneObject& showcase = Framed(dialog.body, "Showcase", place::At(anchor::topLeft, {}, {260, 290}), {}, Tone::Dusk).Object();
+    SceneObject& showcase =
+        Framed(dialog.body, "Showcase", place::At(anchor::topLeft, {}, {260, 290}), {}, Tone::Dusk).Object();
     Rays(showcase, {.offset = {0, 20}, .size = {250, 250}});
     Image& chest = Picture(showcase, "Chest", {.offset = {0, 20}, .size = {200, 200}});
     chest.Object().Add<Bob>();

@@ -33,4 +33,7 @@ inline constexpr Vec2 chestDialogSize{720, 490};
 /// Fills such a dialog but for its lowest 100 units.
 ChestSummary AddChestSummary(const kit::DialogParts& dialog);
 
+/// Dims the card of a hero who is still to be won, and hangs a padlock on it.
+SceneObject& AddPadlock(SceneObject& card);
+
 } // namespace scrimo

@@ -108,7 +108,6 @@ void AddGoldOffer(SceneObject& shelf, const GoldOffer& offer) {
     trade.textPrice = AddTilePrice(tile, KVCurrency::DIAMOND);
     button.greysOut = false;
     button.onClick.Bind(trade, &GemToGoldButton::ConvertGemToGold);
-    button.onClick.Bind([] { PlaySound("sfx_coin"); });
 }
 
 void AddDailyCards(SceneObject& shelf) {

@@ -44,6 +44,12 @@ void UserInfo::Redraw(UserGameModel& profile) {
 
     if (profile.goldAmount < twGold.last || profile.diamondAmount < twDiamond.last)
         PerWorld<Audio>().Play("sfx_spend", 1, spendSoundDelay);
+    if (profile.goldAmount > twGold.last) {
+        PlaySound("sfx_coin");
+    }
+    if (profile.diamondAmount > twDiamond.last) {
+        PlaySound("sfx_gem");
+    }
     twGold.CountTo(profile.goldAmount, *textGold);
     twDiamond.CountTo(profile.diamondAmount, *textDiamond);
 }
