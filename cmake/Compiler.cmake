@@ -19,7 +19,7 @@ if(SCRIMO_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
-    add_library(scrimo_keep_libraries_loaded OBJECT tools/keep_libraries_loaded.c)
+    add_library(scrimo_keep_libraries_loaded OBJECT tools/keep_libraries_loaded.cpp)
     link_libraries($<TARGET_OBJECTS:scrimo_keep_libraries_loaded>)
 endif()
 
