@@ -83,8 +83,8 @@ void GuardGauge(SceneObject& gauge) {
 
 void ColorHealthBar(const PlayerControl& fighter, const CharacterModel& /*hero*/) {
     // Brighter than a screen can show, so that the way from green to red leads through amber and not through mud.
-    fighter.hitObject->m_FullHealthColor = {0.25f, 1.1f, 0.58f};
-    fighter.hitObject->m_ZeroHealthColor = {1.75f, 0.3f, 0.12f};
+    fighter.hitObject->m_FullHealthColor = {0.25f, 1.15f, 0.45f};
+    fighter.hitObject->m_ZeroHealthColor = {1.9f, 0.36f, 0};
     fighter.hitObject->RefreshHealthUI();
 }
 

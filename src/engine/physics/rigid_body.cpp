@@ -58,8 +58,14 @@ void RigidBody::Coast() {
 void RigidBody::Rebound(Vec3 trueVelocity, Vec3 trueAngularVelocity) {
     // A nudge during a near standstill must not turn into a great speed when time runs again.
     constexpr float slowestResponse = 0.1f;
+    // Nor must a shove by something on a faster clock.
+    constexpr float fastestShove = 8;
     const float scale = std::max(stepScale_, slowestResponse);
+    const float topSpeed = std::max({Length(velocity_), Length(trueVelocity), fastestShove});
     velocity_ += (trueVelocity - stepVelocity_) / scale;
+    if (scale < 1) {
+        velocity_ = ClampLength(velocity_, topSpeed);
+    }
     angularVelocity_ += (trueAngularVelocity - angularVelocity_ * stepScale_) / scale;
 }
 

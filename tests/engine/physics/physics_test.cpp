@@ -183,6 +183,15 @@ TEST_F(PhysicsTest, ABodyOnASlowClockFliesTheSameArcLaterAndHangsAtZero) {
     EXPECT_THAT(slow.Velocity(), IsNear(velocity));
 }
 
+TEST_F(PhysicsTest, AShoveDuringSlowTimeDoesNotBecomeAGreatSpeed) {
+    RigidBody& slowed = Figure({});
+    slowed.Object().Add<LocalClock>().localTimeScale = 0.1f;
+    Figure({-1.5f, 0, 0}).SetVelocity({10, 0, 0});
+    world.Step(10);
+    EXPECT_GT(slowed.Velocity().x, 2);
+    EXPECT_LT(slowed.Velocity().x, 10);
+}
+
 TEST_F(PhysicsTest, AKinematicBodyStaysPutUntilItIsLetGo) {
     Floor();
     RigidBody& body = Figure({0, 2, 0});
