@@ -125,6 +125,24 @@ TEST_F(CasterTest, OneBeamPiercesARowAndTheOtherStopsAtTheFirstEnemy) {
     }
 }
 
+TEST_F(CasterTest, ABeamHitsACrowdOnOneBeat) {
+    PlayerControl& dravik = Enter({.hero = "Dravik"});
+    PlayerControl& first = Enemy({4, 0, 0});
+    Cast(dravik, 0);
+    ASSERT_TRUE(world.RunUntil([&] { return DamageTaken(first) > 0; }, 2));
+    world.Step(4);
+    PlayerControl& latecomer = Enemy(first.Position() + Vec3(0, 0, 0.2f));
+    world.Step(2);
+
+    std::vector<std::int64_t> firstHits;
+    std::vector<std::int64_t> lateHits;
+    first.hitObject->eventTakeDamage.Bind([&] { firstHits.push_back(world.Frame()); });
+    latecomer.hitObject->eventTakeDamage.Bind([&] { lateHits.push_back(world.Frame()); });
+    world.RunFor(0.4f);
+    EXPECT_THAT(firstHits, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(lateHits, firstHits);
+}
+
 TEST_F(CasterTest, ABeamThatIsCutShortHitsNobodyAfterwards) {
     for (const char* hero : {"Vharun", "Dravik"}) {
         PlayerControl& fighter = Enter({.hero = hero});

@@ -1,6 +1,7 @@
 #include "skills/casters/beam_casters.h"
 
 #include "core/util/handle_list.h"
+#include "fighters/time/elapsed.h"
 #include "skills/hit_box_setup.h"
 #include "skills/lane_slide.h"
 
@@ -108,6 +109,18 @@ void LumoraBeamCaster::SetFiring(bool isFiring) {
 
 void LumoraBeamCaster::BeamHitTarget() {
     collisionDoDamage->damageForceXY = axis::right * Sign(Fighter().FacingDirection().x) * damageForceMag;
+
+    // Every hit stops the caster for a moment. Victims hit in turn would keep it stopped, and the beam on, for as long
+    // as they lived; so whoever is caught later joins the beat of the first.
+    float beat = EngineTime();
+    for (const HitStamp& stamp : collisionDoDamage->listHitStamp) {
+        if (!HasElapsed(stamp.timeStamp, collisionDoDamage->hitInterval)) {
+            beat = std::min(beat, stamp.timeStamp);
+        }
+    }
+    for (HitStamp& stamp : collisionDoDamage->listHitStamp) {
+        stamp.timeStamp = std::min(stamp.timeStamp, beat);
+    }
 }
 
 void LumoraBeamCaster::Shine() {
