@@ -62,7 +62,7 @@ void RunWindowLoop(World& world, Display& display) {
         display.Measure(world);
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             HandleSystemEvent(world, event);
-            input.Translate(event, Vec2(screen.width, screen.height));
+            input.Translate(event, screen.Size());
         }
         for (int frame = 0; frame < frames; ++frame) {
             world.wallClock.SetFromMachine();

@@ -66,10 +66,7 @@ private:
                                            "L",  "E",    "U",    "I",     "Space",  "Left Shift",
                                            "Up", "Down", "Left", "Right", "Return", "Backspace"};
 
-    Vec2 AnyPoint() {
-        const Screen& screen = world_.Get<Screen>();
-        return Vec2{random_.Unit(), random_.Unit()} * Vec2(screen.width, screen.height);
-    }
+    Vec2 AnyPoint() { return Vec2{random_.Unit(), random_.Unit()} * world_.Get<Screen>().Size(); }
 
     Vec2 PointOnControl() {
         const auto shown = world_.Get<Canvases>().Shown();

@@ -12,10 +12,7 @@
 namespace scrimo {
 namespace {
 
-Area ScreenArea() {
-    const auto& screen = PerWorld<Screen>();
-    return {{}, Vec2(screen.width, screen.height)};
-}
+Area ScreenArea() { return {{}, PerWorld<Screen>().Size()}; }
 
 Vec2 Within(const Area& area, Vec2 point) { return glm::min(glm::max(point, area.min), area.max); }
 

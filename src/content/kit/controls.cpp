@@ -62,8 +62,7 @@ Button& IconButton(SceneObject& parent, std::string name, const Place& place, st
 }
 
 Toggle& Choice(SceneObject& parent, std::string name, const Place& place, ToggleGroup& group, Tone tone) {
-    PanelStyle look = ButtonLook(tone);
-    look.shine = 0;
+    const PanelStyle look = TileLook(tone);
     SceneObject& card = Shape(parent, std::move(name), place, look).Object();
     PanelStyle glow{.top = cream.WithAlpha(0.3f),
                     .bottom = cream.WithAlpha(0.05f),

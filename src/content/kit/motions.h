@@ -36,11 +36,4 @@ private:
     float lift = 0;
 };
 
-class Spin final : public Component {
-public:
-    float degreesPerSecond = -14;
-
-    void OnFrame() override { Object().SetLocalRotation(Euler(0, 0, EngineTime() * degreesPerSecond)); }
-};
-
 } // namespace scrimo::kit

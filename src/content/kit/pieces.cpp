@@ -1,6 +1,7 @@
 #include "content/kit/pieces.h"
 
 #include "content/kit/motions.h"
+#include "engine/scene/spinner.h"
 
 namespace scrimo::kit {
 
@@ -58,9 +59,10 @@ Image& Framed(SceneObject& parent, std::string name, const Place& place, Sprite 
 }
 
 Image& Rays(SceneObject& parent, const Place& place, Color color) {
+    constexpr float degreesPerSecond = 14;
     Image& rays = Picture(parent, "Rays", place, {"decor/rays"});
     rays.color = color;
-    rays.Object().Add<Spin>();
+    rays.Object().Add<Spinner>(axis::back, degreesPerSecond);
     return rays;
 }
 
@@ -139,11 +141,8 @@ Slider& Bar(SceneObject& parent, std::string name, const Place& place, Tone tone
 
 BadgeParts Badge(SceneObject& parent, std::string words, Tone tone) {
     constexpr float height = 34;
-    PanelStyle look = FillLook(tone);
-    look.edge = 3;
-    look.edgeColor = ink;
     const float width = height + 11 * std::max(static_cast<float>(words.size()) - 1, 0.0f);
-    Image& badge = Shape(parent, "Badge", place::At(anchor::topRight, {8, 10}, {width, height}), look);
+    Image& badge = Shape(parent, "Badge", place::At(anchor::topRight, {8, 10}, {width, height}), BadgeLook(tone));
     badge.Rect().ignoresLayout = true;
     badge.Object().Add<Throb>();
     return {badge.Object(), Text(badge.Object(), std::move(words), place::Fill({3, 0, 3, 1}), text::small)};

@@ -54,6 +54,12 @@ PanelStyle ButtonLook(Tone tone) {
     return look;
 }
 
+PanelStyle TileLook(Tone tone) {
+    PanelStyle look = ButtonLook(tone);
+    look.shine = 0;
+    return look;
+}
+
 PanelStyle WellLook(Tone tone) {
     const Shades shades = ShadesOf(tone);
     return {.top = Lerp(shades.full, shades.deep, tone == Tone::Cream ? 0.45f : 0.9f), .radius = 16};
@@ -71,6 +77,13 @@ PanelStyle FrameLook(Tone tone, float side) {
 PanelStyle FillLook(Tone tone) {
     const Shades shades = ShadesOf(tone);
     return {.top = shades.light, .bottom = shades.full, .radius = infinity, .shine = 0.35f};
+}
+
+PanelStyle BadgeLook(Tone tone) {
+    PanelStyle look = FillLook(tone);
+    look.edge = 3;
+    look.edgeColor = ink;
+    return look;
 }
 
 TextLook TextLook::Sized(float size) const {

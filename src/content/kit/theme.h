@@ -20,12 +20,16 @@ enum class Tone { Gold, Sky, Mint, Coral, Rose, Dusk, Night, Cream };
 
 PanelStyle PanelLook(Tone tone);
 PanelStyle ButtonLook(Tone tone);
+/// A button without gloss, for a large one that carries pictures and several lines.
+PanelStyle TileLook(Tone tone);
 /// A hollow in a panel of that tone.
 PanelStyle WellLook(Tone tone);
 /// An inked tile behind a picture, rounded to suit its shorter side.
 PanelStyle FrameLook(Tone tone, float side = 100);
 /// The filled part of a bar.
 PanelStyle FillLook(Tone tone);
+/// An inked pill or disc: badges, stamps and markers.
+PanelStyle BadgeLook(Tone tone);
 
 /// How a text is written. The methods give variations: `text::label.Left().Colored(gold)`.
 struct TextLook {

@@ -13,9 +13,8 @@ constexpr float counterHeight = 46;
 
 void AddIdentity(const MenuFrame& menu, UserInfo& info) {
     SceneObject& card =
-        Shape(menu.playerBar, "Profile", place::At(anchor::topLeft, {16, -10}, {340, 76}), ButtonLook(Tone::Dusk))
+        Shape(menu.playerBar, "Profile", place::At(anchor::topLeft, {16, -10}, {340, 76}), TileLook(Tone::Dusk))
             .Object();
-    card.Require<Image>().panel->shine = 0;
     Chain(menu.screen).Open("/profile").On(MakePressable(card).onClick);
 
     info.portraitImage = Framed(card, "Portrait", place::At(anchor::left, {-4, 0}, {82, 82}));

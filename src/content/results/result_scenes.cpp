@@ -13,13 +13,6 @@ namespace {
 
 using kit::Tone;
 
-PanelStyle Disc(Tone tone) {
-    PanelStyle look = kit::FillLook(tone);
-    look.edge = 3;
-    look.edgeColor = kit::ink;
-    return look;
-}
-
 // Ranked battles
 
 /// Makes the object a pip that only shows.
@@ -64,7 +57,8 @@ void PvpResult(Scene& scene) {
 // The arena
 
 SceneObject& AddStamp(SceneObject& parent, std::string words, Vec2 size, Tone tone) {
-    SceneObject& stamp = kit::Shape(parent, words, place::At(anchor::topLeft, {-34, 6}, size), Disc(tone)).Object();
+    SceneObject& stamp =
+        kit::Shape(parent, words, place::At(anchor::topLeft, {-34, 6}, size), kit::BadgeLook(tone)).Object();
     stamp.SetLocalRotation(Euler(0, 0, 10));
     stamp.Add<kit::PopIn>().from = 1.8f;
     kit::Text(stamp, std::move(words), place::Fill({10, 0, 10, 2}), kit::text::small);
@@ -131,7 +125,7 @@ void ShowWaves(SceneObject& details, const AfterArcadeBattleResult& screen) {
     SceneObject& row = kit::Row(details, "Waves", place::Bottom(78, {.bottom = 20}), 16).Object();
     for (int wave = 0; wave < count; ++wave) {
         const Tone tone = wave < beaten ? Tone::Cream : wave == beaten ? Tone::Coral : Tone::Dusk;
-        SceneObject& marker = kit::Shape(row, "Wave", place::Sized(78, 78), Disc(tone)).Object();
+        SceneObject& marker = kit::Shape(row, "Wave", place::Sized(78, 78), kit::BadgeLook(tone)).Object();
         marker.Add<kit::PopIn>().delay = 0.3f + 0.2f * static_cast<float>(wave);
         if (wave <= beaten) {
             kit::Icon(marker, wave < beaten ? "check" : "skull", place::Fill(14));

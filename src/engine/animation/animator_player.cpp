@@ -124,7 +124,9 @@ void Animator::Player::FinishHooks() {
 std::nullopt_t Animator::Player::ReportUnknown(std::string_view kind, NameHash name) {
     if (std::ranges::count(reported_, name) == 0) {
         reported_.push_back(name);
-        LogError("The animator of {} has no {} whose name hashes to {:#x}", owner_.Object().Path(), kind, name.Value());
+        const std::string which = name.Literal() != nullptr ? fmt::format("'{}'", name.Literal())
+                                                            : fmt::format("whose name hashes to {:#x}", name.Value());
+        LogError("The animator of {} has no {} {}", owner_.Object().Path(), kind, which);
     }
     return std::nullopt;
 }

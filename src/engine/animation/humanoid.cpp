@@ -72,12 +72,6 @@ void ReadAsset(const AssetNode& node, Proportions& proportions) {
 std::string_view BoneName(Bone bone) { return JointOf(bone).name; }
 std::optional<Bone> ParentOf(Bone bone) { return JointOf(bone).parent; }
 
-std::optional<Bone> BoneNamed(std::string_view name) {
-    const auto joints = Joints({});
-    const auto found = std::ranges::find(joints, name, &Joint::name);
-    return found != joints.end() ? std::optional(static_cast<Bone>(found - joints.begin())) : std::nullopt;
-}
-
 Vec3 RestPosition(Bone bone, const Proportions& proportions) {
     const Joint joint = JointOf(bone, proportions);
     return joint.parent ? RestPosition(*joint.parent, proportions) + joint.offset : joint.offset;

@@ -55,7 +55,6 @@ void ReadAsset(const AssetNode& node, Proportions& proportions);
 
 /// Also the name of the bone's object.
 std::string_view BoneName(Bone bone);
-std::optional<Bone> BoneNamed(std::string_view name);
 /// None for the bones that are children of the model itself.
 std::optional<Bone> ParentOf(Bone bone);
 /// In the model's space.

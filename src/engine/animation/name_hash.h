@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +12,8 @@ class NameHash {
 public:
     /// No name.
     constexpr NameHash() = default;
-    template <std::size_t Size> consteval NameHash(const char (&literal)[Size]) : NameHash(std::string_view(literal)) {}
+    template <std::size_t Size>
+    consteval NameHash(const char (&literal)[Size]) : value_(Mix(fnvBasis, literal)), literal_(literal) {}
     constexpr NameHash(std::string_view name) : value_(Mix(fnvBasis, name)) {}
     NameHash(const std::string& name) : NameHash(std::string_view(name)) {}
 
@@ -25,8 +25,10 @@ public:
     }
 
     constexpr std::uint32_t Value() const { return value_; }
+    /// For messages. Null unless the name was written as a literal, the only text that is sure to outlive it.
+    constexpr const char* Literal() const { return literal_; }
     constexpr explicit operator bool() const { return value_ != 0; }
-    friend constexpr auto operator<=>(NameHash, NameHash) = default;
+    friend constexpr bool operator==(NameHash a, NameHash b) { return a.value_ == b.value_; }
 
 private:
     static constexpr std::uint32_t fnvBasis = 2166136261u;
@@ -40,6 +42,7 @@ private:
     }
 
     std::uint32_t value_ = 0;
+    const char* literal_ = nullptr;
 };
 
 } // namespace scrimo

@@ -54,11 +54,6 @@ void Audio::PlayPlaylist(std::string_view name) {
     UpdateMusic();
 }
 
-void Audio::StopMusic() {
-    playlist_.clear();
-    UpdateMusic();
-}
-
 void Audio::UpdateMusic() {
     if (speaker_) {
         speaker_->PlayMusic(playlist_.empty() ? nullptr : &Music().playlists.at(playlist_));

@@ -23,7 +23,6 @@ public:
 
     /// Loops a playlist from its first piece.
     void PlayPlaylist(std::string_view name);
-    void StopMusic();
     /// Empty when no music plays.
     const std::string& CurrentPlaylist() const { return playlist_; }
 

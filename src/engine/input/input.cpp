@@ -92,11 +92,6 @@ bool Input::Pressed(std::string_view control) const {
            std::ranges::any_of(found->second.positive, [this](const Source* source) { return WentDown(*source); });
 }
 
-bool Input::KeyHeld(std::string_view key) const {
-    const auto found = sources_.find(key);
-    return found != sources_.end() && found->second.value > 0;
-}
-
 bool Input::KeyPressed(std::string_view key) const {
     const auto found = sources_.find(key);
     return found != sources_.end() && WentDown(found->second);

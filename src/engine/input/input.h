@@ -48,7 +48,6 @@ public:
     void SetVirtualAxis(std::string control, float value) { Post(VirtualEvent{std::move(control), value}); }
     void SetVirtualButton(std::string control, bool isDown) { SetVirtualAxis(std::move(control), isDown ? 1 : 0); }
 
-    bool KeyHeld(std::string_view key) const;
     bool KeyPressed(std::string_view key) const;
     /// A key, a gamepad's button or a pointer went down.
     bool AnyPressed() const { return isAnyPressed_; }

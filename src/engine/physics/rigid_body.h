@@ -52,7 +52,6 @@ public:
     Vec3 TrueVelocity() const { return velocity_ * TimeScale(); }
 
     /// Radians per second about the world's axes.
-    Vec3 AngularVelocity() const { return angularVelocity_; }
     void SetAngularVelocity(Vec3 angularVelocity) { angularVelocity_ = angularVelocity; }
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);

@@ -29,10 +29,6 @@ void ModelRenderer::SetBlendShapeWeight(int index, float weight) {
     }
 }
 
-float ModelRenderer::BlendShapeWeight(int index) const {
-    return index >= 0 && index < maxBlendShapes ? weights_[index] * fullWeight : 0;
-}
-
 void ModelRenderer::OnCreate() {
     for (const Model::Joint& joint : model_->Joints()) {
         bones_.emplace_back(joint.name.empty() ? nullptr : Object().FindDescendant(joint.name));

@@ -18,7 +18,6 @@ public:
     const Model& GetModel() const { return *model_; }
     /// From 0 to 100. The numbers beyond the model's blend shapes do nothing; a figure's first is its wince.
     void SetBlendShapeWeight(int index, float weight);
-    float BlendShapeWeight(int index) const;
 
     void OnCreate() override;
     void Submit(DrawQueue& queue) const override;

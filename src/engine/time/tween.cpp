@@ -111,28 +111,6 @@ std::vector<Vec3> Swings(const Shake& shake, Random& random) {
     return swings;
 }
 
-/// `shift` replaces the offset of the frame before with the new one.
-Tween StartShake(SceneObject& object, const Shake& shake, std::function<void(Vec3 before, Vec3 now)> shift) {
-    auto& tweens = PerWorld<Tweens>();
-    tweens.ForEachRunning([&object](TweenRun& run) {
-        if (run.isShake && run.object == &object) {
-            run.Complete(Tween::Callback::Skip);
-        }
-    });
-    auto show = [swings = Swings(shake, tweens.random), shift = std::move(shift),
-                 offset = Vec3()](float share) mutable {
-        const float place = share * static_cast<float>(swings.size() - 1);
-        const std::size_t index = std::min(static_cast<std::size_t>(place), swings.size() - 2);
-        const Vec3 now = Lerp(swings[index], swings[index + 1], place - static_cast<float>(index));
-        shift(std::exchange(offset, now), now);
-    };
-    return tweens.Add({.object = object,
-                       .duration = shake.duration,
-                       .options = {.ease = Ease::Linear},
-                       .show = std::move(show),
-                       .isShake = true});
-}
-
 } // namespace
 
 bool Tween::IsRunning() const {
@@ -171,26 +149,31 @@ Tween TweenRotation(SceneObject& object, Quat to, float duration, TweenOptions o
     return TweenPlacement(object, &SceneObject::Rotation, &SceneObject::SetRotation, to, duration, std::move(options));
 }
 
-Tween TweenLocalRotation(SceneObject& object, Quat to, float duration, TweenOptions options) {
-    return TweenPlacement(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, to, duration,
-                          std::move(options));
-}
-
 Tween TweenScale(SceneObject& object, Vec3 to, float duration, TweenOptions options) {
     return TweenPlacement(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, to, duration,
                           std::move(options));
 }
 
-Tween ShakePosition(SceneObject& object, Shake shake) {
-    return StartShake(object, shake, [&object](Vec3 before, Vec3 now) {
-        object.SetLocalPosition(object.LocalPosition() - before + now);
-    });
-}
-
 Tween ShakeRotation(SceneObject& object, Shake shake) {
-    return StartShake(object, shake, [&object](Vec3 before, Vec3 now) {
-        object.SetLocalRotation(glm::normalize(object.LocalRotation() * Inverse(Euler(before)) * Euler(now)));
+    auto& tweens = PerWorld<Tweens>();
+    tweens.ForEachRunning([&object](TweenRun& run) {
+        if (run.isShake && run.object == &object) {
+            run.Complete(Tween::Callback::Skip);
+        }
     });
+    // Each frame's offset replaces that of the frame before, so others may turn the object meanwhile.
+    auto show = [&object, swings = Swings(shake, tweens.random), offset = Vec3()](float share) mutable {
+        const float place = share * static_cast<float>(swings.size() - 1);
+        const std::size_t index = std::min(static_cast<std::size_t>(place), swings.size() - 2);
+        const Vec3 before =
+            std::exchange(offset, Lerp(swings[index], swings[index + 1], place - static_cast<float>(index)));
+        object.SetLocalRotation(glm::normalize(object.LocalRotation() * Inverse(Euler(before)) * Euler(offset)));
+    };
+    return tweens.Add({.object = object,
+                       .duration = shake.duration,
+                       .options = {.ease = Ease::Linear},
+                       .show = std::move(show),
+                       .isShake = true});
 }
 
 void StopTweens(const SceneObject& object) {

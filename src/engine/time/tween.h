@@ -48,19 +48,17 @@ Tween TweenValue(Component& owner, float from, float to, float duration, std::fu
 Tween TweenPosition(SceneObject& object, Vec3 to, float duration, TweenOptions options = {});
 Tween TweenLocalPosition(SceneObject& object, Vec3 to, float duration, TweenOptions options = {});
 Tween TweenRotation(SceneObject& object, Quat to, float duration, TweenOptions options = {});
-Tween TweenLocalRotation(SceneObject& object, Quat to, float duration, TweenOptions options = {});
 Tween TweenScale(SceneObject& object, Vec3 to, float duration, TweenOptions options = {});
 
 struct Shake {
     float duration = 0.3f;
-    float strength = 1;    ///< In units, or in degrees.
+    float strength = 1;    ///< In degrees.
     int vibrato = 10;      ///< Swings per second.
     float randomness = 90; ///< By how many degrees a swing may stray from going straight back.
     bool fadesOut = true;
 };
 
-/// A shake is laid over the local placement, and leaves no trace. It completes the object's earlier shake.
-Tween ShakePosition(SceneObject& object, Shake shake);
+/// A shake is laid over the local rotation, and leaves no trace. It completes the object's earlier shake.
 Tween ShakeRotation(SceneObject& object, Shake shake);
 
 /// These act on every tween of the object and of its components.

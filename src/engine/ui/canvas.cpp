@@ -12,10 +12,7 @@ namespace {
 /// A size that depends on another settles one pass later; nesting deeper than this goes on in the next frame.
 constexpr int mostLayoutPasses = 6;
 
-Vec2 ScreenSize() {
-    const Screen& screen = PerWorld<Screen>();
-    return Vec2(std::max(screen.width, 1), std::max(screen.height, 1));
-}
+Vec2 ScreenSize() { return glm::max(PerWorld<Screen>().Size(), 1.0f); }
 
 float ScreenScale() {
     const Vec2 scales = ScreenSize() / Canvas::designSize;

@@ -15,8 +15,6 @@ public:
     float Value() const { return value_; }
     /// Kept within the range; what is not a number counts as the lowest value.
     void SetValue(float value);
-    float MinValue() const { return min_; }
-    float MaxValue() const { return max_; }
     void SetRange(float min, float max);
     /// The value from 0 to 1.
     float Fraction() const { return InverseLerp(min_, max_, value_); }

@@ -10,8 +10,6 @@ public:
     /// Raised with true at the touch, and with false when it is let go.
     Event<bool> onHeldChanged;
 
-    bool IsHeld() const { return finger_.has_value(); }
-
     bool Handles(PointerEventKind kind) const override;
     void OnPointer(PointerEventKind kind, const PointerData& pointer) override;
     void OnDisable() override { LetGo(); }

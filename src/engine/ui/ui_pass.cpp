@@ -76,8 +76,7 @@ int UiPass::Draw(World& world, ModelPainter& models, bool spreadsNewPictures) {
     Painter painter(list, atlas, world.Get<Fonts>(), world.Get<Pictures>(), models);
     PaintCanvases(world, painter, list);
 
-    const Screen& screen = world.Get<Screen>();
-    const Vec4 scales(2.0f / Vec2(screen.width, screen.height), Vec2(1.0f / Atlas::pageSize));
+    const Vec4 scales(2.0f / world.Get<Screen>().Size(), Vec2(1.0f / Atlas::pageSize));
     for (const gl::Program* program : {&textured, &plain}) {
         program->Use();
         Set(*program, "scales", scales);

@@ -219,11 +219,11 @@ TEST_F(AnimatorTest, StartsAfreshAfterABehaviourHasDeactivatedIt) {
 }
 
 TEST_F(AnimatorTest, ReportsAnUnknownNameOnceAndCarriesOn) {
-
     animator.SetInt("Nocks", 1);
-    EXPECT_EQ(animator.GetInt("Nocks"), 0);
+    EXPECT_EQ(animator.GetInt(std::string("Nocks")), 0);
     animator.Play("Ajar");
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Chest has no parameter"), HasSubstr("Chest has no state")));
+    EXPECT_THAT(Errors(),
+                ElementsAre(HasSubstr("Chest has no parameter 'Nocks'"), HasSubstr("Chest has no state 'Ajar'")));
     EXPECT_EQ(animator.CurrentStateName(), "Base Layer.Shut");
 }
 

@@ -22,9 +22,7 @@ const Place dialogButton = place::At(anchor::bottomRight, {}, {386, 86});
 void UseSelectedSlot(ChestSlotChoice& command) { command.isLoadSlotIndexFromPref = true; }
 
 SceneObject& AddSlotFace(SceneObject& slot, std::string name, Tone tone) {
-    PanelStyle look = ButtonLook(tone);
-    look.shine = 0;
-    return Shape(slot, std::move(name), place::Fill(), look).Object();
+    return Shape(slot, std::move(name), place::Fill(), TileLook(tone)).Object();
 }
 
 SceneObject& AddEmptyFace(SceneObject& slot) {

@@ -25,9 +25,7 @@ public:
 };
 
 void AddHeroIcon(SceneObject& grid, const CharacterModel& hero) {
-    PanelStyle look = ButtonLook(Tone::Night);
-    look.shine = 0;
-    SceneObject& cell = Shape(grid, "HeroIcon: " + hero.name, {}, look).Object();
+    SceneObject& cell = Shape(grid, "HeroIcon: " + hero.name, {}, TileLook(Tone::Night)).Object();
     CardArt& art = AddCardArt(cell, place::At(anchor::top, {0, -7}, {114, 152}));
     art.Show(*FindCard(hero.name));
     Text(cell, hero.displayName, place::Bottom(28, {6, 0, 6, 42}), text::small.Sized(23));

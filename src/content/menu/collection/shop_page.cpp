@@ -56,9 +56,7 @@ SceneObject& AddShelf(SceneObject& row, const std::string& title, std::string_vi
 }
 
 Button& AddTile(SceneObject& shelf, std::string name, Tone tone) {
-    PanelStyle look = ButtonLook(tone);
-    look.shine = 0;
-    SceneObject& tile = Shape(shelf, std::move(name), {.size = tileSize}, look).Object();
+    SceneObject& tile = Shape(shelf, std::move(name), {.size = tileSize}, TileLook(tone)).Object();
     Picture(tile, "Glow", place::Sized(150, 150), {"decor/glow"}).color = cream.WithAlpha(0.5f);
     return MakePressable(tile);
 }

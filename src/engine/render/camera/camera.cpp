@@ -10,11 +10,6 @@ namespace {
 
 constexpr float designAspect = 16.0f / 9;
 
-Vec2 ScreenSize() {
-    const Screen& screen = PerWorld<Screen>();
-    return Vec2(screen.width, screen.height);
-}
-
 } // namespace
 
 Vec2 LensReach(float fieldOfView) {
@@ -42,10 +37,10 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {Vec2(seen) / (LensReach(fieldOfView) * depth) * 0.5f + 0.5f, seen.z};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3(ScreenSize(), 1); }
+Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3(PerWorld<Screen>().Size(), 1); }
 
 Ray Camera::ScreenToRay(Vec2 pixel) const {
-    const Vec2 slope = (pixel / ScreenSize() * 2.0f - 1.0f) * LensReach(fieldOfView);
+    const Vec2 slope = (pixel / PerWorld<Screen>().Size() * 2.0f - 1.0f) * LensReach(fieldOfView);
     return {Position(), Object().Rotation() * Normalized(Vec3(slope, 1))};
 }
 

@@ -37,7 +37,6 @@ private:
 /// Moves its object, and sets the lens of the camera on or below it, as the leading virtual camera says.
 class CameraDirector final : public Component {
 public:
-    VirtualCamera* Live() const { return live_; }
     /// Follows the virtual cameras by one frame.
     void Direct();
 
