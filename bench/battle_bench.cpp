@@ -12,7 +12,6 @@ namespace {
 
 using drive::BattleReport;
 using drive::ComputerBattle;
-using drive::ComputerFighter;
 using drive::FighterReport;
 using LineUp = std::vector<PlayerInGame>;
 

@@ -1,6 +1,6 @@
+#include "content/battle/line_up.h"
 #include "core/records/prefs.h"
 #include "core/records/team_model.h"
-#include "drive/computer_battle.h"
 #include "drive/driver.h"
 #include "engine/render/display.h"
 #include "engine/render/effects/particle_system.h"
@@ -14,7 +14,7 @@ namespace {
 TeamModel ComputerTeam(int number, std::initializer_list<const char*> heroes) {
     TeamModel team;
     for (const char* hero : heroes) {
-        team.listCharacter.push_back(drive::ComputerFighter(hero, number));
+        team.listCharacter.push_back(ComputerFighter(hero, number));
     }
     return team;
 }

@@ -28,7 +28,7 @@ std::vector<PlayerInGame> AnyLineUp(Mode mode, const std::vector<std::string>& h
         for (int count = random.Int(1, 4); count > 0; --count) {
             const int team = isFreeForAll ? static_cast<int>(lineUp.size()) : side;
             const int level = random.Int(1, 12);
-            lineUp.push_back(drive::ComputerFighter(Pick(heroes, random), team, level));
+            lineUp.push_back(ComputerFighter(Pick(heroes, random), team, level));
         }
     }
     return lineUp;

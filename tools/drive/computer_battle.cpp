@@ -69,10 +69,6 @@ void HandOver(const std::vector<PlayerInGame>& lineUp, Random random) {
 
 } // namespace
 
-PlayerInGame ComputerFighter(std::string hero, int team, int level) {
-    return {.player = "AI", .characterName = std::move(hero), .team = team, .isAI = true, .level = level};
-}
-
 PlayerInGame NewcomerFighter(std::string hero, int team) {
     return {.player = slots::player1, .characterName = std::move(hero), .team = team};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/battle/line_up.h"
 #include "core/records/enums.h"
 #include "core/records/team_model.h"
 #include "engine/scene/world.h"
@@ -26,7 +27,6 @@ struct BattleReport {
     std::vector<std::string> errors;
 };
 
-PlayerInGame ComputerFighter(std::string hero, int team, int level = 1);
 /// Player 1, played by a `Newcomer`.
 PlayerInGame NewcomerFighter(std::string hero, int team);
 

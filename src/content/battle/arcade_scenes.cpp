@@ -5,6 +5,7 @@
 #include "content/battle/battle_scenes.h"
 #include "content/battle/continue_offer.h"
 #include "content/battle/face_off.h"
+#include "content/battle/line_up.h"
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/stages/stages.h"
@@ -16,15 +17,13 @@ namespace {
 
 constexpr float introTime = 4;
 
-std::vector<PlayerInGame> LoneHero() { return {{.player = "Player1", .characterName = "Pelorin", .team = 0}}; }
-
 void Intro(Scene& scene) {
     const FaceOff faceOff = AddFaceOff(scene, "Arcade");
     kit::Text(faceOff.left.plate, "Your team", place::Fill(16), kit::text::title.Sized(54));
     kit::Text(faceOff.right.plate, "First wave", place::Fill(16), kit::text::title.Sized(54));
 
     auto& intro = faceOff.screen.Add<ArcadeIntro>();
-    intro.defaultPlayerTeam.listCharacter = LoneHero();
+    intro.defaultPlayerTeam.listCharacter = {DefaultPlayer()};
     intro.charNameToSprite = faceOff.pictures;
     intro.listImageTeam1 = faceOff.left.figures;
     intro.listImageTeam2 = faceOff.right.figures;
@@ -57,7 +56,7 @@ void Arcade(Scene& scene) {
     AddStage(scene, Stage::MushroomForest);
     PlaceItems(scene, items::Banana(), {{-9, 2.6f}, {0, -2.8f}, {9, 2.6f}});
     auto& logic = scene.Add("Game Logic").Add<ArcadeGameLogic>();
-    logic.listDefaultPlayer = LoneHero();
+    logic.listDefaultPlayer = {DefaultPlayer()};
     logic.arcadeWaveList = StageOf(ArcadeAdmission::Fallback());
     const BattleSet set = AddMatchSet(scene, logic);
     AnnounceWaves(set, logic);

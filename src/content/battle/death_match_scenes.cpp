@@ -1,5 +1,6 @@
 #include "content/battle/battle_scenes.h"
 #include "content/battle/battle_set.h"
+#include "content/battle/line_up.h"
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/stages/stages.h"
@@ -86,19 +87,15 @@ void DeathMatch(Scene& scene, std::vector<PlayerInGame> lineUp) {
     panel.eventResultDone.Bind(set.exit, [&exit = set.exit] { exit.GoTo("Menu"); });
 }
 
-PlayerInGame Computer(std::string hero, int team) {
-    return {.player = "AI", .characterName = std::move(hero), .team = team, .isAI = true};
-}
-
 } // namespace
 
 void DefineDeathMatchScenes(World& world) {
-    const PlayerInGame first{.player = "Player1", .characterName = "Pelorin", .team = 0};
-    const PlayerInGame second{.player = "Player2", .characterName = "Oskri", .team = 1};
-    world.scenes.Define("DeathMatch", [first](Scene& scene) {
-        DeathMatch(scene, {first, Computer("Korvu", 1), Computer("Taglo", 2), Computer("Dravik", 3)});
+    const PlayerInGame second{.player = slots::player2, .characterName = "Oskri", .team = 1};
+    world.scenes.Define("DeathMatch", [](Scene& scene) {
+        DeathMatch(scene, {DefaultPlayer(), ComputerFighter("Korvu", 1), ComputerFighter("Taglo", 2),
+                           ComputerFighter("Dravik", 3)});
     });
-    world.scenes.Define("DeathMatchDuo", [first, second](Scene& scene) { DeathMatch(scene, {first, second}); });
+    world.scenes.Define("DeathMatchDuo", [second](Scene& scene) { DeathMatch(scene, {DefaultPlayer(), second}); });
 }
 
 } // namespace scrimo

@@ -3,11 +3,12 @@
 #include "battle/logic/pvp_game_logic.h"
 #include "content/battle/battle_scenes.h"
 #include "content/battle/face_off.h"
+#include "content/battle/line_up.h"
 #include "content/items/items.h"
 #include "content/kit/kit.h"
-#include "frontend/widgets/small_widgets.h"
 #include "content/stages/stages.h"
 #include "engine/time/tween.h"
+#include "frontend/widgets/small_widgets.h"
 
 namespace scrimo {
 namespace {
@@ -40,8 +41,10 @@ void VersusIntro(Scene& scene) {
     const FaceOff faceOff = AddFaceOff(scene, "Get ready!");
     auto& intro = faceOff.screen.Add<PvpIntro>();
     intro.charNameToSprite = faceOff.pictures;
-    std::tie(intro.portrait1, intro.flag1, intro.textName1, intro.textLevel1, intro.textRank1) = FillPlate(faceOff.left.plate);
-    std::tie(intro.portrait2, intro.flag2, intro.textName2, intro.textLevel2, intro.textRank2) = FillPlate(faceOff.right.plate);
+    std::tie(intro.portrait1, intro.flag1, intro.textName1, intro.textLevel1, intro.textRank1) =
+        FillPlate(faceOff.left.plate);
+    std::tie(intro.portrait2, intro.flag2, intro.textName2, intro.textLevel2, intro.textRank2) =
+        FillPlate(faceOff.right.plate);
     intro.listImageTeam1 = faceOff.left.figures;
     intro.listImageTeam2 = faceOff.right.figures;
     intro.eventToPvpBattle.Bind(faceOff.exit, [&exit = faceOff.exit] { exit.GoTo("Pvp"); });
@@ -63,10 +66,8 @@ void AddOwners(const BattleSet& set, PVPGameLogic& logic) {
 }
 
 void AddVersusBattle(Scene& scene, PVPGameLogic& logic, std::string resultScene) {
-    logic.listDefaultPlayer = {{.player = "Player1", .characterName = "Pelorin", .team = 0},
-                               {.player = "AI", .characterName = "Oskri", .team = 0, .isAI = true},
-                               {.player = "AI", .characterName = "Korvu", .team = 1, .isAI = true},
-                               {.player = "AI", .characterName = "Taglo", .team = 1, .isAI = true}};
+    logic.listDefaultPlayer = {DefaultPlayer(), ComputerFighter("Oskri", 0), ComputerFighter("Korvu", 1),
+                               ComputerFighter("Taglo", 1)};
     const BattleSet set = AddMatchSet(scene, logic);
     logic.mobileControlCanvas = set.touchControls;
     AddOwners(set, logic);

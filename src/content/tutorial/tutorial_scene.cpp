@@ -5,6 +5,7 @@
 #include "content/ai/brains.h"
 #include "content/battle/battle_set.h"
 #include "content/battle/key_names.h"
+#include "content/battle/line_up.h"
 #include "content/effects/effect_kit.h"
 #include "content/fighters/fighter_feedback.h"
 #include "content/items/items.h"
@@ -74,7 +75,7 @@ private:
         auto& lesson = Add<Lesson>(text);
         lesson.gamelogic = logic;
         lesson.cameraGroupInterface = set.cameraGroup;
-        lesson.targetPractice = {.player = slots::ai, .characterName = hero, .team = 1, .isAI = true};
+        lesson.targetPractice = ComputerFighter(hero, 1);
         lesson.targetSpawn = {2, 0, 0};
         return lesson;
     }
@@ -202,7 +203,7 @@ void Tutorial(Scene& scene) {
 
     auto& logic = scene.Add("Logic").Add<TutorialGameLogic>();
     const BattleSet set = AddBattleSet(scene, logic);
-    logic.tutorialPlayer = {.player = slots::player1, .characterName = "Pelorin", .team = 0};
+    logic.tutorialPlayer = DefaultPlayer();
     logic.eventFighterCreated.Bind([](PlayerControl& fighter, const CharacterModel& hero) {
         if (hero.name == scarecrow) {
             fighter.hitObject->SetMaxHealth(scarecrowHealth);
