@@ -29,8 +29,9 @@ void MenuIdleFrame(benchmark::State& state, const char* path) {
     UIManager::Instance().Route(path);
     game.world.RunFor(3);
     const int layouts = game.world.Get<Canvases>().LayoutCount();
-    for (auto _ : state)
+    for (auto _ : state) {
         game.world.Step();
+    }
     state.counters["layouts"] = game.world.Get<Canvases>().LayoutCount() - layouts;
 }
 
@@ -45,8 +46,9 @@ void MenuOpenRoute(benchmark::State& state, const char* path) {
         UIManager::Instance().Route(path);
         game.world.Step(2);
         for (const ShownElement& element : game.world.Get<Canvases>().Shown()) {
-            if (auto* label = element.Object().Get<Label>(); label && element.IsInView())
+            if (auto* label = element.Object().Get<Label>(); label && element.IsInView()) {
                 label->Layout();
+            }
         }
     }
 }
@@ -70,8 +72,9 @@ void MenuFirstPicture(benchmark::State& state, const char* path) {
     MenuGame game;
     Display display({.offscreen = true, .isRealTime = true});
     Camera::Main()->SetEnabled(false);
-    for (int picture = 0; picture < framesPerSecond; ++picture)
+    for (int picture = 0; picture < framesPerSecond; ++picture) {
         display.Draw(game.world);
+    }
     display.Present();
     UIManager::Instance().Route(path);
     game.world.RunFor(1);

@@ -35,7 +35,7 @@ endfunction()
 # Makes the library scrimo_<name> from a folder. The remaining arguments go to target_link_libraries.
 function(scrimo_library name folder)
     scrimo_sources(sources ${folder})
-    add_library(scrimo_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/scrimo_headers.cpp)
+    add_library(scrimo_${name} STATIC ${sources})
     target_link_libraries(scrimo_${name} ${ARGN})
     target_precompile_headers(scrimo_${name} REUSE_FROM scrimo_headers)
 endfunction()

@@ -12,7 +12,8 @@ using testing::HasSubstr;
 /// Heroes in turn for one team and the other.
 using Heroes = std::vector<std::string>;
 
-BattleReport Play(const Heroes& heroes, std::uint64_t seed, ComputerBattle::Mode mode = ComputerBattle::Mode::DeathMatch) {
+BattleReport Play(const Heroes& heroes, std::uint64_t seed,
+                  ComputerBattle::Mode mode = ComputerBattle::Mode::DeathMatch) {
     std::vector<PlayerInGame> lineUp;
     for (const std::string& hero : heroes) {
         lineUp.push_back(ComputerFighter(hero, static_cast<int>(lineUp.size() % 2)));
@@ -34,12 +35,14 @@ TEST_P(ComputerBattles, AreFoughtToTheEndWithBothSkills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHero, ComputerBattles,
-                         testing::Values(Heroes{"Pelorin", "Oskri"}, Heroes{"Taglo", "Korvu"}, Heroes{"Dravik", "Trundax"},
-                                         Heroes{"Torvak", "Mesko"}, Heroes{"Pexil", "Quillor"}, Heroes{"Sparvok", "Skorrid"},
+                         testing::Values(Heroes{"Pelorin", "Oskri"}, Heroes{"Taglo", "Korvu"},
+                                         Heroes{"Dravik", "Trundax"}, Heroes{"Torvak", "Mesko"},
+                                         Heroes{"Pexil", "Quillor"}, Heroes{"Sparvok", "Skorrid"},
                                          Heroes{"Aulana", "Vharun", "Pyravix", "Vosk", "Korvu", "Morgrath"}));
 
 TEST(ComputerBattle, TeamsFightItOutAroundTheArenasPit) {
-    const BattleReport report = Play({"Aulana", "Skorrid", "Mesko", "Pexil", "Trundax", "Vosk"}, 1, ComputerBattle::Mode::Arena);
+    const BattleReport report =
+        Play({"Aulana", "Skorrid", "Mesko", "Pexil", "Trundax", "Vosk"}, 1, ComputerBattle::Mode::Arena);
     EXPECT_TRUE(report.hasEnded);
     EXPECT_THAT(report.fighters, Each(testing::Field(&FighterReport::longestIdle, testing::Lt(10))));
 }
@@ -53,7 +56,10 @@ TEST(ComputerBattle, TheSameSeedGivesTheSameBattle) {
 
 TEST(ComputerBattle, ANewcomerCanWinOne) {
     const auto wins = [](std::uint64_t seed) {
-        return ComputerBattle({NewcomerFighter("Pelorin", 0), ComputerFighter("Korvu", 1)}, seed).Play().fighters[0].isWin;
+        return ComputerBattle({NewcomerFighter("Pelorin", 0), ComputerFighter("Korvu", 1)}, seed)
+            .Play()
+            .fighters[0]
+            .isWin;
     };
     EXPECT_TRUE(std::ranges::any_of(std::array{1, 2, 3, 4, 5, 6, 7, 8}, wins));
 }

@@ -15,7 +15,8 @@ class ChestSlots : public CollectionTest {
 protected:
     ChestSlot& Win(ChestType type) {
         const std::string arena = profile.GetCurrentArena().arenaId;
-        const int index = profile.AssignEmptyChest(arena, ArenaLookup::Instance().GetChestSlotRewardFromArena(arena, type));
+        const int index =
+            profile.AssignEmptyChest(arena, ArenaLookup::Instance().GetChestSlotRewardFromArena(arena, type));
         world.Step();
         return *FindChestSlot(index);
     }

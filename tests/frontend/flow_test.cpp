@@ -42,8 +42,9 @@ protected:
     std::vector<std::string> ShownAfterFades() {
         world.RunFor(0.5f);
         std::vector<std::string> paths;
-        for (const UIRoute* route : FindAll<UIRoute>())
+        for (const UIRoute* route : FindAll<UIRoute>()) {
             paths.push_back(route->Path());
+        }
         std::ranges::sort(paths);
         return paths;
     }
@@ -80,8 +81,9 @@ TEST_F(MenuFlow, APathShowsItsRoutesWithTheirPayloadsAndNoOthers) {
 
 TEST_F(MenuFlow, AnUnknownRouteChangesNothing) {
     Router().Route("/b");
-    for (const char* path : {"/a/nowhere", "/", "/a//b"})
+    for (const char* path : {"/a/nowhere", "/", "/a//b"}) {
         Router().Route(path);
+    }
     EXPECT_THAT(ShownAfterFades(), ElementsAre("/b"));
     EXPECT_EQ(Router().CurrentPath(), "/b");
     EXPECT_EQ(Errors().size(), 3u);
@@ -160,8 +162,9 @@ TEST_F(MenuFlow, ASceneLoadHidesTheRoutesAndReleasesChainsThatWaitForIt) {
 
 TEST_F(MenuFlow, PointerEventsSendAndReleaseChains) {
     auto tap = [this] {
-        for (const auto phase : {PointerPhase::Down, PointerPhase::Up})
+        for (const auto phase : {PointerPhase::Down, PointerPhase::Up}) {
             world.Get<Input>().Post(PointerEvent{1, phase, {640, 360}});
+        }
         world.Step(10);
     };
     SceneObject& area = AddElement(screen, "Area");

@@ -28,8 +28,9 @@ TEST_F(Menu, AFeeIsPaidOnceAndLeadsOnWhateverElseIsPressed) {
     Tap({"Hard"});
     const Vec2 enter(FindObject("Enter")->Position());
     for (const auto phase : {PointerPhase::Down, PointerPhase::Up}) {
-        for (const int finger : {1, 2})
+        for (const int finger : {1, 2}) {
             world.Get<Input>().Post(PointerEvent{finger, phase, enter});
+        }
     }
     PostTap(3, "Options");
     driver.Run("wait 0.05\nkey Escape\nkey Return\nkey Return\nuntil scene Team 2\nwait 1\nkey Escape\nwait 1\nexpect "
@@ -83,8 +84,9 @@ TEST_F(Menu, TheBackKeyCannotLeaveItEmpty) {
 }
 
 TEST_F(Menu, ATeamFillsItsFirstEmptySlotAndNeedsALeader) {
-    for (const char* hero : {"Korvu", "Vosk", "Taglo"})
+    for (const char* hero : {"Korvu", "Vosk", "Taglo"}) {
         profile.AddItem(hero, 1);
+    }
     profile.GetCardById("Vosk")->currentLevel = 4;
     Tap({"Enter"});
     driver.Run("until scene Team\nwait 1");
@@ -103,8 +105,9 @@ TEST_F(Menu, TheProfileEditorAppliesItsEditsOnlyOnDone) {
     const std::string oldName = profile.userName;
     auto edit = [&] {
         Tap({"Profile", "Name"});
-        for (std::size_t letter = 0; letter < oldName.size(); ++letter)
+        for (std::size_t letter = 0; letter < oldName.size(); ++letter) {
             driver.Run("key Backspace");
+        }
         driver.Run("type \"Zo\u00EB <s>-\"");
         profile.AddGold(1);
         driver.Run("wait 0.1\ntype \"\u592A\u90CE0123456789\"");
@@ -132,8 +135,9 @@ TEST_F(Menu, TheCountrySearchPutsTheEarliestMatchesOnTop) {
     auto listed = [&](const char* search) {
         chooser.searchbox->SetText(search);
         std::vector<std::string> names;
-        for (const auto* item : chooser.scrollviewContent->GetAllInChildren<SelectFlagItem>())
+        for (const auto* item : chooser.scrollviewContent->GetAllInChildren<SelectFlagItem>()) {
             names.push_back(item->flagModel.countryName);
+        }
         return names;
     };
     EXPECT_THAT(listed("GUINEA"), ElementsAre("Guinea", "Guinea-Bissau", "Papua New Guinea", "Equatorial Guinea"));
@@ -200,10 +204,12 @@ std::set<const SceneObject*> WalkByKeys() {
         for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
             focus.Select(from);
             // A list scrolls to its end before it lets the selection go.
-            for (int press = 0; press < 20 && focus.Selected() == from; ++press)
+            for (int press = 0; press < 20 && focus.Selected() == from; ++press) {
                 focus.Step(direction);
-            if (reached.insert(&focus.Selected()->Object()).second)
+            }
+            if (reached.insert(&focus.Selected()->Object()).second) {
                 open.push_back(focus.Selected());
+            }
         }
     }
     return reached;
@@ -233,13 +239,15 @@ TEST_F(Menu, NoTextOfItsScreensIsCutOffOrOffTheScreen) {
         world.Get<Screen>() = screen;
         for (const UIRoute* route : FindAll<UIRoute>(true)) {
             if (route->Object().Parent()->name == "Dialogs" && route->Path() != "/profile" &&
-                route->Path() != "/options")
+                route->Path() != "/options") {
                 continue;
+            }
             UIManager::Instance().Route(route->Path());
             world.RunFor(1.5f);
             for (const ShownElement& element : world.Get<Canvases>().Shown()) {
-                if (VisibleText(element).empty())
+                if (VisibleText(element).empty()) {
                     continue;
+                }
                 SCOPED_TRACE(element.Object().Path() + ": " + VisibleText(element));
                 EXPECT_FALSE(element.Object().Require<Label>().Layout().isCutOff);
                 EXPECT_TRUE(element.clipper || (element.clip.Contains(element.OnScreen().min) &&

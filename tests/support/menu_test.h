@@ -25,8 +25,9 @@ protected:
 
     /// Taps each in turn, and lets the screen settle after it.
     void Tap(std::initializer_list<std::string_view> targets) {
-        for (const std::string_view target : targets)
+        for (const std::string_view target : targets) {
             driver.Run(fmt::format("tap \"{}\"\nwait 0.5", target));
+        }
     }
     static const std::string& Route() { return UIManager::Instance().CurrentPath(); }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace scrimo::drive {
 
 /// Plays the fighter on its object by the keys of player 1, as somebody would who has just learned them: it walks at

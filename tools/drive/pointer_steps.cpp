@@ -28,10 +28,12 @@ std::vector<const ShownElement*> Matches(std::span<const ShownElement> shown, co
     std::vector<const ShownElement*> named;
     std::vector<const ShownElement*> labelled;
     for (const ShownElement& element : shown | std::views::reverse) {
-        if (element.IsInView() && element.Object().name == text)
+        if (element.IsInView() && element.Object().name == text) {
             named.push_back(&element);
-        if (VisibleText(element).find(text) != std::string::npos)
+        }
+        if (VisibleText(element).find(text) != std::string::npos) {
             labelled.push_back(&element);
+        }
     }
     return named.empty() ? labelled : named;
 }
@@ -74,10 +76,12 @@ private:
         for (const ShownElement& element : shown) {
             const auto* handler = element.Object().Get<PointerHandler>();
             const auto* control = element.Object().Get<Control>();
-            if (!handler || !handler->IsRunning() || (control && !control->IsInteractable()))
+            if (!handler || !handler->IsRunning() || (control && !control->IsInteractable())) {
                 continue;
-            if (const auto point = PointToTap(shown, element))
+            }
+            if (const auto point = PointToTap(shown, element)) {
                 points.push_back(*point);
+            }
         }
         return points.empty() ? AnyPoint() : points[random_.Index(points.size())];
     }
@@ -117,8 +121,9 @@ void Tap(Driver& driver, Arguments& arguments) {
     const auto shown = driver.GetWorld().Get<Canvases>().Shown();
     const auto matches = Matches(shown, text);
     for (const ShownElement* element : matches) {
-        if (const auto point = PointToTap(shown, *element))
+        if (const auto point = PointToTap(shown, *element)) {
             return TapAt(driver.GetWorld(), *point);
+        }
     }
     throw StepError(matches.empty() ? fmt::format("nothing on the screen is called or says '{}'", text)
                                     : fmt::format("'{}' is covered", text));
@@ -127,8 +132,9 @@ void Tap(Driver& driver, Arguments& arguments) {
 void RunMonkey(Driver& driver, Arguments& arguments) {
     World& world = driver.GetWorld();
     const std::int64_t end = world.Frame() + FramesIn(arguments.Duration());
-    for (Monkey monkey(world); world.Frame() < end;)
+    for (Monkey monkey(world); world.Frame() < end;) {
         monkey.Act();
+    }
 }
 
 bool IsTextVisible(const std::string& text) {

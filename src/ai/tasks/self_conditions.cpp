@@ -24,7 +24,9 @@ public:
     Shared<int> requireMp;
 
     void Describe(TaskSettings& settings) override { settings.Field("requireMp", requireMp); }
-    TaskStatus OnTick() override { return SuccessIf(Fighter().manaController->curMp >= static_cast<float>(*requireMp)); }
+    TaskStatus OnTick() override {
+        return SuccessIf(Fighter().manaController->curMp >= static_cast<float>(*requireMp));
+    }
 };
 
 /// Notes the share of its health that the fighter had when the tree was loaded.

@@ -29,7 +29,9 @@ public:
 
 private:
     void DescribeMore(TaskSettings& settings) override { settings.Field("xRange", xRange).Field("zRange", zRange); }
-    TaskStatus Pursue() override { return SuccessIf(Band{.maxXRange = xRange, .maxZRange = zRange}.Contains(ToTarget())); }
+    TaskStatus Pursue() override {
+        return SuccessIf(Band{.maxXRange = xRange, .maxZRange = zRange}.Contains(ToTarget()));
+    }
 };
 
 class ConditionTargetInMinMaxXZ final : public TargetTask {

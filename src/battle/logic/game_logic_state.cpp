@@ -25,7 +25,8 @@ void GameLogicState::OnFrame() {
         Init();
         break;
     case GameState::PLAY:
-        if (std::ranges::all_of(listPlayer, [](const PlayerControl* each) { return each == nullptr || each->IsDie(); })) {
+        if (std::ranges::all_of(listPlayer,
+                                [](const PlayerControl* each) { return each == nullptr || each->IsDie(); })) {
             ChangeState(GameState::OVER);
         }
         break;

@@ -21,7 +21,8 @@ void CardCell(SceneObject& cell) {
     card.textLevel = kit::Text(cell, "", place::Top(26, {90, 8, 8, 0}), kit::text::small);
     card.sliderCardAmount = kit::Bar(cell, "Copies", place::Top(26, {90, 36, 10, 0}));
     card.textCardAmount = kit::Text(card.sliderCardAmount->Object(), "", place::Fill(), kit::text::small.Sized(18));
-    const auto upgrade = kit::PushButton(cell, "Upgrade", place::At(anchor::bottomRight, {-10, 12}, {120, 44}), {"0", "gold", Tone::Mint});
+    const auto upgrade = kit::PushButton(cell, "Upgrade", place::At(anchor::bottomRight, {-10, 12}, {120, 44}),
+                                         {"0", "gold", Tone::Mint});
     card.buttonLevelup = upgrade.button;
     card.textLevelupCost = upgrade.caption;
     upgrade.button.onClick.Bind(card, &UICardUpgradeShortCut::LevelUp);

@@ -180,7 +180,8 @@ void Widget(SceneObject& group, const Sandbox& /*sandbox*/) {
     auto& toast = object.Add<Toast>();
     SceneObject& face = kit::Shape(object, "Face", place::Fill(), kit::PanelLook(kit::Tone::Mint)).Object();
     toast.label = kit::Text(face, "", place::Fill({80, 8, 8, 8}));
-    kit::Picture(face, "Icon", place::At(anchor::left, {14, 2}, {56, 56}), ResourceLoader::LoadTexture("icons/lantern"));
+    kit::Picture(face, "Icon", place::At(anchor::left, {14, 2}, {56, 56}),
+                 ResourceLoader::LoadTexture("icons/lantern"));
     toast.InitModel(std::string("Played by an animator"));
 
     object.Add<Animator>().Load("dev/toast");

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <span>
+
 namespace scrimo {
 
 class Camera;

@@ -122,7 +122,8 @@ void AddGauges(SceneObject& screen, const Sandbox& sandbox) {
 }
 
 void AddReadouts(SceneObject& screen, const Sandbox& sandbox) {
-    SceneObject& column = kit::Column(screen, "Readouts", place::At(anchor::topLeft, {16, -70}, {420, 160}), 2).Object();
+    SceneObject& column =
+        kit::Column(screen, "Readouts", place::At(anchor::topLeft, {16, -70}, {420, 160}), 2).Object();
     const auto readout = [&column](std::string caption) -> Label& {
         SceneObject& row = AddElement(column, caption, place::Sized(420, 28));
         kit::Text(row, std::move(caption), place::Left(110), kit::text::small.Left().Colored(kit::gold));
@@ -140,7 +141,8 @@ void AddReadouts(SceneObject& screen, const Sandbox& sandbox) {
     PanelStyle disc = kit::WellLook(Tone::Night);
     disc.radius = infinity;
     auto& delta = column.Add<ShowDelta>();
-    delta.touchPad = kit::Shape(screen, "Pad", place::At(anchor::bottomLeft, {24, 24}, {140, 140}), disc).Object().Add<TouchPad>();
+    delta.touchPad =
+        kit::Shape(screen, "Pad", place::At(anchor::bottomLeft, {24, 24}, {140, 140}), disc).Object().Add<TouchPad>();
     delta.textDelta = readout("Pad");
     delta.textSize = readout("Pad size");
 }
@@ -148,8 +150,10 @@ void AddReadouts(SceneObject& screen, const Sandbox& sandbox) {
 void AddEndings(SceneObject& screen, GameLogicState& rules) {
     rules.darkscreen = kit::Shape(screen, "Dark Screen", place::Fill(), {.top = kit::ink});
     rules.darkscreen->color.a = 0.8f;
-    rules.gameOver = kit::Text(screen, "GAME OVER", place::Sized(700, 110), kit::text::title.Colored(kit::coral)).Object();
-    rules.stageClear = kit::Text(screen, "STAGE CLEAR", place::Sized(700, 110), kit::text::title.Colored(kit::gold)).Object();
+    rules.gameOver =
+        kit::Text(screen, "GAME OVER", place::Sized(700, 110), kit::text::title.Colored(kit::coral)).Object();
+    rules.stageClear =
+        kit::Text(screen, "STAGE CLEAR", place::Sized(700, 110), kit::text::title.Colored(kit::gold)).Object();
     for (SceneObject* ending : {&rules.darkscreen->Object(), rules.gameOver.Get(), rules.stageClear.Get()}) {
         ending->SetActive(false);
     }
@@ -180,7 +184,8 @@ void SandboxScene(Scene& scene) {
     AddBattleTime(director, &camera.Object());
     director.Add<TargetFramerate>();
     director.Add<SceneMusic>("battle");
-    director.Add<TestPickupSpawnerShortcut>().listPickup = {items::Crate(), items::Melon(), items::Banana(), items::GasCanister()};
+    director.Add<TestPickupSpawnerShortcut>().listPickup = {items::Crate(), items::Melon(), items::Banana(),
+                                                            items::GasCanister()};
     scene.Add("Back Limit", [](SceneObject& limit) {
         limit.SetLocalPosition({0, 0, stageHalfDepth - 0.5f});
         limit.Add<PlayerZBackLimiter>();
@@ -190,7 +195,8 @@ void SandboxScene(Scene& scene) {
     screen.Require<Canvas>().takesFocus = false;
     AddGauges(screen, sandbox);
     AddReadouts(screen, sandbox);
-    kit::Text(screen, "F8 drops an item.   Guard, sideways, light or heavy: a skill.", place::Bottom(30, {.bottom = 12}), kit::text::small);
+    kit::Text(screen, "F8 drops an item.   Guard, sideways, light or heavy: a skill.",
+              place::Bottom(30, {.bottom = 12}), kit::text::small);
     AddExhibits(scene, screen, sandbox);
     AddEndings(screen, sandbox.rules);
 }

@@ -133,8 +133,8 @@ void SelectScene(Scene& scene) {
 
     SceneObject& screen = kit::AddScreen(scene, "Older Screens");
     kit::Veil(screen, 0.45f);
-    const auto tabs =
-        kit::Tabs(screen, place::At(anchor::top, {0, -12}, {840, 68}), {"Arcade team", "Two pads", "Preview", "Spares"});
+    const auto tabs = kit::Tabs(screen, place::At(anchor::top, {0, -12}, {840, 68}),
+                                {"Arcade team", "Two pads", "Preview", "Spares"});
     for (std::size_t index = 0; const auto fill : {AddArcadePicker, AddPadScreen, AddPreview, AddSpareWidgets}) {
         Toggle& tab = *tabs[index++];
         SceneObject& page = AddElement(screen, "Page", place::Fill({.top = 92}));

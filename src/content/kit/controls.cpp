@@ -47,8 +47,9 @@ ButtonParts PushButton(SceneObject& parent, std::string name, const Place& place
     const Vec2 size = object.Require<UiRect>().Size();
     SceneObject& row = Row(object, "Row", place::Fill({.bottom = look.lip + 1}), 8).Object();
     const float iconSize = design.icon.empty() ? 0 : std::min(size.y * 0.6f, 60.0f);
-    if (iconSize > 0)
+    if (iconSize > 0) {
         Icon(row, design.icon, place::Sized(iconSize, iconSize));
+    }
     const float room = size.x - iconSize - 32;
     Label& caption =
         Words(row, design.caption, text::label.Sized(std::min(size.y * 0.45f, 42.0f)), room > 0 ? room : infinity);

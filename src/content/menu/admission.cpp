@@ -45,8 +45,9 @@ void AddAdmission(const ModePanel& panel, FeeScreen& screen, Event<>& ticketWrit
     payer.eventSetPlayModeDone.Bind(menu, [&menu] { LeaveForTeam(menu); });
     Chain(menu).Route(panel.path).Say("Your ticket was lost!").On(payer.eventSetPlayModeError);
     auto pay = [&payer, admission] {
-        if (!GameManager::Instance().IsChangingScene())
+        if (!GameManager::Instance().IsChangingScene()) {
             (payer.*admission.pay)();
+        }
     };
     if (admission.league == LeagueName::STORY) {
         ticketWritten.Bind(payer, pay);

@@ -25,8 +25,9 @@ public:
 private:
     void Redraw(UserGameModel& profile) override {
         const auto& detail = Require<PanelArenaDetail>();
-        if (!detail.Model())
+        if (!detail.Model()) {
             return;
+        }
         const bool isAhead = detail.Model()->qualifiedScore > profile.GetCurrentArena().qualifiedScore;
         here->SetActive(detail.Model() == &profile.GetCurrentArena());
         lock->SetActive(isAhead);

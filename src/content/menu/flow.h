@@ -21,8 +21,9 @@ public:
     /// Any command; `setUp` is handed it to fill in its settings.
     template <class Command> Chain& Add(const std::function<void(Command&)>& setUp = {}) {
         auto& command = object.Add<Command>();
-        if (setUp)
+        if (setUp) {
             setUp(command);
+        }
         return *this;
     }
 

@@ -80,11 +80,12 @@ SceneObject& AddCardPanel(SceneObject& body, std::string name, Vec2 corner, Tone
 }
 
 PlayerCard AddPlayerCard(SceneObject& panel) {
-    PlayerCard card{.object = panel,
-                    .portrait = Framed(panel, "Portrait", portraitPlace, {}, Tone::Night),
-                    .flag = Picture(panel, "Flag", place::At(anchor::bottom, {-44, 18}, {56, 42})),
-                    .name = Text(panel, "", place::Bottom(42, {14, 0, 14, 60}), text::heading.Sized(34)),
-                    .level = Text(panel, "", place::At(anchor::bottom, {56, 20}, {120, 36}), text::label.Left().Colored(gold))};
+    PlayerCard card{
+        .object = panel,
+        .portrait = Framed(panel, "Portrait", portraitPlace, {}, Tone::Night),
+        .flag = Picture(panel, "Flag", place::At(anchor::bottom, {-44, 18}, {56, 42})),
+        .name = Text(panel, "", place::Bottom(42, {14, 0, 14, 60}), text::heading.Sized(34)),
+        .level = Text(panel, "", place::At(anchor::bottom, {56, 20}, {120, 36}), text::label.Left().Colored(gold))};
     card.name->readsMarkup = false;
     return card;
 }
@@ -137,7 +138,8 @@ Event<>& AddMatchingScreen(const MenuFrame& menu, std::string path, LeagueName l
     const Place bottom = place::At(anchor::bottom, {}, {280, 78});
     const ButtonParts cancel = PushButton(dialog.body, "Cancel", bottom, {"Cancel", "close", Tone::Coral});
     Chain(screen).Back().On(cancel.button.onClick);
-    SceneObject& found = Text(dialog.body, "Opponent found!", place::Bottom(78), text::title.Sized(54).Colored(gold)).Object();
+    SceneObject& found =
+        Text(dialog.body, "Opponent found!", place::Bottom(78), text::title.Sized(54).Colored(gold)).Object();
     found.Add<PopIn>();
 
     view.whileSearching = {AddSearchCard(dialog.body, view), cancel.object};

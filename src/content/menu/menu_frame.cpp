@@ -17,8 +17,9 @@ public:
     void OnLateFrame() override {
         const bool isHiding =
             std::ranges::any_of(routes, [](const UIRoute* route) { return route->Object().IsActive(); });
-        for (Canvas* bar : bars)
+        for (Canvas* bar : bars) {
             bar->SetEnabled(!isHiding);
+        }
     }
 };
 
@@ -31,8 +32,9 @@ public:
     Event<> eventChosen;
 
     void Press() {
-        if (!IsCurrent())
+        if (!IsCurrent()) {
             eventChosen.Raise();
+        }
     }
 
     void OnLateFrame() override {

@@ -24,14 +24,17 @@ class IslandHero final : public AccountObserver {
         const auto team = prefs::GetRecord<TeamModel>(GlobalPrefKey::StrPlayerTeam);
         const CardModel* card =
             team && !team->listCharacter.empty() ? profile.GetCardById(team->listCharacter[0].characterName) : nullptr;
-        if (!card || !card->IsOwnedHero())
+        if (!card || !card->IsOwnedHero()) {
             card = FindBy(profile.cards, &CardModel::IsOwnedHero, true);
+        }
         // A stored card may spell its hero in another case than the figure's file does.
         const CharacterModel* model = card ? CharacterLookup::Instance().GetCharacterModel(card->cardId) : nullptr;
-        if (!model || (figure && figure->name == model->name))
+        if (!model || (figure && figure->name == model->name)) {
             return;
-        if (figure)
+        }
+        if (figure) {
             figure->Destroy();
+        }
         figure = Object().AddChild(model->name, [](SceneObject& hero) {
             hero.SetLocalRotation(Yaw(125));
             AddShowFigure(hero, "fighters/" + hero.name);
@@ -53,8 +56,9 @@ public:
 
     void OnStart() override {
         Every(checkSeconds, checkSeconds, [this] {
-            if (!opening || !CommandManagerSingleton::Instance().IsIdle() || UIManager::Instance().IsAnyRouteShown())
+            if (!opening || !CommandManagerSingleton::Instance().IsIdle() || UIManager::Instance().IsAnyRouteShown()) {
                 return;
+            }
             opening->SetActive(false);
             opening->SetActive(true);
         });
@@ -69,13 +73,15 @@ private:
 class RouteReset final : public Component {
 public:
     void OnEnable() override {
-        if (UIManager* router = Router())
+        if (UIManager* router = Router()) {
             router->Route("");
+        }
     }
 
     void OnDisable() override {
-        if (UIManager* router = Router())
+        if (UIManager* router = Router()) {
             router->HistoryClear();
+        }
     }
 
 private:

@@ -146,8 +146,9 @@ void AddArcadeMode(const ModePanel& panel) {
         difficulty.rewardExp = experience[tier];
         Amount(card, "Experience", place::Bottom(38, {8, 0, 8, 20}), "experience", FormatAmount(experience[tier]));
         choice->onValueChanged.Bind(arcade, [&arcade](bool isOn) {
-            if (isOn)
+            if (isOn) {
                 arcade.UpdateArcadeDifficult();
+            }
         });
         arcade.toggle.emplace_back(difficulty);
     }

@@ -58,8 +58,9 @@ SceneObject& AddPlayPage(const MenuFrame& menu) {
     SceneObject& column = Column(page, "Modes", place::Left(262, {.left = 16, .top = 8}), 8).Object();
     for (const Mode& mode : modes) {
         Button& button = AddModeButton(column, mode);
-        if (mode.button)
+        if (mode.button) {
             hilight.*mode.button = button;
+        }
         Chain(page).Route(mode.path).On(button.onClick);
         AddModeRoute(menu, mode).onPayload.Bind(hilight, [&hilight, &button] { hilight.Hilight(&button); });
     }

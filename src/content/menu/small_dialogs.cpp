@@ -40,8 +40,9 @@ void AddOptions(const MenuFrame& menu) {
     options.sfxSlider = AddVolume(column.Object(), "Sound", "sound", Tone::Sky);
     options.musicSlider->onValueChanged.Bind(options, &PanelOption::SetVolumeMusic);
     options.sfxSlider->onValueChanged.Bind(options, &PanelOption::SetVolumeSfx);
-    if (hasPage)
+    if (hasPage) {
         AddSocialButton(column.Object());
+    }
 
     SceneObject& last = AddElement(column.Object(), "Last", place::Sized(0, 80));
     Button& done = PushButton(last, "Done", place::At(anchor::bottom, {}, {240, 74}), {"Done", "", Tone::Gold}).button;

@@ -60,8 +60,9 @@ Event<>& AddStarterChoice(const MenuFrame& menu) {
         card.Object().Add<PopIn>().delay = 0.1f * static_cast<float>(card.Object().SiblingIndex());
         card.onValueChanged.Bind(panel, [&panel, &group, select = starter.select](bool isOn) {
             group.allowsNone = false;
-            if (isOn)
+            if (isOn) {
                 (panel.*select)();
+            }
         });
     }
 

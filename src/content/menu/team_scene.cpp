@@ -23,12 +23,14 @@ public:
 
     void OnStart() override {
         const TeamModel* team = TheProfile().GetTeam(panel->teamFor);
-        if (!team)
+        if (!team) {
             return;
+        }
         for (const PlayerInGame& member : team->listCharacter) {
             const CardModel* card = TheProfile().GetCardById(member.characterName);
-            if (card && card->IsOwnedHero())
+            if (card && card->IsOwnedHero()) {
                 panel->SelectTeamMember(card->cardId);
+            }
         }
     }
 };
@@ -48,8 +50,9 @@ void AddSlot(SceneObject& row, TeamPanel& panel, std::size_t slot) {
         panel.teamImage[slot]->Object().SetActive(!hero.empty());
     });
     MakePressable(card).onClick.Bind(panel, [&panel, slot] {
-        if (const std::string hero = panel.ListTeamId()[slot]; !hero.empty())
+        if (const std::string hero = panel.ListTeamId()[slot]; !hero.empty()) {
             panel.SelectTeamMember(hero);
+        }
     });
     panel.teamImage[slot]->Object().Add<PopIn>();
 }
@@ -84,8 +87,9 @@ void AddRoster(SceneObject& parent, TeamPanel& panel) {
 
     std::vector<CharacterModel> heroes = CharacterLookup::Instance().listCharacterTemplate;
     std::ranges::stable_partition(heroes, IsOwned);
-    for (const CharacterModel& hero : heroes)
+    for (const CharacterModel& hero : heroes) {
         AddHeroButton(grid.Object(), panel, hero);
+    }
 
     for (std::size_t slot = 0; slot < TeamPanel::slotCount; ++slot) {
         panel.listTeamNum[slot] = Text(board, std::to_string(slot + 1), place::Sized(100, 130),
@@ -113,8 +117,9 @@ void TeamScene(Scene& scene) {
 
     SceneObject& side = AddElement(body, "Side", place::Left(464));
     SceneObject& slots = Row(side, "Slots", place::Top(250), 14).Object();
-    for (std::size_t slot = 0; slot < TeamPanel::slotCount; ++slot)
+    for (std::size_t slot = 0; slot < TeamPanel::slotCount; ++slot) {
         AddSlot(slots, panel, slot);
+    }
     Text(side, "Tap a hero to put it in or take it out. Every team needs a leader.", place::Top(76, {20, 266, 20, 0}),
          text::onDark);
     panel.buttonTeamDone = PushButton(side, "Fight", place::Bottom(100), {"Fight!", "swords", Tone::Gold}).button;
@@ -123,8 +128,9 @@ void TeamScene(Scene& scene) {
     control.teamPanel = panel;
     body.Add<LastTeamOffer>().panel = panel;
     panel.buttonTeamDone->onClick.Bind(control, [&control, &panel] {
-        if (GameManager::Instance().IsChangingScene())
+        if (GameManager::Instance().IsChangingScene()) {
             return;
+        }
         panel.SetTeamDone();
         control.TeamReady();
     });

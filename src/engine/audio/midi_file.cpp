@@ -34,14 +34,16 @@ struct MidiMessage {
 int SevenBits(float share) { return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * 127)); }
 
 void AppendBigEndian(Bytes& out, size_t value, int size) {
-    for (int byte = size - 1; byte >= 0; --byte)
+    for (int byte = size - 1; byte >= 0; --byte) {
         out.push_back(static_cast<uint8_t>(value >> (8 * byte)));
+    }
 }
 
 void AppendVariableLength(Bytes& out, int value) {
     for (int shift = 21; shift > 0; shift -= 7) {
-        if (value >> shift)
+        if (value >> shift) {
             out.push_back(static_cast<uint8_t>(0x80 | (value >> shift)));
+        }
     }
     out.push_back(static_cast<uint8_t>(value & 0x7F));
 }
@@ -85,8 +87,9 @@ std::vector<uint8_t> WriteMidiFile(std::span<const Score> scores) {
     int tick = 0;
     for (const MidiMessage& message : Perform(scores)) {
         AppendVariableLength(track, message.tick - tick);
-        for (const int byte : message.bytes)
+        for (const int byte : message.bytes) {
             track.push_back(static_cast<uint8_t>(byte));
+        }
         tick = message.tick;
     }
 

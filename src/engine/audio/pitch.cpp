@@ -19,12 +19,15 @@ std::optional<int> NoteNumber(std::string_view name) {
     }
     const int natural = (name.back() - '0' + 1) * semitones + static_cast<int>(octaveLetters.find(name.front()));
     const std::string_view accidental = name.substr(1, name.size() - 2);
-    if (accidental.empty())
+    if (accidental.empty()) {
         return natural;
-    if (accidental == "#")
+    }
+    if (accidental == "#") {
         return natural + 1;
-    if (accidental == "b")
+    }
+    if (accidental == "b") {
         return natural - 1;
+    }
     return std::nullopt;
 }
 

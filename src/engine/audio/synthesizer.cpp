@@ -64,10 +64,12 @@ private:
     /// A ramp whose jump is rounded over two samples, which keeps high notes from aliasing.
     static float Saw(float phase, float step) {
         const float ramp = 2 * phase - 1;
-        if (phase < step)
+        if (phase < step) {
             return ramp + (1 - phase / step) * (1 - phase / step);
-        if (phase > 1 - step)
+        }
+        if (phase > 1 - step) {
             return ramp - (1 + (phase - 1) / step) * (1 + (phase - 1) / step);
+        }
         return ramp;
     }
 
@@ -101,11 +103,13 @@ private:
 };
 
 float Envelope(const SoundLayer& layer, float time) {
-    if (time < layer.attack)
+    if (time < layer.attack) {
         return time / layer.attack;
+    }
     const float decayStart = layer.attack + layer.hold;
-    if (time < decayStart)
+    if (time < decayStart) {
         return 1;
+    }
     const float left = (layer.length - time) / (layer.length - decayStart);
     return left * left;
 }
@@ -128,10 +132,12 @@ void AddLayer(const SoundLayer& layer, float pitchScale, std::vector<float>& mix
     for (size_t i = 0; i < count; ++i) {
         const float time = static_cast<float>(i) * sampleTime;
         float sample = oscillator.Next(pitch.Next() * (1 + Swing(layer.vibrato, time)));
-        if (layer.lowpass.from > 0)
+        if (layer.lowpass.from > 0) {
             sample = lowpass.Next(sample, lowCutoff.Next(), layer.resonance).low;
-        if (layer.highpass.from > 0)
+        }
+        if (layer.highpass.from > 0) {
             sample = highpass.Next(sample, highCutoff.Next(), 0).high;
+        }
         mix[first + i] += sample * layer.gain * Envelope(layer, time) * (1 + Swing(layer.tremolo, time));
     }
 }
@@ -140,15 +146,18 @@ void AddLayer(const SoundLayer& layer, float pitchScale, std::vector<float>& mix
 
 std::vector<float> Synthesize(const SoundRecipe& recipe, float pitchScale) {
     std::vector<float> mix;
-    for (const SoundLayer& layer : recipe.layers)
+    for (const SoundLayer& layer : recipe.layers) {
         AddLayer(layer, pitchScale, mix);
+    }
 
     float peak = 0;
-    for (const float sample : mix)
+    for (const float sample : mix) {
         peak = std::max(peak, std::abs(sample));
+    }
     if (peak > 0) {
-        for (float& sample : mix)
+        for (float& sample : mix) {
             sample *= recipe.volume / peak;
+        }
     }
     return mix;
 }

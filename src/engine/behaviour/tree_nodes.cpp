@@ -1,6 +1,7 @@
 #include "engine/behaviour/tree_nodes.h"
 
 #include <numeric>
+#include <span>
 
 namespace scrimo {
 

@@ -21,8 +21,9 @@ Name Compile(GLenum kind, std::string_view source) {
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE)
+    if (compiled == GL_TRUE) {
         return shader;
+    }
     char message[1024] = "";
     glGetShaderInfoLog(shader, sizeof message, nullptr, message);
     throw std::runtime_error(std::string("A shader does not compile: ") + message);
@@ -49,8 +50,9 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     glLinkProgram(name_);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE)
+    if (linked == GL_TRUE) {
         return;
+    }
     char message[1024] = "";
     glGetProgramInfoLog(name_, sizeof message, nullptr, message);
     throw std::runtime_error(std::string("A shader does not link: ") + message);
@@ -62,8 +64,9 @@ Texture::Texture(const Bitmap& bitmap, Sampling sampling) : name_(Make<glGenText
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  blank.empty() ? bitmap.pixels.data() : blank.data());
     const bool mipmapped = sampling != Sampling::Smooth;
-    if (mipmapped)
+    if (mipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -136,8 +139,9 @@ Bitmap Target::Read() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     const auto row = [&](int y) { return bitmap.pixels.data() + ByteCount(width_, y); };
-    for (int y = 0; y < height_ / 2; ++y)
+    for (int y = 0; y < height_ / 2; ++y) {
         std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
+    }
     return bitmap;
 }
 

@@ -29,8 +29,9 @@ public:
         return *this;
     }
     ~Name() {
-        if (id_ != 0)
+        if (id_ != 0) {
             deleter_(id_);
+        }
     }
 
     operator GLuint() const { return id_; }

@@ -21,28 +21,34 @@ float ScreenScale() {
 
 void LayOutTree(SceneObject& object) {
     auto* rect = object.Get<UiRect>();
-    if (rect)
+    if (rect) {
         rect->FollowParent();
-    for (SceneObject* child : object.Children()) {
-        if (child->IsActive())
-            LayOutTree(*child);
     }
-    if (auto* rule = object.Get<LayoutRule>(); rule && rect && rule->IsEnabled())
+    for (SceneObject* child : object.Children()) {
+        if (child->IsActive()) {
+            LayOutTree(*child);
+        }
+    }
+    if (auto* rule = object.Get<LayoutRule>(); rule && rect && rule->IsEnabled()) {
         rule->Arrange(*rect);
+    }
 }
 
 /// None while a canvas in the world is not in front of a camera.
 std::optional<ScreenMapping> MappingOf(const Canvas& canvas) {
     const SceneObject& object = canvas.Object();
-    if (!canvas.inWorld)
+    if (!canvas.inWorld) {
         return ScreenMapping{ScreenSize() / 2.0f, {ScreenScale(), 0}, {0, ScreenScale()}};
+    }
     const Camera* camera = Camera::Main();
-    if (!camera)
+    if (!camera) {
         return {};
+    }
     const Vec3 position = BendPoint(object.Position());
     const Vec3 origin = camera->WorldToScreen(position);
-    if (origin.z <= 0)
+    if (origin.z <= 0) {
         return {};
+    }
     const float unit = camera->WorldToScreen(position + camera->Object().Up() * object.Scale().y).y - origin.y;
     return ScreenMapping{Vec2(origin), {unit, 0}, {0, unit}};
 }
@@ -63,8 +69,9 @@ ScreenMapping ChildMapping(const ScreenMapping& parent, const SceneObject& child
 /// `element` comes with the object's mapping, and with all else as its parent hands it down.
 void Collect(const SceneObject& object, ShownElement element, std::vector<ShownElement>& shown) {
     if (const auto* canvas = object.Get<Canvas>()) {
-        if (!canvas->IsEnabled())
+        if (!canvas->IsEnabled()) {
             return;
+        }
         element.takesFocus &= canvas->takesFocus;
     }
     if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
@@ -72,8 +79,9 @@ void Collect(const SceneObject& object, ShownElement element, std::vector<ShownE
         element.interactable &= group->interactable;
         element.catchesPointer &= group->catchesPointer;
     }
-    if (const auto* gate = object.Get<PointerGate>())
+    if (const auto* gate = object.Get<PointerGate>()) {
         element.catchesPointer &= gate->IsEnabled();
+    }
     element.rect = object.Get<UiRect>();
     if (element.rect) {
         element.grey = element.rect->grey || (element.grey && !element.rect->keepsColor);
@@ -86,8 +94,9 @@ void Collect(const SceneObject& object, ShownElement element, std::vector<ShownE
     }
     const ScreenMapping mapping = element.mapping;
     for (const SceneObject* child : object.Children()) {
-        if (!child->IsActive())
+        if (!child->IsActive()) {
             continue;
+        }
         element.mapping = ChildMapping(mapping, *child);
         Collect(*child, element, shown);
     }
@@ -111,8 +120,9 @@ void Canvas::FitToScreen() {
 Canvas& AddCanvas(SceneObject& object, int sortOrder) {
     auto& canvas = object.Add<Canvas>();
     canvas.sortOrder = sortOrder;
-    if (canvas.IsRoot())
+    if (canvas.IsRoot()) {
         canvas.FitToScreen();
+    }
     return canvas;
 }
 
@@ -126,13 +136,15 @@ Canvas& AddWorldCanvas(SceneObject& object, Vec2 size, float worldUnitsPerUnit) 
 }
 
 bool ShownElement::IsHitAt(Vec2 point) const {
-    if (!catchesPointer || !clip.Contains(point))
+    if (!catchesPointer || !clip.Contains(point)) {
         return false;
+    }
     const auto local = mapping.ToLocal(point);
     // A button that squashes must not slip from under the finger.
     const Area bounds = Area::Around(rect->Bounds().Center(), rect->Size() / glm::min(rect->squash, 1.0f));
-    if (!local || !bounds.Contains(*local))
+    if (!local || !bounds.Contains(*local)) {
         return false;
+    }
     const auto* graphic = Object().Get<Graphic>();
     auto isLive = [](const PointerHandler* handler) { return handler->IsEnabled(); };
     return (graphic && graphic->catchesPointer && graphic->IsEnabled()) ||
@@ -149,8 +161,9 @@ std::vector<Canvas*> Canvases::Roots() {
     std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas; });
     std::vector<Canvas*> roots;
     for (Canvas* canvas : canvases_) {
-        if (canvas->Object().IsActive() && canvas->IsRoot())
+        if (canvas->Object().IsActive() && canvas->IsRoot()) {
             roots.push_back(canvas);
+        }
     }
     std::ranges::stable_sort(roots, {},
                              [](const Canvas* canvas) { return std::pair(!canvas->inWorld, canvas->sortOrder); });
@@ -158,13 +171,15 @@ std::vector<Canvas*> Canvases::Roots() {
 }
 
 void Canvases::LayOut() {
-    if (laidOutStructure_ != world_.StructureVersion() || laidOutScreen_ != ScreenSize())
+    if (laidOutStructure_ != world_.StructureVersion() || laidOutScreen_ != ScreenSize()) {
         RequestLayout();
+    }
     for (int pass = 0; pass < mostLayoutPasses && std::exchange(isLayoutRequested_, false); ++pass) {
         ++layoutCount_;
         for (Canvas* canvas : Roots()) {
-            if (!canvas->inWorld)
+            if (!canvas->inWorld) {
                 canvas->FitToScreen();
+            }
             LayOutTree(canvas->Object());
         }
     }

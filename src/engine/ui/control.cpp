@@ -15,8 +15,9 @@ constexpr float springAtRest = 0.001f;
 
 void Control::SetInteractable(bool isInteractable) {
     isInteractable_ = isInteractable;
-    if (greysOut)
+    if (greysOut) {
         Object().GetOrAdd<UiRect>().grey = !isInteractable;
+    }
 }
 
 void Control::Select() { PerWorld<UiEvents>().focus.Select(this); }
@@ -28,27 +29,34 @@ bool Control::Handles(PointerEventKind kind) const {
 
 void Control::OnPointer(PointerEventKind kind, const PointerData& /*pointer*/) {
     using enum PointerEventKind;
-    if (kind == Enter || kind == Exit)
+    if (kind == Enter || kind == Exit) {
         isHovered_ = kind == Enter;
-    if (kind == Down || kind == Up)
+    }
+    if (kind == Down || kind == Up) {
         isPressed_ = kind == Down;
-    if (squashes && !spring_.IsRunning())
+    }
+    if (squashes && !spring_.IsRunning()) {
         spring_ = Start(Spring());
-    if (kind == Click && isInteractable_)
+    }
+    if (kind == Click && isInteractable_) {
         OnActivate();
+    }
 }
 
 void Control::OnDisable() {
     isHovered_ = isPressed_ = false;
-    if (auto* rect = Get<UiRect>())
+    if (auto* rect = Get<UiRect>()) {
         rect->squash = Vec2(1);
+    }
 }
 
 Vec2 Control::WantedSquash() const {
-    if (!isInteractable_)
+    if (!isInteractable_) {
         return Vec2(1);
-    if (isPressed_)
+    }
+    if (isPressed_) {
         return pressedSquash;
+    }
     return isHovered_ ? hoveredSquash : Vec2(1);
 }
 
@@ -73,13 +81,15 @@ bool ToggleGroup::AnyOn() const {
 }
 
 void Toggle::SetOn(bool isOn) {
-    if (isOn == isOn_)
+    if (isOn == isOn_) {
         return;
+    }
     std::vector<Toggle*> changed;
     if (isOn && group_) {
         for (Toggle* other : group_->toggles_) {
-            if (other && other->isOn_)
+            if (other && other->isOn_) {
                 changed.push_back(other);
+            }
         }
     }
     changed.push_back(this);
@@ -87,18 +97,21 @@ void Toggle::SetOn(bool isOn) {
         toggle->isOn_ = !toggle->isOn_;
         toggle->ShowMark();
     }
-    for (const Toggle* toggle : changed)
+    for (const Toggle* toggle : changed) {
         toggle->onValueChanged.Raise(toggle->isOn_);
+    }
 }
 
 void Toggle::OnActivate() {
-    if (!isOn_ || !group_ || group_->allowsNone)
+    if (!isOn_ || !group_ || group_->allowsNone) {
         SetOn(!isOn_);
+    }
 }
 
 void Toggle::ShowMark() {
-    if (mark)
+    if (mark) {
         mark->SetActive(isOn_);
+    }
 }
 
 } // namespace scrimo

@@ -19,18 +19,21 @@ Control* ControlOf(const ShownElement& element) {
 }
 
 const ShownElement* Find(std::span<const ShownElement> shown, const Component* component) {
-    if (!component)
+    if (!component) {
         return nullptr;
+    }
     const auto found = std::ranges::find(shown, component->Get<UiRect>(), &ShownElement::rect);
     return found != shown.end() ? &*found : nullptr;
 }
 
 /// What is scrolled out of view is within reach as long as its list is.
 bool IsInReach(std::span<const ShownElement> shown, const ShownElement* element) {
-    if (!element || !ControlOf(*element))
+    if (!element || !ControlOf(*element)) {
         return false;
-    if (!element->clipper && !element->Object().Get<ScrollView>())
+    }
+    if (!element->clipper && !element->Object().Get<ScrollView>()) {
         return PointToTap(shown, *element).has_value();
+    }
     const ShownElement* list = element->clipper ? Find(shown, element->clipper) : element;
     const ShownElement* hit = HitAt(shown, list->OnScreen().Center());
     return !hit || hit <= list || hit->Object().IsWithin(list->Object());
@@ -43,8 +46,9 @@ std::optional<float> StepCost(const Area& from, const Area& to, Vec2 direction) 
     const Vec2 gap = glm::max(to.min - from.max, from.min - to.max);
     const Vec2 offset = to.Center() - from.Center();
     const float smaller = std::min(from.Size()[along], to.Size()[along]);
-    if (glm::dot(offset, direction) <= 0 || gap[along] < -smaller / 2)
+    if (glm::dot(offset, direction) <= 0 || gap[along] < -smaller / 2) {
         return {};
+    }
     return std::max(gap[along], 0.0f) + sidewaysPenalty * std::max(gap[across], 0.0f) + std::abs(offset[across]) / 10;
 }
 
@@ -52,15 +56,18 @@ std::optional<float> StepCost(const Area& from, const Area& to, Vec2 direction) 
 template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cost cost) {
     std::vector<std::pair<float, const ShownElement*>> candidates;
     for (const ShownElement& element : shown) {
-        if (!ControlOf(element))
+        if (!ControlOf(element)) {
             continue;
-        if (const std::optional<float> price = cost(element))
+        }
+        if (const std::optional<float> price = cost(element)) {
             candidates.emplace_back(*price, &element);
+        }
     }
     std::ranges::sort(candidates);
     for (const auto& [price, element] : candidates) {
-        if (IsInReach(shown, element))
+        if (IsInReach(shown, element)) {
             return ControlOf(*element);
+        }
     }
     return nullptr;
 }
@@ -69,33 +76,38 @@ template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cos
 
 void Focus::Select(Control* control) {
     Control* const previous = std::exchange(selected_, control);
-    if (previous && previous != control)
+    if (previous && previous != control) {
         previous->OnDeselect();
+    }
 }
 
 void Focus::Step(Vec2 direction) {
     const auto shown = PerWorld<Canvases>().Shown();
-    if (!Settle(shown) || selected_->OnStep(direction))
+    if (!Settle(shown) || selected_->OnStep(direction)) {
         return;
+    }
     const ShownElement& from = *Find(shown, selected_);
     Control* next = Cheapest(shown, [&](const ShownElement& to) -> std::optional<float> {
         const bool isInSameList = to.clipper == from.clipper;
-        if (!isInSameList && to.OnScreen().Overlap(to.clip).IsEmpty())
+        if (!isInSameList && to.OnScreen().Overlap(to.clip).IsEmpty()) {
             return {};
+        }
         const auto cost = StepCost(from.OnScreen(), to.OnScreen(), direction);
         // A list is walked to its end before it is left.
         return cost && from.clipper && !isInSameList ? *cost + from.clip.Size().x + from.clip.Size().y : cost;
     });
-    if (next)
+    if (next) {
         MoveTo(*next);
+    }
 }
 
 Control* Focus::Confirm() { return Settle(PerWorld<Canvases>().Shown()) ? Selected() : nullptr; }
 
 void Focus::KeepAlive() {
     const std::int64_t frame = TheWorld().Frame();
-    if (!isShown_ || frame % framesBetweenChecks != 0)
+    if (!isShown_ || frame % framesBetweenChecks != 0) {
         return;
+    }
     Settle(PerWorld<Canvases>().Shown());
 }
 
@@ -103,11 +115,13 @@ bool Focus::Settle(std::span<const ShownElement> shown) {
     const std::int64_t frame = TheWorld().Frame();
     const bool isGood = IsInReach(shown, Find(shown, selected_));
     if (!isGood) {
-        if (selected_)
+        if (selected_) {
             covered_.push_back(selected_);
+        }
         Select(nullptr);
-        if (Control* first = FirstChoice(shown))
+        if (Control* first = FirstChoice(shown)) {
             MoveTo(*first);
+        }
     }
     if (!selected_) {
         isShown_ = isShown_ && frame - lastSettled_ < framesToForget;
@@ -133,8 +147,9 @@ Control* Focus::FirstChoice(std::span<const ShownElement> shown) {
 void Focus::MoveTo(Control& control) {
     Select(&control);
     if (SceneObject* parent = control.Object().Parent()) {
-        if (auto* list = parent->GetInParents<ScrollView>())
+        if (auto* list = parent->GetInParents<ScrollView>()) {
             list->Reveal(control.Require<UiRect>());
+        }
     }
 }
 

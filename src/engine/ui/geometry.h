@@ -54,8 +54,9 @@ struct ScreenMapping {
     /// None while the element is scaled to nothing.
     std::optional<Vec2> ToLocal(Vec2 screen) const {
         const float determinant = right.x * up.y - right.y * up.x;
-        if (determinant == 0)
+        if (determinant == 0) {
             return {};
+        }
         const Vec2 offset = screen - origin;
         return Vec2(offset.x * up.y - offset.y * up.x, right.x * offset.y - right.y * offset.x) / determinant;
     }

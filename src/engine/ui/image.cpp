@@ -8,15 +8,18 @@ namespace scrimo {
 Vec2 Image::NaturalSize() const { return PerWorld<Pictures>().NaturalSize(sprite); }
 
 void Image::UseNaturalSize() {
-    if (!keepsSize && NaturalSize() != Vec2(0))
+    if (!keepsSize && NaturalSize() != Vec2(0)) {
         Rect().SetSize(NaturalSize());
+    }
 }
 
 void Image::Paint(Painter& painter) {
-    if (fillAmount >= 1)
+    if (fillAmount >= 1) {
         return PaintWhole(painter);
-    if (!(fillAmount > 0))
+    }
+    if (!(fillAmount > 0)) {
         return;
+    }
 
     Area part{{0, 0}, {1, 1}};
     switch (fillFrom) {
@@ -44,11 +47,13 @@ void Image::Paint(Painter& painter) {
 
 void Image::PaintWhole(Painter& painter) const {
     const Area bounds = Rect().Bounds();
-    if (panel)
+    if (panel) {
         return painter.Panel(bounds, *panel, color, sprite);
+    }
     const Vec2 natural = NaturalSize();
-    if (natural == Vec2(0))
+    if (natural == Vec2(0)) {
         return;
+    }
     const Vec2 scales = bounds.Size() / natural;
     const Area inside = Area::Around(bounds.Center(), natural * std::min(scales.x, scales.y));
     painter.Picture(fit == Fit::Cover ? bounds : inside, sprite, color);
@@ -60,8 +65,9 @@ void Image::PaintSector(Painter& painter, float fromTurn, float toTurn) const {
     auto rim = [&](float turn) { return center + Vec2(std::sin(2 * pi * turn), std::cos(2 * pi * turn)); };
     const float middle = std::min(fromTurn + 0.5f, toTurn);
     for (const auto& [from, to] : {std::pair(fromTurn, middle), std::pair(middle, toTurn)}) {
-        if (from >= to)
+        if (from >= to) {
             continue;
+        }
         Painter::Clip clip(painter);
         clip.KeepLeftOf(rim(from), center);
         clip.KeepLeftOf(center, rim(to));

@@ -7,13 +7,15 @@
 namespace scrimo {
 
 void Label::SetText(std::string text) {
-    if (text == text_)
+    if (text == text_) {
         return;
+    }
     text_ = std::move(text);
     shown_.rules.reset();
     preferred_.rules.reset();
-    if (Get<TextFitter>())
+    if (Get<TextFitter>()) {
         PerWorld<Canvases>().RequestLayout();
+    }
 }
 
 std::string Label::PlainText() const { return readsMarkup ? StripMarkup(text_) : EncodeUtf8(DecodeUtf8(text_)); }

@@ -9,8 +9,9 @@ std::vector<UiRect*> Members(const SceneObject& group) {
     std::vector<UiRect*> members;
     for (const SceneObject* child : group.Children()) {
         auto* rect = child->Get<UiRect>();
-        if (rect && child->IsActive() && !rect->ignoresLayout)
+        if (rect && child->IsActive() && !rect->ignoresLayout) {
             members.push_back(rect);
+        }
     }
     return members;
 }
@@ -32,8 +33,9 @@ void Stack::Arrange(UiRect& rect) {
     float shares = 0;
     for (const UiRect* member : members) {
         shares += member->flex;
-        if (member->flex <= 0)
+        if (member->flex <= 0) {
             fixedLength += member->Size()[along];
+        }
     }
     if (fitsContent) {
         Vec2 size = rect.Size();
@@ -46,10 +48,12 @@ void Stack::Arrange(UiRect& rect) {
     float next = CornerOf(Vec2(fixedLength + spare), room, alignment)[along];
     for (UiRect* member : members) {
         Vec2 size = member->Size();
-        if (member->flex > 0)
+        if (member->flex > 0) {
             size[along] = spare * member->flex / shares;
-        if (stretchesChildren)
+        }
+        if (stretchesChildren) {
             size[across] = room.Size()[across];
+        }
         Vec2 corner = CornerOf(size, room, alignment);
         corner[along] = next;
         member->Occupy(Hanging(corner, size));
@@ -64,8 +68,9 @@ void Grid::Arrange(UiRect& rect) {
     const int fitting = FloorToInt((rect.Size().x - padding.Total().x + spacing.x + 0.5f) / pitch.x);
     const int perRow = std::max(std::min(columns > 0 ? columns : fitting, count), 1);
     const Vec2 block = glm::max(Vec2(perRow, (count + perRow - 1) / perRow) * pitch - spacing, 0.0f);
-    if (fitsContent)
+    if (fitsContent) {
         rect.SetSize({rect.Size().x, block.y + padding.Total().y});
+    }
 
     const Vec2 corner = CornerOf(block, rect.Bounds().Inset(padding), alignment);
     int index = 0;
@@ -76,8 +81,9 @@ void Grid::Arrange(UiRect& rect) {
 }
 
 void AspectFitter::SetAspect(float widthOverHeight) {
-    if (!(widthOverHeight > 0 && widthOverHeight < infinity))
+    if (!(widthOverHeight > 0 && widthOverHeight < infinity)) {
         return;
+    }
     aspect_ = widthOverHeight;
     PerWorld<Canvases>().RequestLayout();
 }

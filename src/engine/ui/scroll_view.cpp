@@ -39,8 +39,9 @@ void ScrollView::Reveal(const UiRect& element) {
     const Area window = Window().Bounds();
     const float distance = Along(glm::max(window.min - wanted.min, 0.0f) + glm::min(window.max - wanted.max, 0.0f));
     goal_.reset();
-    if (distance != 0)
+    if (distance != 0) {
         GlideBy(distance);
+    }
 }
 
 bool ScrollView::Handles(PointerEventKind kind) const {
@@ -50,15 +51,19 @@ bool ScrollView::Handles(PointerEventKind kind) const {
 
 void ScrollView::OnPointer(PointerEventKind kind, const PointerData& pointer) {
     using enum PointerEventKind;
-    if (kind == Scroll)
+    if (kind == Scroll) {
         return GlideBy((pointer.wheel.x - pointer.wheel.y) * notchLength);
+    }
     goal_.reset();
-    if (kind == PotentialDrag)
+    if (kind == PotentialDrag) {
         speed_ = 0;
-    if (kind == BeginDrag || kind == EndDrag)
+    }
+    if (kind == BeginDrag || kind == EndDrag) {
         isHeld_ = kind == BeginDrag;
-    if (kind != Drag)
+    }
+    if (kind != Drag) {
         return;
+    }
     const SceneObject& window = Window().Object();
     const float distance = Along(Vec2(window.PointFromWorld({pointer.position, 0}) -
                                       window.PointFromWorld({pointer.position - pointer.delta, 0})));
@@ -88,19 +93,23 @@ void ScrollView::OnLateFrame() {
         speed_ = Lerp(speed_, dragged, 0.5f);
     } else if (goal_) {
         scrolled = Approach(scrolled, *goal_);
-        if (scrolled == *goal_)
+        if (scrolled == *goal_) {
             goal_.reset();
+        }
     } else {
         scrolled += speed_;
         speed_ *= scrolled == WithinRange(scrolled) ? speedKept : speedKeptBeyondEnd;
-        if (std::abs(speed_) < negligibleDistance)
+        if (std::abs(speed_) < negligibleDistance) {
             speed_ = 0;
+        }
         scrolled = Approach(scrolled, WithinRange(scrolled));
     }
-    if (scrolled != Scrolled())
+    if (scrolled != Scrolled()) {
         Put(scrolled);
-    if (thumb)
+    }
+    if (thumb) {
         ShowThumb();
+    }
 }
 
 void ScrollView::Put(float distance) {
@@ -121,8 +130,9 @@ void ScrollView::ShowThumb() {
     Place place = thumb->GetPlace();
     const float start = (1 - share) * (flow == Flow::Down ? 1 - progress : progress);
     thumb->Object().SetActive(Range() > 0);
-    if (place.anchorMin[along] == start && place.anchorMax[along] == start + share)
+    if (place.anchorMin[along] == start && place.anchorMax[along] == start + share) {
         return;
+    }
     place.anchorMin[along] = start;
     place.anchorMax[along] = start + share;
     thumb->SetPlace(place);

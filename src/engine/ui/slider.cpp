@@ -9,8 +9,9 @@ constexpr float keyStep = 0.1f;
 
 void Slider::SetValue(float value) {
     value = std::isnan(value) ? min_ : Clamp(value, min_, max_);
-    if (std::exchange(value_, value) == value)
+    if (std::exchange(value_, value) == value) {
         return;
+    }
     Show();
     onValueChanged.Raise(value);
 }
@@ -26,8 +27,9 @@ bool Slider::Handles(PointerEventKind kind) const { return kind == PointerEventK
 
 void Slider::OnPointer(PointerEventKind kind, const PointerData& pointer) {
     Control::OnPointer(kind, pointer);
-    if (!IsInteractable() || (kind != PointerEventKind::Down && kind != PointerEventKind::Drag))
+    if (!IsInteractable() || (kind != PointerEventKind::Down && kind != PointerEventKind::Drag)) {
         return;
+    }
     const SceneObject& track = knob ? *knob->Object().Parent() : Object();
     const Area bounds = track.Require<UiRect>().Bounds();
     SetValue(Lerp(min_, max_, InverseLerp(bounds.min.x, bounds.max.x, track.PointFromWorld({pointer.position, 0}).x)));

@@ -14,8 +14,9 @@ std::string TextField::Text() const { return EncodeUtf8(text_); }
 
 void TextField::SetText(std::string_view text) {
     std::u32string characters = DecodeUtf8(text);
-    if (characters == text_)
+    if (characters == text_) {
         return;
+    }
     text_ = std::move(characters);
     cursor_ = text_.size();
     Show();
@@ -29,22 +30,26 @@ void TextField::OnDisable() {
 
 void TextField::OnFrame() {
     // The key that began the editing is not also part of it.
-    if (!isEditing_ || TheWorld().Frame() == beganInFrame_)
+    if (!isEditing_ || TheWorld().Frame() == beganInFrame_) {
         return;
+    }
     for (const TextEdit& edit : PerWorld<Input>().Typed()) {
-        if (!isEditing_)
+        if (!isEditing_) {
             break;
+        }
         const std::u32string before = text_;
         Apply(edit);
-        if (text_ != before)
+        if (text_ != before) {
             onValueChanged.Raise(Text());
+        }
     }
     Show();
 }
 
 void TextField::OnActivate() {
-    if (std::exchange(isEditing_, true))
+    if (std::exchange(isEditing_, true)) {
         return;
+    }
     beganInFrame_ = TheWorld().Frame();
     cursor_ = text_.size();
     PerWorld<Input>().SetTyping(true);
@@ -52,8 +57,9 @@ void TextField::OnActivate() {
 }
 
 void TextField::EndEditing() {
-    if (!std::exchange(isEditing_, false))
+    if (!std::exchange(isEditing_, false)) {
         return;
+    }
     PerWorld<Input>().SetTyping(false);
     Show();
     onEndEdit.Raise(Text());
@@ -62,12 +68,14 @@ void TextField::EndEditing() {
 void TextField::Apply(const TextEdit& edit) {
     switch (edit.kind) {
     case TextEdit::Kind::Insert:
-        for (const char32_t character : DecodeUtf8(edit.text))
+        for (const char32_t character : DecodeUtf8(edit.text)) {
             Insert(character);
+        }
         break;
     case TextEdit::Kind::Backspace:
-        if (cursor_ > 0)
+        if (cursor_ > 0) {
             text_.erase(--cursor_, 1);
+        }
         break;
     case TextEdit::Kind::Delete:
         text_.erase(cursor_, 1);
@@ -92,10 +100,12 @@ void TextField::Apply(const TextEdit& edit) {
 }
 
 void TextField::Insert(char32_t character) {
-    if (filter)
+    if (filter) {
         character = filter(Text(), static_cast<int>(cursor_), character);
-    if (character >= ' ' && text_.size() < characterLimit)
+    }
+    if (character >= ' ' && text_.size() < characterLimit) {
         text_.insert(cursor_++, 1, character);
+    }
 }
 
 void TextField::Show() {
@@ -104,21 +114,25 @@ void TextField::Show() {
     }
     label->readsMarkup = false;
     label->SetText(Text());
-    if (placeholder)
+    if (placeholder) {
         placeholder->SetActive(text_.empty() && !isEditing_);
-    if (!caret)
+    }
+    if (!caret) {
         return;
+    }
     caret->Object().SetActive(isEditing_ && (TheWorld().Frame() - beganInFrame_) / blinkFrames % 2 == 0);
-    if (isEditing_)
+    if (isEditing_) {
         caret->Object().SetLocalPosition({CaretX(), label->Rect().Bounds().Center().y, 0});
+    }
 }
 
 /// After the last glyph that comes before the cursor in reading order.
 float TextField::CaretX() const {
     const PlacedGlyph* last = nullptr;
     for (const PlacedGlyph& glyph : label->Layout().glyphs) {
-        if (glyph.character < cursor_ && (!last || glyph.character > last->character))
+        if (glyph.character < cursor_ && (!last || glyph.character > last->character)) {
             last = &glyph;
+        }
     }
     return label->TopLeft().x + (last ? last->pen.x + (last->rightToLeft ? 0 : last->advance) : 0);
 }

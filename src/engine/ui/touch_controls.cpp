@@ -13,8 +13,9 @@ void TouchControl::OnPointer(PointerEventKind kind, const PointerData& pointer) 
         finger_ = pointer.id;
         onHeldChanged.Raise(true);
     }
-    if (finger_ != pointer.id)
+    if (finger_ != pointer.id) {
         return;
+    }
     if (kind == PointerEventKind::Up) {
         LetGo();
     } else {
@@ -23,8 +24,9 @@ void TouchControl::OnPointer(PointerEventKind kind, const PointerData& pointer) 
 }
 
 void TouchControl::LetGo() {
-    if (!std::exchange(finger_, std::nullopt))
+    if (!std::exchange(finger_, std::nullopt)) {
         return;
+    }
     OnLetGo();
     onHeldChanged.Raise(false);
 }

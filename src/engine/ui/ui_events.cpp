@@ -12,11 +12,13 @@ using Kind = PointerEventKind;
 constexpr float dragThreshold = 12;
 
 void Send(SceneObject* target, Kind kind, const PointerData& pointer) {
-    if (!target)
+    if (!target) {
         return;
+    }
     for (PointerHandler* handler : target->GetAll<PointerHandler>()) {
-        if (handler->Handles(kind) && handler->ReadyForCallback())
+        if (handler->Handles(kind) && handler->ReadyForCallback()) {
             handler->OnPointer(kind, pointer);
+        }
     }
 }
 
@@ -58,8 +60,9 @@ void UiEvents::Update() {
         // A fast mouse reports many moves a frame, and only the last needs a hit test.
         const bool isOvertaken = i + 1 < events.size() && events[i].phase == PointerPhase::Move &&
                                  events[i + 1].phase == PointerPhase::Move && events[i + 1].id == events[i].id;
-        if (!isOvertaken)
+        if (!isOvertaken) {
             Apply(events[i]);
+        }
     }
     if (input.Wheel() != Vec2(0)) {
         PointerData mouse = pointers_[PointerEvent::mouse].data;
@@ -71,14 +74,16 @@ void UiEvents::Update() {
 
 void UiEvents::UpdateKeys() {
     const Input& input = PerWorld<Input>();
-    if (input.Navigation() != MenuStep::None)
+    if (input.Navigation() != MenuStep::None) {
         focus.Step(DirectionOf(input.Navigation()));
+    }
     if (Control* control = input.Pressed("Submit") ? focus.Confirm() : nullptr) {
         const Vec2 position(control->Position());
         for (const Kind kind : {Kind::Down, Kind::Up, Kind::Click}) {
             // A slider or a list would take the press for a grip.
-            if (!control->Handles(Kind::Drag))
+            if (!control->Handles(Kind::Drag)) {
                 Send(&control->Object(), kind, {.position = position, .pressPosition = position});
+            }
         }
     }
     focus.KeepAlive();
@@ -90,10 +95,12 @@ void UiEvents::Apply(const PointerEvent& event) {
     pointer.data.delta = event.position - std::exchange(pointer.data.position, event.position);
     SceneObject* hit = event.phase == PointerPhase::Cancel ? nullptr : ObjectAt(event.position);
     Hover(pointer, hit);
-    if (event.phase == PointerPhase::Down)
+    if (event.phase == PointerPhase::Down) {
         return Press(pointer, hit);
-    if (event.phase == PointerPhase::Move)
+    }
+    if (event.phase == PointerPhase::Move) {
         return Drag(pointer);
+    }
     Release(pointer, hit);
     if (event.id != PointerEvent::mouse) {
         Hover(pointer, nullptr);
@@ -103,8 +110,9 @@ void UiEvents::Apply(const PointerEvent& event) {
 
 void UiEvents::Hover(Pointer& pointer, SceneObject* hit) {
     SceneObject* const target = HandlerOf(hit, {Kind::Enter, Kind::Exit});
-    if (target == pointer.hovered.Get())
+    if (target == pointer.hovered.Get()) {
         return;
+    }
     Send(std::exchange(pointer.hovered, target), Kind::Exit, pointer.data);
     Send(target, Kind::Enter, pointer.data);
 }
@@ -124,14 +132,16 @@ void UiEvents::Press(Pointer& pointer, SceneObject* hit) {
 }
 
 void UiEvents::Drag(Pointer& pointer) {
-    if (!pointer.dragged)
+    if (!pointer.dragged) {
         return;
+    }
     if (!pointer.isDragging) {
         // What was both pressed and dragged follows at once. A list waits, and then takes the press from its button.
         if (pointer.pressed.Get() != pointer.dragged.Get()) {
             const float moved = glm::distance(pointer.data.position, pointer.data.pressPosition);
-            if (moved < dragThreshold * pointer.dragged->Scale().x)
+            if (moved < dragThreshold * pointer.dragged->Scale().x) {
                 return;
+            }
             Send(std::exchange(pointer.pressed, nullptr), Kind::Up, pointer.data);
         }
         pointer.isDragging = true;
@@ -144,8 +154,9 @@ void UiEvents::Release(Pointer& pointer, SceneObject* hit) {
     SceneObject* const pressed = std::exchange(pointer.pressed, nullptr);
     SceneObject* const dragged = std::exchange(pointer.dragged, nullptr);
     Send(pressed, Kind::Up, pointer.data);
-    if (pressed == PressTarget(hit))
+    if (pressed == PressTarget(hit)) {
         Send(pressed, Kind::Click, pointer.data);
+    }
     if (std::exchange(pointer.isDragging, false)) {
         Send(HandlerOf(hit, {Kind::Drop}), Kind::Drop, pointer.data);
         Send(dragged, Kind::EndDrag, pointer.data);

@@ -31,18 +31,21 @@ void PaintCanvases(World& world, Painter& painter, DrawList& list) {
     const auto shown = world.Get<Canvases>().Shown();
     for (const ShownElement& element : shown) {
         auto* graphic = element.IsInView() ? element.Object().Get<Graphic>() : nullptr;
-        if (!graphic || !graphic->IsEnabled() || graphic->color.a * graphic->opacity <= 0)
+        if (!graphic || !graphic->IsEnabled() || graphic->color.a * graphic->opacity <= 0) {
             continue;
+        }
         begin(element, graphic->opacity);
         graphic->Paint(painter);
     }
 
     const Focus& focus = world.Get<UiEvents>().focus;
-    if (!focus.IsShown())
+    if (!focus.IsShown()) {
         return;
+    }
     const auto selected = std::ranges::find(shown, focus.Selected()->Get<UiRect>(), &ShownElement::rect);
-    if (selected == shown.end())
+    if (selected == shown.end()) {
         return;
+    }
     begin(*selected, 1);
     PaintSelection(painter, selected->rect->Bounds());
 }
@@ -67,8 +70,9 @@ UiPass::UiPass() : resources_(std::make_unique<Resources>()) {}
 UiPass::~UiPass() = default;
 
 int UiPass::Draw(World& world, ModelPainter& models, bool spreadsNewPictures) {
-    if (!world.Find<Canvases>())
+    if (!world.Find<Canvases>()) {
         return 0;
+    }
     auto& [textured, plain, geometry, atlas, list] = *resources_;
     glActiveTexture(GL_TEXTURE0);
     atlas.BeginFrame(std::chrono::duration<float>(spreadsNewPictures ? secondsForNewPictures : infinity));

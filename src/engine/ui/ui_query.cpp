@@ -14,8 +14,9 @@ SceneObject* HandlerOf(SceneObject* object, std::initializer_list<PointerEventKi
     for (; object; object = object->Parent()) {
         for (const PointerHandler* handler : object->GetAll<PointerHandler>()) {
             auto isHandled = [handler](PointerEventKind kind) { return handler->Handles(kind); };
-            if (handler->IsRunning() && std::ranges::any_of(kinds, isHandled))
+            if (handler->IsRunning() && std::ranges::any_of(kinds, isHandled)) {
                 return object;
+            }
         }
     }
     return nullptr;
@@ -23,8 +24,9 @@ SceneObject* HandlerOf(SceneObject* object, std::initializer_list<PointerEventKi
 
 std::optional<Vec2> PointToTap(std::span<const ShownElement> shown, const ShownElement& element) {
     const Area area = element.OnScreen().Overlap(element.clip);
-    if (area.IsEmpty() || !element.catchesPointer || !element.interactable)
+    if (area.IsEmpty() || !element.catchesPointer || !element.interactable) {
         return {};
+    }
     // A backdrop that closes its dialog is only free near its corners.
     constexpr std::array<Vec2, 5> probes{
         anchor::center, {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
@@ -36,8 +38,9 @@ std::optional<Vec2> PointToTap(std::span<const ShownElement> shown, const ShownE
         const ShownElement* hit = HitAt(shown, area.At(probe));
         const bool reaches = control ? hit && pressed(hit->Object()) == control
                                      : !hit || hit <= &element || hit->Object().IsWithin(element.Object());
-        if (reaches)
+        if (reaches) {
             return area.At(probe);
+        }
     }
     return {};
 }
@@ -51,8 +54,9 @@ std::string VisibleText(const ShownElement& element) {
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const ShownElement& element : PerWorld<Canvases>().Shown()) {
-        if (std::string text = VisibleText(element); !text.empty())
+        if (std::string text = VisibleText(element); !text.empty()) {
             texts.push_back(std::move(text));
+        }
     }
     return texts;
 }

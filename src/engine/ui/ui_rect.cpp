@@ -23,8 +23,9 @@ void UiRect::SetPlace(const Place& place) {
     slot_.reset();
     FollowParent();
     SetOffset(place.offset);
-    if (pivotMoves)
+    if (pivotMoves) {
         Resize(size_);
+    }
 }
 
 Vec2 UiRect::Offset() const { return Vec2(Object().LocalPosition()) - anchorPoint_; }
@@ -33,8 +34,9 @@ void UiRect::SetOffset(Vec2 offset) { MoveTo(anchorPoint_ + offset); }
 
 void UiRect::SetSize(Vec2 size) {
     FollowParent();
-    if (!Differ(size, size_))
+    if (!Differ(size, size_)) {
         return;
+    }
     place_.size = size - ParentBounds().Size() * (place_.anchorMax - place_.anchorMin);
     FollowParent();
 }
@@ -42,8 +44,9 @@ void UiRect::SetSize(Vec2 size) {
 void UiRect::Occupy(const Area& slot) {
     SetSize(slot.Size());
     const Vec2 position = slot.At(place_.pivot);
-    if (slot_ && !Differ(*slot_, position))
+    if (slot_ && !Differ(*slot_, position)) {
         return;
+    }
     slot_ = position;
     MoveTo(position);
 }
@@ -59,8 +62,9 @@ void UiRect::FollowParent() {
     if (const Vec2 point = anchors.At(place_.pivot); point != std::exchange(anchorPoint_, point) && !slot_) {
         SetOffset(offset);
     }
-    if (const Vec2 size = anchors.Size() + place_.size; Differ(size, size_))
+    if (const Vec2 size = anchors.Size() + place_.size; Differ(size, size_)) {
         Resize(size);
+    }
 }
 
 Area UiRect::ParentBounds() const {
@@ -72,8 +76,9 @@ void UiRect::Resize(Vec2 size) {
     size_ = size;
     PerWorld<Canvases>().RequestLayout();
     for (const SceneObject* child : Object().Children()) {
-        if (auto* rect = child->Get<UiRect>())
+        if (auto* rect = child->Get<UiRect>()) {
             rect->FollowParent();
+        }
     }
 }
 

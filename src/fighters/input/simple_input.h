@@ -82,7 +82,7 @@ public:
 
 private:
     std::vector<std::string> listPattern; ///< By skill slot.
-    float curInputTime = 0; ///< What is left of the time to finish a pattern.
+    float curInputTime = 0;               ///< What is left of the time to finish a pattern.
     std::string inputBuffer;
 };
 

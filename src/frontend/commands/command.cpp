@@ -17,8 +17,9 @@ void CommandManagerSingleton::Clear() {
 
 void CommandManagerSingleton::CancelCurrentCommand() {
     runningRoutine.Stop();
-    if (currentCommand)
+    if (currentCommand) {
         currentCommand->Done();
+    }
 }
 
 void CommandManagerSingleton::OnFrame() {
@@ -31,40 +32,46 @@ void CommandManagerSingleton::OnFrame() {
         }
     }
     isExecuting = currentCommand && currentCommand->state == CommandState::Running;
-    if (!currentCommand)
+    if (!currentCommand) {
         runningRoutine.Stop();
+    }
 }
 
 bool ChainSender::MaySend() const { return IsEnabled() && CommandManagerSingleton::Instance().Count() == 0; }
 
 void ChainSender::QueueChain() const {
     for (CommandBase* command : Object().GetAll<CommandBase>()) {
-        if (command->IsEnabled())
+        if (command->IsEnabled()) {
             CommandManagerSingleton::Instance().AddCommand(*command);
+        }
     }
 }
 
 void CommandSender::Send() {
-    if (MaySend())
+    if (MaySend()) {
         Start(SendNextFrame());
+    }
 }
 
 Routine CommandSender::SendNextFrame() {
     const int clears = CommandManagerSingleton::Instance().ClearCount();
     co_await NextFrame();
     // After the back key, the screen that sent this is gone.
-    if (CommandManagerSingleton::Instance().ClearCount() == clears)
+    if (CommandManagerSingleton::Instance().ClearCount() == clears) {
         QueueChain();
+    }
 }
 
 void ByActiveCommandSender::OnEnable() {
-    if (MaySend())
+    if (MaySend()) {
         Start(SendWhenLoaded());
+    }
 }
 
 Routine ByActiveCommandSender::SendWhenLoaded() {
-    while (TheWorld().scenes.LoadedCount() < 2)
+    while (TheWorld().scenes.LoadedCount() < 2) {
         co_await NextFrame();
+    }
     QueueChain();
 }
 
@@ -73,8 +80,9 @@ void ByEventCommandSender::OnStart() {
 }
 
 void ByEventCommandSender::OnPointerClick() {
-    if (MaySend())
+    if (MaySend()) {
         QueueChain();
+    }
 }
 
 } // namespace scrimo

@@ -14,13 +14,15 @@ void LoadSceneWithTransitionCommand::Perform() { GameManager::Instance().LoadSce
 
 Routine WaitForEventCommand::Action() {
     trigged = false;
-    if (trigger)
+    if (trigger) {
         trigger->Remove();
+    }
     trigger = target->Add<EventTrigger>();
     trigger->On(eventID).Bind(*this, &WaitForEventCommand::OnTrigged);
     // The runner stops this routine when the command is destroyed, before it is resumed again.
-    while (!trigged)
+    while (!trigged) {
         co_await NextFrame();
+    }
     Done();
 }
 
@@ -70,8 +72,9 @@ Routine WaitForMessageBoxCommand::Action() {
 Routine CheckPendingAdsCommand::Action() {
     if (prefs::GetInt(GlobalPrefKey::IntPendingInterstitial) > 0) {
         Scrimo3Main::Instance().ShowIntersitial();
-        while (!Scrimo3Main::Instance().isInterstitialDone)
+        while (!Scrimo3Main::Instance().isInterstitialDone) {
             co_await NextFrame();
+        }
         LogInfo("Interstitial done");
         prefs::SetInt(GlobalPrefKey::IntPendingInterstitial, 0);
     }

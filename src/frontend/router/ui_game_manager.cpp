@@ -12,8 +12,9 @@ struct TheMenu {
 UIGameManager* UIGameManager::Instance() { return PerWorld<TheMenu>().instance; }
 
 void UIGameManager::OnCreate() {
-    if (!Instance())
+    if (!Instance()) {
         PerWorld<TheMenu>().instance = this;
+    }
 }
 
 void UIGameManager::UpdateActiveVCam() {
@@ -22,8 +23,9 @@ void UIGameManager::UpdateActiveVCam() {
                                                           {vCamCards, Cards},     {heroesMenuGroup, Cards},
                                                           {vCamChests, Cheats},   {chestsMenuGroup, Cheats}};
     for (const auto& [object, state] : parts) {
-        if (object)
+        if (object) {
             object->SetActive(state == uiGameState);
+        }
     }
 }
 

@@ -42,11 +42,13 @@ void UIManager::Route(std::string path) {
         }
     }
     currentPath = std::move(path);
-    for (const Segment& segment : segments)
+    for (const Segment& segment : segments) {
         uiRoutes[segment.key]->Open(segment.payload);
+    }
     for (const auto& [key, route] : uiRoutes) {
-        if (route && !FindBy(segments, &Segment::key, key))
+        if (route && !FindBy(segments, &Segment::key, key)) {
             route->Close();
+        }
     }
 }
 
@@ -56,8 +58,9 @@ bool UIManager::IsAnyRouteShown() const {
 }
 
 void UIManager::HistoryRouteBack() {
-    if (pathsHistory.empty())
+    if (pathsHistory.empty()) {
         return;
+    }
     std::string path = std::move(pathsHistory.back());
     pathsHistory.pop_back();
     Route(std::move(path));
@@ -69,13 +72,15 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnFrame() {
-    if (!PerWorld<Input>().Pressed("Back") || TheServices().houseAd.IsShowing())
+    if (!PerWorld<Input>().Pressed("Back") || TheServices().houseAd.IsShowing()) {
         return;
+    }
     PlaySound("sfx_back");
     CommandManagerSingleton::Instance().Clear();
     // The command that would have closed a message has just been stopped.
-    if (uiMessageBox)
+    if (uiMessageBox) {
         uiMessageBox->ToClose();
+    }
     HistoryRouteBack();
 }
 
@@ -84,11 +89,13 @@ void UIManager::RebuildTable() {
     uiRoutes.clear();
     for (UIRoute* route : FindAll<UIRoute>(true)) {
         route->Hide();
-        if (!uiRoutes.try_emplace(route->Path(), route).second)
+        if (!uiRoutes.try_emplace(route->Path(), route).second) {
             LogError("There are two routes {}", route->Path());
+        }
     }
-    if (uiMessageBox)
+    if (uiMessageBox) {
         uiMessageBox->ToClose();
+    }
     isReady = true;
 }
 

@@ -18,8 +18,9 @@ void UIRoute::Open(std::string payload) {
         SetTouchable(true);
         Object().SetSiblingIndex(std::numeric_limits<int>::max());
         Object().SetActive(true);
-        if (uiFader)
+        if (uiFader) {
             Fade(uiFader->fadeOpen);
+        }
     }
     Start(ToInvokePlayload());
 }
@@ -43,13 +44,15 @@ void UIRoute::Hide() {
 
 /// A screen that lies inside another may be switched off with it before its own fade has ended.
 void UIRoute::OnDisable() {
-    if (!isOpen)
+    if (!isOpen) {
         Hide();
+    }
 }
 
 void UIRoute::SetTouchable(bool isTouchable) const {
-    if (auto* gate = Get<PointerGate>())
+    if (auto* gate = Get<PointerGate>()) {
         gate->SetEnabled(isTouchable);
+    }
 }
 
 void UIRoute::Fade(const UIFadeModel& fade) {
@@ -74,19 +77,22 @@ Routine UIRoute::ToClose() {
 
 void UIMessageBox::Open(std::string message) {
     auto* uiText = Object().GetInChildren<Label>(true);
-    if (!uiText)
+    if (!uiText) {
         return;
+    }
     closing.Stop();
-    if (auto* animation = Get<TweenAnimation>())
+    if (auto* animation = Get<TweenAnimation>()) {
         animation->Play("Open");
+    }
     uiText->SetText(std::move(message));
     Object().SetActive(true);
 }
 
 void UIMessageBox::Close() {
     auto* animation = Object().GetInChildren<TweenAnimation>(true);
-    if (!animation)
+    if (!animation) {
         return ToClose();
+    }
     animation->Play("Close");
     closing.Stop();
     closing = After(messageCloseSeconds, [this] { ToClose(); });

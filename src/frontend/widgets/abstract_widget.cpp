@@ -21,7 +21,8 @@ constexpr StateHooks states[] = {
     {"Base Layer.ENTER_1", &Widget::StateEnterEnter, &Widget::StateEnterUpdate, &Widget::StateEnterExit},
     {"Base Layer.UPDATE_2", &Widget::StateUpdateEnter, &Widget::StateUpdateUpdate, &Widget::StateUpdateExit},
     {"Base Layer.EXIT_3", &Widget::StateExitEnter, &Widget::StateExitUpdate, &Widget::StateExitExit},
-    {"Base Layer.READY_TO_DIE_4", &Widget::StateReady2DieEnter, &Widget::StateReady2DieUpdate, &Widget::StateReady2DieExit},
+    {"Base Layer.READY_TO_DIE_4", &Widget::StateReady2DieEnter, &Widget::StateReady2DieUpdate,
+     &Widget::StateReady2DieExit},
     {"Base Layer.IN_ACTIVE_5", &Widget::StateInActiveEnter, &Widget::StateInActiveUpdate, &Widget::StateInActiveExit},
 };
 

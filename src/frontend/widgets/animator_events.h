@@ -18,14 +18,30 @@ public:
     void Init();
 
     // The callbacks of one name run in the order of registration.
-    void RegisterOnStateBegin(NameHash hash, Callback callback) { RegisterCallback(stateBeginCallbackMap, hash, std::move(callback)); }
-    void RegisterOnStateEnd(NameHash hash, Callback callback) { RegisterCallback(stateEndCallbackMap, hash, std::move(callback)); }
-    void RegisterOnTransitionBegin(NameHash hash, Callback callback) { RegisterCallback(transitionBeginCallbackMap, hash, std::move(callback)); }
-    void RegisterOnTransitionEnd(NameHash hash, Callback callback) { RegisterCallback(transitionEndCallbackMap, hash, std::move(callback)); }
-    void UnRegisterOnStateBegin(NameHash hash, const Callback& callback) { UnRegisterCallback(stateBeginCallbackMap, hash, callback); }
-    void UnRegisterOnStateEnd(NameHash hash, const Callback& callback) { UnRegisterCallback(stateEndCallbackMap, hash, callback); }
-    void UnRegisterOnTransitionBegin(NameHash hash, const Callback& callback) { UnRegisterCallback(transitionBeginCallbackMap, hash, callback); }
-    void UnRegisterOnTransitionEnd(NameHash hash, const Callback& callback) { UnRegisterCallback(transitionEndCallbackMap, hash, callback); }
+    void RegisterOnStateBegin(NameHash hash, Callback callback) {
+        RegisterCallback(stateBeginCallbackMap, hash, std::move(callback));
+    }
+    void RegisterOnStateEnd(NameHash hash, Callback callback) {
+        RegisterCallback(stateEndCallbackMap, hash, std::move(callback));
+    }
+    void RegisterOnTransitionBegin(NameHash hash, Callback callback) {
+        RegisterCallback(transitionBeginCallbackMap, hash, std::move(callback));
+    }
+    void RegisterOnTransitionEnd(NameHash hash, Callback callback) {
+        RegisterCallback(transitionEndCallbackMap, hash, std::move(callback));
+    }
+    void UnRegisterOnStateBegin(NameHash hash, const Callback& callback) {
+        UnRegisterCallback(stateBeginCallbackMap, hash, callback);
+    }
+    void UnRegisterOnStateEnd(NameHash hash, const Callback& callback) {
+        UnRegisterCallback(stateEndCallbackMap, hash, callback);
+    }
+    void UnRegisterOnTransitionBegin(NameHash hash, const Callback& callback) {
+        UnRegisterCallback(transitionBeginCallbackMap, hash, callback);
+    }
+    void UnRegisterOnTransitionEnd(NameHash hash, const Callback& callback) {
+        UnRegisterCallback(transitionEndCallbackMap, hash, callback);
+    }
 
     void OnFrame() override;
 

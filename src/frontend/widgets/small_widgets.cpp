@@ -23,8 +23,9 @@ void TextAnimateColor::OnFrame() {
 }
 
 void TextAnimateColor::OnDisable() {
-    if (auto* label = Get<Label>(); label && ownColor)
+    if (auto* label = Get<Label>(); label && ownColor) {
         label->color = *ownColor;
+    }
 }
 
 void TextAnimateDotDotDot::OnStart() {
@@ -46,16 +47,19 @@ void TimerWithSlider::OnEnable() {
 }
 
 void TimerWithSlider::OnStart() {
-    if (auto* slider = Get<Slider>())
+    if (auto* slider = Get<Slider>()) {
         slider->SetRange(0, interval);
+    }
 }
 
 void TimerWithSlider::OnFrame() {
-    if (!isArmed)
+    if (!isArmed) {
         return;
+    }
     const bool isDue = frames++ >= FramesIn(interval);
-    if (auto* slider = Get<Slider>())
+    if (auto* slider = Get<Slider>()) {
         slider->SetValue(static_cast<float>(frames) * frameTime);
+    }
     if (isDue) {
         isArmed = false;
         onTimer.Raise();
@@ -67,8 +71,9 @@ void TitleAnalyticsEvent::PlayerManualOpenGoldStore() { TheServices().analytics.
 void TitleAnalyticsEvent::PlayerManualOpenDiamondStop() { TheServices().analytics.StoreOpened(StoreType::Premium); }
 
 void OnClickRelay::OnFrame() {
-    if (PerWorld<Input>().PointerPressed() && PerWorld<UiEvents>().focus.Selected())
+    if (PerWorld<Input>().PointerPressed() && PerWorld<UiEvents>().focus.Selected()) {
         PlaySound("sfx_clickBeep");
+    }
 }
 
 void RectCloneValue::CloneValue(UiRect& rectSelf, const UiRect& rectMaster) {

@@ -50,7 +50,7 @@ std::optional<std::string> RunCbc(CipherDirection direction, BlockCipher cipher,
         !EVP_CipherFinal_ex(context.get(), Output(output) + body, &tail)) {
         return std::nullopt;
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 

@@ -97,7 +97,9 @@ bool StoreFile::NextRow(const Statement& statement) {
     return status == SQLITE_ROW;
 }
 
-int StoreFile::TryRun(const char* sql) noexcept { return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr); }
+int StoreFile::TryRun(const char* sql) noexcept {
+    return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
+}
 
 void StoreFile::Run(const std::string& sql) { Check(TryRun(sql.c_str())); }
 

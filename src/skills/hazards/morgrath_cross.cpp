@@ -46,11 +46,11 @@ void MorgrathCross::OnFrame() {
 void MorgrathCross::CrossDamageOvertime() const {
     if (catchTarget && caster && !catchTarget->IsDie()) {
         catchTarget->hitObject->TakeDamage({.damage = damagePerSec * damageInterval,
-                                             .attacker = Object(),
-                                             .attackerInCharge = caster->Object(),
-                                             .downTypeVal = DownType::NoReaction,
-                                             .damageFrom = DamageFrom::CROSS,
-                                             .inIsEffectTimeScale = false});
+                                            .attacker = Object(),
+                                            .attackerInCharge = caster->Object(),
+                                            .downTypeVal = DownType::NoReaction,
+                                            .damageFrom = DamageFrom::CROSS,
+                                            .inIsEffectTimeScale = false});
     }
 }
 

@@ -26,8 +26,9 @@ protected:
         auto& stack = list.content->Object().Add<Stack>();
         stack.flow = Flow::Down;
         stack.fitsContent = true;
-        for (char mark = 'a'; mark <= 'j'; ++mark)
+        for (char mark = 'a'; mark <= 'j'; ++mark) {
             AddButton(mark, {}, &stack.Object());
+        }
         world.Step();
         return list;
     }
@@ -117,8 +118,9 @@ TEST_F(Controls, ASliderFollowsPointerAndKeysWithinItsRange) {
     EXPECT_FLOAT_EQ(slider.fill->Size().x, 50);
     Touch(Move, {1200, 0});
     Touch(Up, {1200, 0});
-    for (const char* key : {"Left", "Left", "Return"})
+    for (const char* key : {"Left", "Left", "Return"}) {
         Key(key);
+    }
     EXPECT_FLOAT_EQ(slider.Value(), 9);
     slider.SetValue(std::nanf(""));
     EXPECT_EQ(slider.Value(), 0);
@@ -133,8 +135,9 @@ TEST_F(Controls, AFieldFiltersLimitsAndReportsBeforeTheNextClick) {
     AddButton('.', {.offset = {300, 0}});
     Tap(middle);
     Post(TextEvent{"a!\u00E9\u4E16zq"});
-    for (const char* key : {"Left", "Backspace"})
+    for (const char* key : {"Left", "Backspace"}) {
         Key(key);
+    }
     Post(TextEvent{"<"});
     Tap(middle + Vec2(300, 0));
     EXPECT_EQ(clicks, "a\u00E9<z.");
@@ -149,8 +152,9 @@ TEST_F(Controls, KeysWalkAListStayInADialogAndComeBack) {
     const ScrollView& list = AddList();
     Key("Return");
     EXPECT_EQ(clicks, "") << "the first key only shows the selection";
-    for (int step = 0; step < 5; ++step)
+    for (int step = 0; step < 5; ++step) {
         Key("Down");
+    }
     Key("Return");
     world.RunFor(1);
     EXPECT_GE(list.Scrolled(), 300);
@@ -160,8 +164,9 @@ TEST_F(Controls, KeysWalkAListStayInADialogAndComeBack) {
     AddButton('N', {.offset = {-400, 0}}, &dialog);
     AddButton('Y', {.offset = {400, 0}}, &dialog).focusPriority = 1;
     world.Step(10);
-    for (const char* key : {"Return", "Left", "Down", "Return"})
+    for (const char* key : {"Return", "Left", "Down", "Return"}) {
         Key(key);
+    }
     dialog.SetActive(false);
     world.Step(10);
     Key("Return");

@@ -54,8 +54,9 @@ TEST_F(Layout, NestedFittersSettleInOneFrameAndThenRest) {
     column.fitsContent = column.stretchesChildren = true;
     auto& grid = Add<Grid>({}, &column.Object());
     grid.fitsContent = true;
-    for (int cell = 0; cell < 5; ++cell)
+    for (int cell = 0; cell < 5; ++cell) {
         Add<UiRect>({}, &grid.Object());
+    }
     auto& label = Add<Label>({}, &column.Object());
     label.style.wraps = true;
     auto& fitter = label.Object().Add<TextFitter>();
@@ -102,8 +103,9 @@ TEST(DrawLists, CutQuadsAtTheClipAndKeepOneBatch) {
         list.AddQuad(0, {{{{x, 0}, {0, 0}}, {{x + 10, 0}, {100, 0}}, {{x + 10, 10}, {100, 100}}, {{x, 10}, {0, 100}}}});
     }
     EXPECT_EQ(list.Batches().size(), 1u);
-    for (const auto& vertex : list.Vertices())
+    for (const auto& vertex : list.Vertices()) {
         EXPECT_TRUE(vertex.position.x >= 0 && vertex.position.x <= 5);
+    }
     EXPECT_EQ(list.Vertices()[1].texel, Vec2(50, 0));
 }
 

@@ -18,8 +18,9 @@ TEST(Markup, TakesOutItsOwnTagsAndLeavesEverythingElse) {
         {"<<s>>", "<>"},
         {"bad \xFF byte \xE4\xB8", "bad \uFFFD byte \uFFFD"},
     };
-    for (const auto& [markup, seen] : cases)
+    for (const auto& [markup, seen] : cases) {
         EXPECT_EQ(StripMarkup(markup), seen);
+    }
 }
 
 TEST(Markup, TagsNest) {
@@ -79,8 +80,9 @@ TEST_F(Typesetting, FindsAGlyphForEveryScript) {
 
 TEST_F(Typesetting, TurnsRightToLeftWordsButNotTheirNumbers) {
     std::vector<std::uint32_t> order;
-    for (const PlacedGlyph& glyph : Set("a \u05D0\u05D1 12").glyphs)
+    for (const PlacedGlyph& glyph : Set("a \u05D0\u05D1 12").glyphs) {
         order.push_back(glyph.character);
+    }
     EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 1, 5, 6, 4, 3, 2}));
 }
 

@@ -20,7 +20,8 @@ Chain& Focus(Chain& chain, ShopUI& list, ArenaAutoValue arena, float seconds) {
 }
 
 SceneObject& AddArrivalBanner(SceneObject& page) {
-    SceneObject& banner = *Ribbon(page, "You are in a new arena!", place::At(anchor::bottom, {0, 24}, {560, 84})).Object().Parent();
+    SceneObject& banner =
+        *Ribbon(page, "You are in a new arena!", place::At(anchor::bottom, {0, 24}, {560, 84})).Object().Parent();
     banner.SetActive(false);
     banner.Add<PopIn>().from = 0.2f;
     banner.Add<SoundEmitter>("sfx_levelUp");
@@ -40,7 +41,10 @@ void AddArenaFocus(const MenuFrame& menu, ShopUI& list) {
     Focus(current, list, ArenaAutoValue::Current, 0).On(mode.eventFocusCurrent);
     Chain change(page);
     Focus(change, list, ArenaAutoValue::LastBeforeUpdate, 0).Add<SaveLastUpdateArenaCommand>().Wait(0.4f);
-    Focus(change, list, ArenaAutoValue::Current, 0.8f).SetActive(AddArrivalBanner(page), true).Route("/arenas").On(mode.eventFocusChange);
+    Focus(change, list, ArenaAutoValue::Current, 0.8f)
+        .SetActive(AddArrivalBanner(page), true)
+        .Route("/arenas")
+        .On(mode.eventFocusChange);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/animation/reading/transition_reader.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 namespace scrimo {
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/render/model/mesh_builder.h"
 #include "engine/render/palette.h"
 
+#include <utility>
+
 namespace scrimo {
 namespace {
 

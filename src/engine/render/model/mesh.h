@@ -16,7 +16,7 @@ using Bytes4 = std::array<std::uint8_t, 4>;
 
 /// Four values from 0 to 1.
 inline Bytes4 ToBytes(Color color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -31,8 +31,9 @@ template <class PointAt> Surface Grid(std::size_t rows, std::size_t columns, Poi
             Surface::Point point = pointAt(row, column);
             point.uv = {Share(column, columns - 1), 1 - Share(row, rows - 1)};
             surface.points.push_back(point);
-            if (row == 0 || column == 0)
+            if (row == 0 || column == 0) {
                 continue;
+            }
             const auto here = static_cast<std::uint32_t>(row * columns + column);
             const auto below = static_cast<std::uint32_t>(here - columns);
             surface.triangles.insert(surface.triangles.end(), {here, below, below - 1, here, below - 1, here - 1});
@@ -99,8 +100,9 @@ void Surface::Tidy() {
         const Vec3 along = points[b].position - points[a].position;
         const Vec3 across = points[c].position - points[a].position;
         const Vec3 area = glm::cross(along, across);
-        if (glm::length(area) <= 1e-4f * (glm::dot(along, along) + glm::dot(across, across)) + 1e-10f)
+        if (glm::length(area) <= 1e-4f * (glm::dot(along, along) + glm::dot(across, across)) + 1e-10f) {
             continue;
+        }
         const bool agrees = glm::dot(area, points[a].normal + points[b].normal + points[c].normal) >= 0;
         kept.insert(kept.end(), {a, agrees ? b : c, agrees ? c : b});
     }
@@ -136,8 +138,9 @@ Surface Box(Vec3 size, float rounding, int steps) {
     return Grid(rows, 4 * perCorner + 1, [&](std::size_t row, std::size_t column) {
         const float side = row < rows / 2 ? -1.f : 1.f;
         const std::size_t fromLid = std::min(row, rows - 1 - row);
-        if (fromLid == 0)
+        if (fromLid == 0) {
             return Surface::Point{{0, side * size.y / 2, 0}, {0, side, 0}};
+        }
         const std::size_t corner = column / perCorner % 4;
         const Vec2 rise = OnCircle(side * Share(perCorner - fromLid, steps) * quarterTurn);
         const Vec2 around = OnCircle((static_cast<float>(corner) + Share(column % perCorner, steps)) * quarterTurn);
@@ -181,8 +184,9 @@ Surface Tube(std::span<const Vec3> path, std::span<const float> radii, Vec2 sect
         const float along = Share(station, stretches);
         const float place = along * spans;
         const Vec3 ahead = Unit(Spline(path, place + 0.01f) - Spline(path, place - 0.01f));
-        if (std::abs(glm::dot(across, ahead)) > 0.99f)
+        if (std::abs(glm::dot(across, ahead)) > 0.99f) {
             across = {0, 0, 1};
+        }
         across = Unit(across - ahead * glm::dot(across, ahead));
         const Vec3 up = glm::cross(ahead, across);
 
@@ -213,8 +217,9 @@ Surface Slab(std::span<const Vec2> outline, float thickness) {
     const Vec2 centre = Centre(outline);
     return Grid(3, outline.size() + 1, [&](std::size_t row, std::size_t column) {
         const float side = static_cast<float>(row) - 1;
-        if (side != 0)
+        if (side != 0) {
             return Surface::Point{{centre, side * thickness / 2}, {0, 0, side}};
+        }
         const std::size_t count = outline.size();
         const Vec2 point = outline[column % count];
         const Vec2 normal = RightOf(
@@ -265,8 +270,9 @@ Surface Haze(Vec2 radii, float core, int sides) {
 
 std::vector<Vec2> Ellipse(Vec2 radii, int sides) {
     std::vector<Vec2> outline;
-    for (int i = 0; i < sides; ++i)
+    for (int i = 0; i < sides; ++i) {
         outline.push_back(OnCircle(Share(i, sides) * fullTurn) * radii);
+    }
     return outline;
 }
 

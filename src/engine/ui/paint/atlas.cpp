@@ -20,8 +20,9 @@ float Coverage(float depth) { return std::clamp(depth + 0.5f, 0.0f, 1.0f); }
 Bitmap WhiteWith(std::span<const std::uint8_t> coverage, int width, int height) {
     Bitmap bitmap{.width = width, .height = height, .pixels = {}};
     bitmap.pixels.reserve(coverage.size() * 4);
-    for (const std::uint8_t covered : coverage)
+    for (const std::uint8_t covered : coverage) {
         bitmap.pixels.insert(bitmap.pixels.end(), 4, covered);
+    }
     return bitmap;
 }
 
@@ -45,10 +46,12 @@ void RoundOff(Bitmap& bitmap, float radius) {
         for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
             const Vec2 fromCorner(std::min(x, bitmap.width - 1 - x), std::min(y, bitmap.height - 1 - y));
             const float kept = Coverage(DepthInCorner(fromCorner + 0.5f, radius));
-            if (kept == 1)
+            if (kept == 1) {
                 continue;
-            for (auto& channel : std::span(pixel, 4))
+            }
+            for (auto& channel : std::span(pixel, 4)) {
                 channel = static_cast<std::uint8_t>(channel * kept);
+            }
         }
     }
 }
@@ -62,14 +65,17 @@ void TurnGrey(Bitmap& bitmap) {
 
 Bitmap PictureBitmap(const PictureKey& key, Pictures& pictures, ModelPainter& models) {
     const Sprite sprite{key.name};
-    if (pictures.NaturalSize(sprite) == Vec2(0))
+    if (pictures.NaturalSize(sprite) == Vec2(0)) {
         return {};
+    }
     Bitmap bitmap = sprite.IsModelShot() ? models.Paint(sprite, key.width, key.height)
                                          : pictures.Load(sprite, key.width, key.height);
-    if (key.cornerRadius > 0)
+    if (key.cornerRadius > 0) {
         RoundOff(bitmap, static_cast<float>(key.cornerRadius));
-    if (key.grey)
+    }
+    if (key.grey) {
         TurnGrey(bitmap);
+    }
     return bitmap;
 }
 
@@ -95,8 +101,9 @@ const Patch& Atlas::Glyph(const GlyphKey& key, Fonts& fonts) {
 }
 
 Patch Atlas::Picture(const PictureKey& key, Pictures& pictures, ModelPainter& models) {
-    if (const auto known = pictures_.find(key); known != pictures_.end())
+    if (const auto known = pictures_.find(key); known != pictures_.end()) {
         return known->second;
+    }
     if (timeForPictures_.count() < 0) {
         const auto other = pictures_.lower_bound({.name = key.name});
         return other != pictures_.end() && other->first.name == key.name ? other->second : Patch{};
@@ -108,8 +115,9 @@ Patch Atlas::Picture(const PictureKey& key, Pictures& pictures, ModelPainter& mo
 }
 
 void Atlas::BeginFrame(std::chrono::duration<float> timeForPictures) {
-    if (pages_.size() > mostPages)
+    if (pages_.size() > mostPages) {
         *this = Atlas();
+    }
     timeForPictures_ = timeForPictures;
 }
 
@@ -120,8 +128,9 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {
     });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? gutter : shelves.back().top + shelves.back().height;
-        if (top + size.y > pageSize)
+        if (top + size.y > pageSize) {
             return {};
+        }
         shelf = shelves.insert(shelf, {.top = top, .height = size.y, .used = gutter});
     }
     return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
@@ -129,11 +138,13 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {
 
 Patch Atlas::Store(const Bitmap& bitmap) {
     const glm::ivec2 size(bitmap.width, bitmap.height);
-    if (bitmap.pixels.empty() || std::max(size.x, size.y) > largestPatch)
+    if (bitmap.pixels.empty() || std::max(size.x, size.y) > largestPatch) {
         return {};
+    }
     for (std::size_t page = 0;; ++page) {
-        if (page == pages_.size())
+        if (page == pages_.size()) {
             pages_.push_back({gl::Texture(Bitmap{pageSize, pageSize, {}}), {}});
+        }
         if (const auto corner = pages_[page].Reserve(size + gutter)) {
             pages_[page].texture.Write(corner->x, corner->y, bitmap);
             return {.page = static_cast<int>(page), .texels = {Vec2(*corner), Vec2(*corner + size)}};

@@ -17,8 +17,9 @@ int Whole(float pixels) { return static_cast<int>(std::lround(std::clamp(pixels,
 
 /// An element that grows and shrinks is rasterised at a few sizes only.
 float RasterScale(float scale) {
-    if (scale < 1.2f)
+    if (scale < 1.2f) {
         return 1;
+    }
     return scale < 1.7f ? 1.5f : 2.5f;
 }
 
@@ -35,8 +36,9 @@ void Painter::SetState(const PaintState& state) {
 }
 
 void Painter::Panel(const Area& area, const PanelStyle& style, Color tint, const Sprite& picture) {
-    if (area.IsEmpty())
+    if (area.IsEmpty()) {
         return;
+    }
     const Area outer = Snapped(area);
     const float radius = std::min(style.radius, ShorterSide(outer) / 2);
     const float innerRadius = std::max(radius - style.edge / 2, 0.0f);
@@ -54,24 +56,28 @@ void Painter::Panel(const Area& area, const PanelStyle& style, Color tint, const
         const Color shadow = style.edgeColor * Color{1, 1, 1, shadowOpacity * tint.a};
         paintBelow(outer.min.y + radius, outer.Moved({0, -style.shadow}), radius, shadow);
     }
-    if (style.lip > 0)
+    if (style.lip > 0) {
         paintBelow(face.min.y + innerRadius, body, innerRadius, style.lipColor * tint);
+    }
     Rounded(face, innerRadius, 0, {Pigment(style.top * tint), Pigment(style.bottom * tint)});
-    if (picture)
+    if (picture) {
         Picture(face, picture, tint, innerRadius);
+    }
     if (style.shine > 0) {
         const float inset = style.edge / 2 + std::min(3.0f, face.Size().y / 10);
         const Area gloss = face.Inset({inset, inset, inset, face.Size().y / 2});
         Rounded(gloss, std::max(innerRadius - inset, 0.0f), 0,
                 {Pigment({1, 1, 1, style.shine * tint.a}), Pigment({1, 1, 1, style.shine * tint.a / 4})});
     }
-    if (style.edge > 0)
+    if (style.edge > 0) {
         Rounded(outer, radius, style.edge, {Pigment(style.edgeColor * opacity)});
+    }
 }
 
 void Painter::Picture(const Area& area, const Sprite& sprite, Color tint, float cornerRadius) {
-    if (area.IsEmpty())
+    if (area.IsEmpty()) {
         return;
+    }
     const float density = std::min(density_, Atlas::largestPatch / std::max(area.Size().x, area.Size().y));
     const PictureKey key{.name = sprite.name,
                          .width = std::max(Whole(area.Size().x * density), 1),
@@ -79,8 +85,9 @@ void Painter::Picture(const Area& area, const Sprite& sprite, Color tint, float 
                          .cornerRadius = Whole(cornerRadius * density),
                          .grey = state_.grey};
     const Patch patch = atlas_.Picture(key, pictures_, models_);
-    if (patch.texels.IsEmpty())
+    if (patch.texels.IsEmpty()) {
         return;
+    }
     const Vec2 corner = Snapped(area).min;
     Quad(patch.page, {corner, corner + Vec2(key.width, key.height) / density}, patch.texels, {Pigment(tint)});
 }
@@ -91,16 +98,18 @@ void Painter::Text(const TextLayout& text, Vec2 topLeft, const TextPaint& paint)
         const Color color = paint.outlineColor * Color{1, 1, 1, paint.color.a};
         const float outline = paint.outline * text.scale;
         for (const PlacedGlyph& glyph : text.glyphs) {
-            if (paint.drop > 0)
+            if (paint.drop > 0) {
                 Glyph(glyph, topLeft - Vec2(0, paint.drop * text.scale), outline, color);
+            }
             Glyph(glyph, topLeft, outline, color);
         }
     }
     for (const PlacedGlyph& glyph : text.glyphs) {
         const Color color = glyph.style.color ? *glyph.style.color * Color{1, 1, 1, paint.color.a} : paint.color;
         Glyph(glyph, topLeft, 0, color);
-        if (!glyph.style.struck)
+        if (!glyph.style.struck) {
             continue;
+        }
         const Vec2 start = topLeft + glyph.pen + Vec2(0, glyph.size * strikeHeight);
         Rounded(Snapped({start, start + Vec2(glyph.advance, glyph.size * strikeThickness)}), 0, 0, {Pigment(color)});
     }
@@ -123,14 +132,16 @@ void Painter::Clip::KeepInside(const Area& area) {
 
 Vec4 Painter::Pigment(Color color) const {
     Vec3 rgb(color.r, color.g, color.b);
-    if (state_.grey)
+    if (state_.grey) {
         rgb = glm::dot(rgb, Vec3(0.3f, 0.6f, 0.1f)) * Vec3(0.84f, 0.82f, 0.92f);
+    }
     return Vec4(rgb, 1) * (color.a * state_.opacity);
 }
 
 Area Painter::Snapped(const Area& area) const {
-    if (!onGrid_)
+    if (!onGrid_) {
         return area;
+    }
     auto snap = [&](Vec2 point) {
         return (glm::floor(state_.mapping.ToScreen(point) + 0.501f) - state_.mapping.origin) / density_;
     };
@@ -148,8 +159,9 @@ void Painter::Quad(int page, const Area& area, const Area& texels, const Shade& 
 
 /// Nine slices, all taken from the picture of one corner.
 void Painter::Rounded(const Area& area, float radius, float ring, const Shade& shade) {
-    if (area.IsEmpty() || (shade.top.a <= 0 && shade.bottom.a <= 0))
+    if (area.IsEmpty() || (shade.top.a <= 0 && shade.bottom.a <= 0)) {
         return;
+    }
     const float halfSide = ShorterSide(area) / 2 * density_;
     const CornerKey key{.radius = std::min(Whole(radius * density_), Whole(halfSide - 0.49f)),
                         .ringQuarters = Whole(ring * density_ * 4)};
@@ -168,8 +180,9 @@ void Painter::Rounded(const Area& area, float radius, float ring, const Shade& s
         for (std::size_t column = 0; column < 3; ++column) {
             const Area slice{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
             const bool isMiddle = row == 1 && column == 1;
-            if (slice.IsEmpty() || (isMiddle && ring > 0))
+            if (slice.IsEmpty() || (isMiddle && ring > 0)) {
                 continue;
+            }
             const bool isPlain = isMiddle && slice.Size().x * slice.Size().y * density_ * density_ > plainFillPixels;
             const Area source{{texels[column], texels[row + 1]}, {texels[column + 1], texels[row]}};
             Quad(isPlain ? DrawList::plain : patch.page, slice, source.Moved(patch.texels.min),
@@ -181,8 +194,9 @@ void Painter::Rounded(const Area& area, float radius, float ring, const Shade& s
 void Painter::Glyph(const PlacedGlyph& glyph, Vec2 origin, float outline, Color color) {
     const GlyphKey key{glyph.face, glyph.index, Whole(glyph.size * density_ * 4), Whole(outline * density_ * 4)};
     const Patch& patch = atlas_.Glyph(key, fonts_);
-    if (patch.texels.IsEmpty())
+    if (patch.texels.IsEmpty()) {
         return;
+    }
     const Vec2 size = patch.texels.Size() / density_;
     const Vec2 pen = Snapped({origin + glyph.pen, origin + glyph.pen}).min;
     const Vec2 corner = pen + patch.bearing / density_ - Vec2(0, size.y);

@@ -16,10 +16,12 @@ constexpr const char* flagFolder = "/usr/share/iso-flags-png-320x240";
 
 std::filesystem::path FileOf(const Sprite& sprite) {
     const std::string& name = sprite.name;
-    if (name.starts_with('/'))
+    if (name.starts_with('/')) {
         return name;
-    if (name.starts_with(flagPrefix))
+    }
+    if (name.starts_with(flagPrefix)) {
         return std::filesystem::path(flagFolder) / (name.substr(flagPrefix.size()) + ".png");
+    }
     return AssetPath("art/" + name + ".svg");
 }
 
@@ -44,11 +46,13 @@ Bitmap Resized(Bitmap source, glm::ivec2 size) {
 } // namespace
 
 Vec2 Pictures::NaturalSize(const Sprite& sprite) {
-    if (!sprite)
+    if (!sprite) {
         return {};
+    }
     const auto [entry, isNew] = sizes_.try_emplace(sprite.name, 0.0f);
-    if (!isNew)
+    if (!isNew) {
         return entry->second;
+    }
     try {
         if (sprite.IsModelShot()) {
             entry->second = ModelSpriteSize(sprite);
@@ -64,8 +68,9 @@ Vec2 Pictures::NaturalSize(const Sprite& sprite) {
 
 Bitmap Pictures::Load(const Sprite& sprite, int width, int height) {
     const Vec2 natural = NaturalSize(sprite);
-    if (natural.x <= 0 || natural.y <= 0)
+    if (natural.x <= 0 || natural.y <= 0) {
         return {};
+    }
     const glm::ivec2 wanted(width, height);
     const Vec2 scales = Vec2(wanted) / natural;
     const glm::ivec2 cover = glm::max(wanted, glm::ivec2(glm::round(natural * std::max(scales.x, scales.y))));

@@ -54,19 +54,22 @@ struct Fonts::Library {
     Library() {
         FT_Library opened = nullptr;
         FT_Stroker made = nullptr;
-        if (!config || FT_Init_FreeType(&opened) != 0)
+        if (!config || FT_Init_FreeType(&opened) != 0) {
             throw std::runtime_error("The font libraries did not start");
+        }
         freeType.reset(opened);
-        if (FT_Stroker_New(opened, &made) != 0)
+        if (FT_Stroker_New(opened, &made) != 0) {
             throw std::runtime_error("The font libraries did not start");
+        }
         stroker.reset(made);
     }
 
     /// Every font of the system, the closest to the typeface first.
     const FcFontSet& Candidates(FontWeight weight) {
         auto& fonts = candidates[static_cast<std::size_t>(weight)];
-        if (fonts)
+        if (fonts) {
             return *fonts;
+        }
         const int boldness = weight == FontWeight::Heavy ? FC_WEIGHT_EXTRABOLD : FC_WEIGHT_DEMIBOLD;
         const Owned<FcPattern, FcPatternDestroy> wanted(
             FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, typeface, FC_WEIGHT, FcTypeInteger, boldness, FC_OUTLINE,
@@ -75,8 +78,9 @@ struct Fonts::Library {
         FcDefaultSubstitute(wanted.get());
         FcResult result{};
         fonts.reset(FcFontSort(config.get(), wanted.get(), FcFalse, nullptr, &result));
-        if (!fonts || fonts->nfont == 0)
+        if (!fonts || fonts->nfont == 0) {
             throw std::runtime_error("No font is installed");
+        }
         return *fonts;
     }
 
@@ -85,8 +89,9 @@ struct Fonts::Library {
         for (int i = 0; i < fonts.nfont; ++i) {
             FcCharSet* covered = nullptr;
             const bool known = FcPatternGetCharSet(fonts.fonts[i], FC_CHARSET, 0, &covered) == FcResultMatch;
-            if (known && FcCharSetHasChar(covered, character))
+            if (known && FcCharSetHasChar(covered, character)) {
                 return Open(fonts.fonts[i]);
+            }
         }
         return Open(fonts.fonts[0]);
     }
@@ -94,17 +99,20 @@ struct Fonts::Library {
     FaceId Open(const FcPattern* font) {
         FcChar8* path = nullptr;
         Face face;
-        if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch)
+        if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch) {
             face.file = reinterpret_cast<char*>(path);
+        }
         FcPatternGetInteger(font, FC_INDEX, 0, &face.index);
         const auto open = std::ranges::find_if(
             faces, [&](const Face& other) { return other.file == face.file && other.index == face.index; });
-        if (open != faces.end())
+        if (open != faces.end()) {
             return static_cast<FaceId>(open - faces.begin());
+        }
 
         FT_Face outlines = nullptr;
-        if (FT_New_Face(freeType.get(), face.file.c_str(), face.index, &outlines) == 0)
+        if (FT_New_Face(freeType.get(), face.file.c_str(), face.index, &outlines) == 0) {
             face.outlines.reset(outlines);
+        }
         const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(face.file.c_str()));
         const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), static_cast<unsigned>(face.index)));
         face.shaper.reset(hb_font_create(tables.get()));
@@ -129,8 +137,9 @@ Fonts::~Fonts() = default;
 FaceId Fonts::FaceFor(char32_t character, FontWeight weight) {
     const std::pair key{character, weight};
     const auto known = library_->chosen.find(key);
-    if (known != library_->chosen.end())
+    if (known != library_->chosen.end()) {
         return known->second;
+    }
     return library_->chosen[key] = library_->Choose(character, weight);
 }
 
@@ -144,8 +153,9 @@ std::vector<ShapedGlyph> Fonts::Shape(FaceId faceId, std::u32string_view text, s
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(face.shaper.get(), buffer, nullptr, 0);
-    if (rightToLeft)
+    if (rightToLeft) {
         hb_buffer_reverse(buffer);
+    }
 
     unsigned length = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);

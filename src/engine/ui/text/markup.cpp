@@ -28,8 +28,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> namedColo
 
 std::optional<Color> ParseColor(std::string_view value) {
     for (auto [name, code] : namedColors) {
-        if (value == name)
+        if (value == name) {
             value = code;
+        }
     }
     return Color::Parse(value);
 }
@@ -37,15 +38,17 @@ std::optional<Color> ParseColor(std::string_view value) {
 std::optional<float> ParseScale(std::string_view value, float textSize) {
     const bool percent = value.ends_with('%');
     const bool relative = value.starts_with('+') || value.starts_with('-');
-    if (percent)
+    if (percent) {
         value.remove_suffix(1);
+    }
     const auto number = ParseNumber<float>(value);
     if (!number) {
         return {};
     }
     const float scale = *number / (percent ? 100 : textSize) + (relative ? 1.0f : 0.0f);
-    if (!std::isfinite(scale))
+    if (!std::isfinite(scale)) {
         return {};
+    }
     return std::clamp(scale, smallestScale, largestScale);
 }
 
@@ -60,14 +63,18 @@ public:
             struck_ = tag == "s";
             return true;
         }
-        if (tag == "/color")
+        if (tag == "/color") {
             return Close(colors_);
-        if (tag == "/size")
+        }
+        if (tag == "/size") {
             return Close(scales_);
-        if (tag.starts_with("color="))
+        }
+        if (tag.starts_with("color=")) {
             return Open(colors_, ParseColor(Value(tag)));
-        if (tag.starts_with("size="))
+        }
+        if (tag.starts_with("size=")) {
             return Open(scales_, ParseScale(Value(tag), textSize_));
+        }
         return false;
     }
 
@@ -85,14 +92,16 @@ private:
     }
 
     template <class T> static bool Open(std::vector<T>& stack, std::optional<T> value) {
-        if (value)
+        if (value) {
             stack.push_back(*value);
+        }
         return value.has_value();
     }
 
     template <class T> static bool Close(std::vector<T>& stack) {
-        if (!stack.empty())
+        if (!stack.empty()) {
             stack.pop_back();
+        }
         return true;
     }
 

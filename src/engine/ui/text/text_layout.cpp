@@ -65,10 +65,12 @@ std::vector<RunKind> RunKinds(Fonts& fonts, const StyledText& text, FontWeight w
     RunKind kind;
     for (std::size_t i = 0; i < text.characters.size(); ++i) {
         const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), text.characters[i]);
-        if (i == 0 || script != HB_SCRIPT_INHERITED)
+        if (i == 0 || script != HB_SCRIPT_INHERITED) {
             kind.face = fonts.FaceFor(text.characters[i], weight);
-        if (script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_COMMON)
+        }
+        if (script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_COMMON) {
             kind.script = script;
+        }
         kind.level = levels[i];
         kind.scale = text.styles[i].scale;
         kinds.push_back(kind);
@@ -84,8 +86,9 @@ std::vector<Piece> Shape(Fonts& fonts, StyledText text, const TextRules& rules) 
     std::vector<Piece> pieces;
     for (std::size_t first = 0, end = 0; first < kinds.size(); first = end) {
         const RunKind& kind = kinds[first];
-        while (end < kinds.size() && kinds[end] == kind)
+        while (end < kinds.size() && kinds[end] == kind) {
             ++end;
+        }
         const float size = rules.size * kind.scale;
         const bool rightToLeft = kind.level % 2 == 1;
         for (const ShapedGlyph& shaped : fonts.Shape(kind.face, text.characters, first, end - first, rightToLeft)) {
@@ -129,15 +132,17 @@ std::vector<Line> BreakLines(std::span<const Piece> pieces, float room, float em
             const bool splitsWord = wordStart == first;
             const std::size_t next = splitsWord ? i : wordStart;
             std::size_t end = next;
-            while (end > first && IsBlank(pieces[end - 1].character))
+            while (end > first && IsBlank(pieces[end - 1].character)) {
                 --end;
+            }
             lines.push_back(Measure(pieces, first, end, emptySize));
             lines.back().splitsWord = splitsWord;
             first = wordStart = next;
             width = Measure(pieces, first, i + 1, emptySize).width;
         }
-        if (MayEndLine(character))
+        if (MayEndLine(character)) {
             wordStart = i + 1;
+        }
     }
     lines.push_back(Measure(pieces, first, pieces.size(), emptySize));
     return lines;
@@ -148,8 +153,9 @@ std::size_t LinesWithin(std::span<const Line> lines, float room) {
     float height = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         height += lines[i].textSize * lineHeight;
-        if (i > 0 && height > room + tolerance)
+        if (i > 0 && height > room + tolerance) {
             return i;
+        }
     }
     return lines.size();
 }
@@ -162,19 +168,22 @@ bool Fits(std::span<const Line> lines, Vec2 room) {
 /// Ends a line with an ellipsis, dropping as much before it as the room demands.
 void CutOff(std::vector<Piece>& line, Fonts& fonts, const TextRules& rules, float room) {
     StyledText ellipsis = Unstyled("\u2026");
-    if (!line.empty())
+    if (!line.empty()) {
         ellipsis.styles[0] = line.back().glyph.style;
+    }
     const auto mark = Shape(fonts, ellipsis, rules);
     float width = Measure(line, 0, line.size(), 0).width + Measure(mark, 0, mark.size(), 0).width;
-    for (; !line.empty() && width > room + tolerance; line.pop_back())
+    for (; !line.empty() && width > room + tolerance; line.pop_back()) {
         width -= line.back().glyph.advance;
+    }
     line.insert(line.end(), mark.begin(), mark.end());
 }
 
 /// From reading order to the order on the screen: each embedded stretch is turned round, the innermost first.
 void OrderLeftToRight(std::vector<Piece>& line) {
-    if (line.empty())
+    if (line.empty()) {
         return;
+    }
     for (int level = std::ranges::max(line, {}, &Piece::level).level; level > 0; --level) {
         auto isEmbedded = [level](const Piece& piece) { return piece.level >= level; };
         for (auto end = line.begin(); end != line.end();) {
@@ -206,8 +215,9 @@ void Append(TextLayout& layout, std::span<const Piece> line, const TextRules& ru
 
 TextLayout LayOutText(Fonts& fonts, const StyledText& text, const TextRules& rules) {
     TextLayout layout;
-    if (text.characters.empty())
+    if (text.characters.empty()) {
         return layout;
+    }
     const auto pieces = Shape(fonts, text, rules);
 
     std::vector<Line> lines;
@@ -215,8 +225,9 @@ TextLayout LayOutText(Fonts& fonts, const StyledText& text, const TextRules& rul
     for (;; layout.scale = std::max(layout.scale * shrinkStep, rules.smallestScale)) {
         room = rules.room / layout.scale;
         lines = BreakLines(pieces, rules.wraps ? room.x : infinity, rules.size);
-        if (Fits(lines, room) || layout.scale <= std::max(rules.smallestScale, tolerance))
+        if (Fits(lines, room) || layout.scale <= std::max(rules.smallestScale, tolerance)) {
             break;
+        }
     }
 
     const std::size_t shown = LinesWithin(lines, room.y);
@@ -230,8 +241,9 @@ TextLayout LayOutText(Fonts& fonts, const StyledText& text, const TextRules& rul
         OrderLeftToRight(line);
         Append(layout, line, rules);
     }
-    for (PlacedGlyph& glyph : layout.glyphs)
+    for (PlacedGlyph& glyph : layout.glyphs) {
         glyph.pen.x += layout.size.x * rules.alignment;
+    }
     return layout;
 }
 

@@ -76,7 +76,8 @@ void CharacterSelectorItem::EnterState() const {
 }
 
 void CharacterSelectorItem::ChooseHero() {
-    currentCharIndex = Stepped(currentCharIndex, static_cast<int>(CharacterLookup::Instance().listCharacterTemplate.size()));
+    currentCharIndex =
+        Stepped(currentCharIndex, static_cast<int>(CharacterLookup::Instance().listCharacterTemplate.size()));
     ShowHero();
     if (isSubmit) {
         Blink(nullptr);

@@ -20,14 +20,16 @@ void CharacterSelectorPanel::OnFrame() {
     }
 }
 
-std::vector<Handle<CharacterSelectorItem>> CharacterSelectorPanel::SeatsIn(std::initializer_list<SeatState> states) const {
+std::vector<Handle<CharacterSelectorItem>>
+CharacterSelectorPanel::SeatsIn(std::initializer_list<SeatState> states) const {
     auto seats = listCharItem;
     std::erase_if(seats, [states](const auto& seat) { return std::ranges::count(states, seat->state) == 0; });
     return seats;
 }
 
 void CharacterSelectorPanel::Open() {
-    for (std::size_t index = 0; const auto& [player, controlId] : {std::pair{slots::player1, ""}, {slots::player2, "2"}}) {
+    for (std::size_t index = 0;
+         const auto& [player, controlId] : {std::pair{slots::player1, ""}, {slots::player2, "2"}}) {
         CharacterSelectorItem& seat = *listCharItem.at(index++);
         seat.player = player;
         seat.Object().GetOrAdd<CharacterSelectorItemControl>().controlId = controlId;
@@ -84,7 +86,8 @@ void CharacterSelectorPanel::SetAICharacter() {
 
 Routine CharacterSelectorPanel::FillComputerSeats() {
     auto seats = SeatsIn({SeatState::Leave});
-    seats.resize(std::clamp<std::ptrdiff_t>(prefs::GetInt(GlobalPrefKey::Obsolete_IntNumberOfAI, 1), 0, std::ssize(seats)));
+    seats.resize(
+        std::clamp<std::ptrdiff_t>(prefs::GetInt(GlobalPrefKey::Obsolete_IntNumberOfAI, 1), 0, std::ssize(seats)));
     for (std::size_t index = 0; index < seats.size();) {
         co_await FillSeat(seats[index]);
         if (seats[index]->state == SeatState::Done) {

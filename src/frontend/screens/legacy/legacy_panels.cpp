@@ -46,7 +46,7 @@ void PanelArcadeSelectCharacter::Enter(SelectCharacterState next) {
     state = next;
     panelAllCharacter->SetActive(state == SelectCharacterState::SelectCharacter);
     panelWaitAssignCharacter->SetActive(state == SelectCharacterState::AssignSlot);
-    for (int index = 0; Button* button : listAllCharacterButton) {
+    for (int index = 0; Button * button : listAllCharacterButton) {
         button->SetInteractable(std::ranges::count(listPickCharacterIndex, index++) == 0);
     }
 }

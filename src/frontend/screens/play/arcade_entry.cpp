@@ -9,15 +9,17 @@ namespace scrimo {
 namespace {
 
 void ShowAmount(Label* label, int amount) {
-    if (label)
+    if (label) {
         label->SetText(FormatAmount(amount));
+    }
 }
 
 } // namespace
 
 void ArcadeEntry::Redraw(UserGameModel& profile) {
-    if (!textPricePlayCost)
+    if (!textPricePlayCost) {
         return;
+    }
     if (const auto balance = profile.Balance(playCost.currency)) {
         textPricePlayCost->SetCurrentPrice(*balance);
     } else {
@@ -26,10 +28,12 @@ void ArcadeEntry::Redraw(UserGameModel& profile) {
 }
 
 void ArcadeEntry::Enter(int tier) {
-    if (!textPricePlayCost)
+    if (!textPricePlayCost) {
         return;
-    if (!textPricePlayCost->IsEnough())
+    }
+    if (!textPricePlayCost->IsEnough()) {
         return RaiseNotEnough(playCost.currency);
+    }
     const auto stageCount = static_cast<int>(ArcadeStageLookup::Instance().StagesOf(tier).size());
     prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission,
                      ArcadeAdmission{.bet = playCost,
@@ -48,12 +52,15 @@ void PanelArcadeButton::SetRewardDiamond(int amount) {
 
 void PanelArcadeButton::OnCreate() {
     ArcadeEntry::OnCreate();
-    if (textPricePlayCost)
+    if (textPricePlayCost) {
         textPricePlayCost->SetTargetPrice(playCost.num);
-    if (currencySpriteCost)
+    }
+    if (currencySpriteCost) {
         currencySpriteCost->SetImageSprite(playCost.currency);
-    if (currencySpriteReward)
+    }
+    if (currencySpriteReward) {
         currencySpriteReward->SetImageSprite(KVCurrency::DIAMOND);
+    }
 }
 
 void ArcadeDifficultToggle::SetRewardDiamond(int amount) {
@@ -62,11 +69,13 @@ void ArcadeDifficultToggle::SetRewardDiamond(int amount) {
 }
 
 void ArcadePlayButton::SetArcadeDifficult(int difIndex) {
-    if (!KvUtilRand::IsSaveIndex(toggle, difIndex))
+    if (!KvUtilRand::IsSaveIndex(toggle, difIndex)) {
         return;
+    }
     const auto tier = static_cast<std::size_t>(difIndex);
-    if (const std::array costs{easyStaminaCost, normalStaminaCost, hardStaminaCost}; tier < costs.size())
+    if (const std::array costs{easyStaminaCost, normalStaminaCost, hardStaminaCost}; tier < costs.size()) {
         playCost.num = costs[tier];
+    }
     textPricePlayCost->SetTargetPrice(playCost.num);
     rewardExp = toggle[tier]->rewardExp;
     rewardDiamond = toggle[tier]->rewardDiamond;
@@ -75,8 +84,9 @@ void ArcadePlayButton::SetArcadeDifficult(int difIndex) {
 
 int ArcadePlayButton::GetToggleIndex() const {
     std::vector<Handle<Toggle>> toggles;
-    for (const ArcadeDifficultToggle* difficulty : toggle)
+    for (const ArcadeDifficultToggle* difficulty : toggle) {
         toggles.emplace_back(difficulty->Require<Toggle>());
+    }
     return IndexOfToggleOn(toggles);
 }
 

@@ -12,14 +12,16 @@ namespace scrimo {
 void PanelArenaIcon::SetArenaModel(const ArenaModel& arena) {
     imageArena->sprite = arena.icon;
     textArena->SetText(arena.arenaId);
-    if (ratioFitter)
+    if (ratioFitter) {
         ratioFitter->SetAspect(imageArena->NaturalSize().x / imageArena->NaturalSize().y);
+    }
 }
 
 void PanelArenaEnter::EnterArena(bool isAuto) {
     const UserGameModel& profile = TheProfile();
-    if (profile.stamina.currentQuantity() < staminaFee)
+    if (profile.stamina.currentQuantity() < staminaFee) {
         return eventNotEnoughStamina.Raise();
+    }
     const ArenaLookup& arenas = ArenaLookup::Instance();
     const std::string& arenaId = profile.GetCurrentArena().arenaId;
     const ChestType chestType = arenas.GetChestTypeReward(profile.totalObtainChest);
@@ -38,18 +40,21 @@ void PanelArenaEnter::Redraw(UserGameModel& profile) {
 
 void PanelArenaDetail::SetModel(const ArenaModel& arena) {
     arenaModel = &arena;
-    if (auto* product = Get<ProductContent>())
+    if (auto* product = Get<ProductContent>()) {
         product->productName = arena.arenaId;
+    }
     arenaIcon->SetArenaModel(arena);
     textArenaScore->SetText(fmt::format("score {}{}", arena.qualifiedScore, arena.qualifiedScore > 0 ? "+" : ""));
 
-    for (SceneObject* card : std::exchange(listDropCard, {}))
+    for (SceneObject* card : std::exchange(listDropCard, {})) {
         card->Destroy();
+    }
     rectMasterCard->Object().SetActive(true);
     for (const std::string& id : arena.listDropCardId) {
         const std::optional<CardInfo> card = TheProfile().GetCardById(id) ? FindCard(id) : std::nullopt;
-        if (!card || card->type == CardType::Other)
+        if (!card || card->type == CardType::Other) {
             continue;
+        }
         SceneObject& cell = Copy(rectMasterCard->Object(), &gridDropCard->Object());
         cell.Require<Image>().sprite = card->art;
         RectCloneValue::CloneValue(cell.Require<UiRect>(), *rectMasterCard);

@@ -8,30 +8,35 @@ namespace scrimo {
 
 void CurrentRankProgressUI::SetCurrentRankProgress(int curBattle, int maxBattle) {
     textRankUp->SetText(fmt::format("Rank Up\r\n{}/{}", curBattle, maxBattle));
-    if (std::ssize(listProgress) < std::max(curBattle, maxBattle))
+    if (std::ssize(listProgress) < std::max(curBattle, maxBattle)) {
         return LogError("current or max battle over listProgres size");
+    }
     int index = 0;
     for (Button* pip : listProgress) {
         pip->Object().SetActive(index < maxBattle);
         pip->SetInteractable(index < curBattle);
-        if (index++ < curBattle)
+        if (index++ < curBattle) {
             LogInfo("{}{}", pip->Object().Parent()->name, pip->Name());
+        }
     }
 }
 
 void CurrentRankProgressUI::OnStart() {
-    for (Button* pip : listProgress)
+    for (Button* pip : listProgress) {
         pip->SetInteractable(false);
+    }
 }
 
 void EnterRankUI::SetPvpBet(int difficultIndex) {
     const auto tier = static_cast<std::size_t>(difficultIndex);
     const CurrencyModel& fee = listPvpFree.at(tier);
     const std::optional<int> balance = TheProfile().Balance(fee.currency);
-    if (!balance)
+    if (!balance) {
         return LogUnsupportedFee(fee.currency);
-    if (*balance < fee.num)
+    }
+    if (*balance < fee.num) {
         return RaiseNotEnough(fee.currency);
+    }
     prefs::SetRecord(GlobalPrefKey::StrPVPAdmission,
                      PVPAdmission{.bet = fee, .difficultTier = difficultIndex, .reward = listPvpReward.at(tier)});
     eventConfirmPvp.Raise();
@@ -42,8 +47,9 @@ void EnterRankUI::Redraw(UserGameModel& profile) {
         listTextReward.at(tier)->SetText(FormatAmount(listPvpReward[tier].num));
         listCurrencySprite.at(tier)->SetImageSprite(listPvpReward[tier].currency);
     }
-    if (const auto standing = profile.GetRank(leagueName))
+    if (const auto standing = profile.GetRank(leagueName)) {
         Start(RefreshRankBattle(*standing));
+    }
 }
 
 Routine EnterRankUI::RefreshRankBattle(LeagueStanding standing) {
@@ -63,17 +69,20 @@ Routine EnterRankUI::RefreshRankBattle(LeagueStanding standing) {
 }
 
 void PlayButton::PlayGame() {
-    if (enterRank && GetToggleIndex() >= 0)
+    if (enterRank && GetToggleIndex() >= 0) {
         enterRank->SetPvpBet(GetToggleIndex());
+    }
 }
 
 void PlayButton::UpdatePvpFeeText() {
-    if (GetToggleIndex() < 0)
+    if (GetToggleIndex() < 0) {
         return;
+    }
     const CurrencyModel& fee = enterRank->listPvpFree.at(static_cast<std::size_t>(GetToggleIndex()));
     pricePvpFee->SetTargetPrice(fee.num);
-    if (const auto balance = TheProfile().Balance(fee.currency))
+    if (const auto balance = TheProfile().Balance(fee.currency)) {
         pricePvpFee->SetCurrentPrice(*balance);
+    }
     feeCurrentcySprite->SetImageSprite(fee.currency);
 }
 
@@ -88,8 +97,9 @@ void PanelPvpConfirm::SetTextCostAndReward() {
 
 void PanelPvpConfirm::PayPvpFree() {
     const auto admission = prefs::GetRecord<PVPAdmission>(GlobalPrefKey::StrPVPAdmission);
-    if (!admission)
+    if (!admission) {
         LogError("Can't Get PVP admission");
+    }
     const CurrencyModel bet = admission.value_or(PVPAdmission::Fallback()).bet;
     LogInfo("Pay Pvp free {} {}", bet.num, EnumName(bet.currency));
     PayFee(bet);

@@ -13,10 +13,12 @@ template <class Ticket> std::optional<CurrencyModel> BetOn(GlobalPrefKey key) {
 }
 
 std::optional<CurrencyModel> StoredBet(LeagueName league) {
-    if (league == LeagueName::STORY)
+    if (league == LeagueName::STORY) {
         return BetOn<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission);
-    if (league == LeagueName::ARENA)
+    }
+    if (league == LeagueName::ARENA) {
         return BetOn<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
+    }
     return BetOn<PVPAdmission>(GlobalPrefKey::StrPVPAdmission);
 }
 
@@ -31,8 +33,9 @@ void FeeScreen::RaiseNotEnough(KVCurrency currency) const {
 }
 
 void PayFee(const CurrencyModel& fee) {
-    if (!TheProfile().Pay(fee))
+    if (!TheProfile().Pay(fee)) {
         LogUnsupportedFee(fee.currency);
+    }
 }
 
 void LogUnsupportedFee(KVCurrency currency) { LogError("pvp fee not support {}", EnumName(currency)); }
@@ -55,12 +58,14 @@ void SetPrefPlayMode::SetPrefPayFeeGoBattle(LeagueName league) {
 
 void HilightPlayModeButton::Hilight(Button* button) {
     for (const Button* other : {buttonArena, buttonStandard, buttonBraw, buttonArcade, tinted}) {
-        if (other)
+        if (other) {
             other->Require<Image>().color = colors::white;
+        }
     }
     tinted = button;
-    if (button)
+    if (button) {
         button->Require<Image>().color = hilightColor;
+    }
 }
 
 void HilightPlayModeButton::Hilight(LeagueName league) {

@@ -6,8 +6,9 @@ namespace scrimo {
 
 void PanelSelectStarterHero::ConfirmSelection() {
     UserGameModel& profile = TheProfile();
-    if (selectChar.empty() || profile.isSelectStarter)
+    if (selectChar.empty() || profile.isSelectStarter) {
         return;
+    }
     profile.UnlockPortrait(portraitId);
     profile.SetPortrait(portraitId);
     profile.isSelectStarter = true;
@@ -29,8 +30,9 @@ void PanelSelectStarterHero::Select(std::string hero, std::string portrait, std:
 
 void PanelSelectStarterHero::ShowBars(bool areShown) {
     for (SceneObject* bar : {panelTabBar, panelUserInfo}) {
-        if (bar)
+        if (bar) {
             bar->SetActive(areShown);
+        }
     }
 }
 

@@ -15,8 +15,9 @@ public:
     void OnCreate() override {
         Open(TheServices().settings.social.appLink);
         After(appStartSeconds, [this] {
-            if (!leftApp)
+            if (!leftApp) {
                 Open(TheServices().settings.social.webLink);
+            }
             Object().Destroy();
         });
     }
@@ -26,8 +27,9 @@ private:
     static constexpr float appStartSeconds = 1;
 
     static void Open(const std::string& link) {
-        if (!link.empty())
+        if (!link.empty()) {
             TheServices().OpenLink(link);
+        }
     }
 
     bool leftApp = false;
@@ -57,8 +59,9 @@ void PanelFacebookButton::ClickLikeFB() {
 }
 
 void PanelFacebookButton::OnCreate() {
-    if (prefs::GetInt(GlobalPrefKey::IntLikeFacebookPage) != 0)
+    if (prefs::GetInt(GlobalPrefKey::IntLikeFacebookPage) != 0) {
         Object().SetActive(false);
+    }
 }
 
 } // namespace scrimo

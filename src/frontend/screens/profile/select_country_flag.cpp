@@ -9,8 +9,9 @@ namespace {
 std::u32string LowerCased(std::string_view text) {
     std::u32string letters = DecodeUtf8(text);
     for (char32_t& letter : letters) {
-        if ((letter >= U'A' && letter <= U'Z') || (letter >= U'\u00C0' && letter <= U'\u00DE'))
+        if ((letter >= U'A' && letter <= U'Z') || (letter >= U'\u00C0' && letter <= U'\u00DE')) {
             letter += U'a' - U'A';
+        }
     }
     return letters;
 }
@@ -43,12 +44,14 @@ void SelectCountryFlag::OnSearchBoxChange(const std::string& name) {
     for (const SelectFlagItem* item : listFlagItem) {
         const std::size_t position = LowerCased(item->flagModel.countryName).find(wanted);
         item->Object().SetActive(position != wanted.npos);
-        if (position != wanted.npos)
+        if (position != wanted.npos) {
             matches.emplace_back(position, &item->Object());
+        }
     }
     std::ranges::stable_sort(matches, std::greater(), [](const auto& match) { return match.first; });
-    for (const auto& [position, cell] : matches)
+    for (const auto& [position, cell] : matches) {
         cell->SetSiblingIndex(0);
+    }
 }
 
 void SelectCountryFlag::OnEnable() {

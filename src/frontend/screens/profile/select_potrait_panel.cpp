@@ -37,8 +37,9 @@ void SelectPotraitPanel::ClickPotrait(std::string id) {
 
 void SelectPotraitPanel::UnlockPortrait() {
     const PotraitModel* portrait = PotraitLookup::Instance().GetPotraitModel(selectPortriatId);
-    if (!portrait)
+    if (!portrait) {
         return;
+    }
     const CurrencyModel& cost = portrait->costToUnlock;
     if (cost.currency == KVCurrency::ADS) {
         ShowRewardedAd();
@@ -55,8 +56,9 @@ void SelectPotraitPanel::ShowRewardedAd() {
 }
 
 void SelectPotraitPanel::HandleShowResult(ShowResult result) {
-    if (LogShowResult(result))
+    if (LogShowResult(result)) {
         Wear(portraitOfVideo);
+    }
 }
 
 void SelectPotraitPanel::SetFlag(const FlagModel& flagModel) {
@@ -66,12 +68,15 @@ void SelectPotraitPanel::SetFlag(const FlagModel& flagModel) {
 
 void SelectPotraitPanel::EditUserInfoDone() {
     UserGameModel& profile = TheProfile();
-    if (!newUserName.empty())
+    if (!newUserName.empty()) {
         profile.SetUserName(newUserName);
-    if (PotraitLookup::Instance().GetPotraitModel(selectPortriatId))
+    }
+    if (PotraitLookup::Instance().GetPotraitModel(selectPortriatId)) {
         profile.SetPortrait(selectPortriatId);
-    if (!newCountryId.empty())
+    }
+    if (!newCountryId.empty()) {
         profile.SetCountry(newCountryId);
+    }
     profile.isEverViewName = true;
 }
 
@@ -95,16 +100,19 @@ void SelectPotraitPanel::OnEnable() {
 
 void SelectPotraitPanel::Redraw(UserGameModel& profile) {
     // The profile also changes by itself, as stamina comes in; that must not wipe what the player has typed.
-    if (!inputUserName->IsEditing() && newUserName.empty())
+    if (!inputUserName->IsEditing() && newUserName.empty()) {
         inputUserName->SetText(profile.userName);
-    for (const auto& [id, cell] : dictSelectItem)
+    }
+    for (const auto& [id, cell] : dictSelectItem) {
         cell->SetIsLock(!Contains(profile.listUnlockPotrait, id));
+    }
     ClickPotrait(profile.currentPortraitId);
 }
 
 void SelectPotraitPanel::CreateCells() {
-    for (SceneObject* old : scrollviewContent->Children())
+    for (SceneObject* old : scrollviewContent->Children()) {
         old->Destroy();
+    }
     std::vector<PotraitModel> portraits = PotraitLookup::Instance().listPotrait;
     std::ranges::stable_sort(portraits, {}, &PotraitModel::isDefaultLock);
     for (const PotraitModel& portrait : portraits) {

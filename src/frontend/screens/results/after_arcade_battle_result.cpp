@@ -25,7 +25,8 @@ void AfterArcadeBattleResult::OnStart() {
         reward = {.exp = FloorToInt(Clamp01(result.progress) * static_cast<float>(ticket.rewardExp) * defeatExpShare),
                   .currency = {KVCurrency::DIAMOND, 0}};
     }
-    rewardGold = ToInt(std::max(0, result.beatWave) * (goldPerEasyWave + waveGoldPerTier * std::max(0, ticket.difficultTier)));
+    rewardGold =
+        ToInt(std::max(0, result.beatWave) * (goldPerEasyWave + waveGoldPerTier * std::max(0, ticket.difficultTier)));
 
     Present(static_cast<float>(rewardGold) * bonusShare);
     Count(*textGold, rewardGold, countSeconds);

@@ -38,10 +38,12 @@ void TeamPanel::SetTeamDone() {
     std::vector<PlayerInGame> members;
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
         const std::string& id = listTeamId[slot];
-        if (id.empty())
+        if (id.empty()) {
             continue;
-        if (!profile.GetCardById(id))
+        }
+        if (!profile.GetCardById(id)) {
             LogError("No CardId: {}", id);
+        }
         PlayerInGame& member = members.emplace_back(profile.MakeFighter(id));
         member.isAI = slot != 0;
         member.player = member.isAI ? "AI" : "Player1";
@@ -65,8 +67,9 @@ void TeamPanel::OnLateFrame() {
         const SceneObject* button = ButtonOf(listTeamId[slot]);
         SceneObject& number = listTeamNum[slot]->Object();
         number.SetActive(button != nullptr);
-        if (button)
+        if (button) {
             number.SetPosition(button->PointToWorld(axis::down * numberDrop));
+        }
     }
 }
 
@@ -92,8 +95,9 @@ void TeamPanel::ShowSlots() {
         Image& image = *teamImage[slot];
         // A hero that was taken out leaves its shadow.
         image.color = listTeamId[slot].empty() ? colors::black : colors::white;
-        if (listTeamId[slot].empty())
+        if (listTeamId[slot].empty()) {
             continue;
+        }
         image.sprite = charNameToSprite->SpriteOf(listTeamId[slot]);
         image.UseNaturalSize();
     }
@@ -135,16 +139,19 @@ void LockSelectCharacter::Redraw(UserGameModel& profile) {
         const auto buttons = buttonCharContainer->GetAllInChildren<Button>();
         listCharacterButton.assign(buttons.begin(), buttons.end());
     }
-    for (Button* button : listCharacterButton)
+    for (Button* button : listCharacterButton) {
         button->SetInteractable(false);
+    }
     for (const CardModel& card : profile.cards) {
         const CharacterModel* hero =
             card.isUnlock ? CharacterLookup::Instance().GetCharacterModel(card.cardId) : nullptr;
-        if (!hero)
+        if (!hero) {
             continue;
+        }
         auto nameOf = [](const Button* button) { return button->Name(); };
-        if (const auto* button = FindBy(listCharacterButton, nameOf, hero->potrait.name))
+        if (const auto* button = FindBy(listCharacterButton, nameOf, hero->potrait.name)) {
             (*button)->SetInteractable(true);
+        }
     }
 }
 

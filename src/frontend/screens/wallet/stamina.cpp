@@ -13,8 +13,9 @@ void CreditDuePoints(UserGameModel& profile, float overdue, std::int64_t now) {
     const double room = static_cast<double>(stamina.maxQuantity) - stamina.currentQuantity();
     const double due = FloorToInt(std::abs(overdue / stamina.refillRate)) + 1.0;
     profile.AddStamina(ToInt(std::min(due, room)));
-    if (!stamina.IsFull())
+    if (!stamina.IsFull()) {
         stamina.startRefillTimeStamp = AddSeconds(now, -std::fmod(overdue, stamina.refillRate));
+    }
 }
 
 } // namespace
@@ -27,13 +28,15 @@ void RefillableItemUI::OnFrame() {
     UserGameModel& profile = userAccount->gameModel;
     const RefillAbleItem& stamina = profile.stamina;
     textRefillCountdown->Object().SetActive(!stamina.IsFull());
-    if (stamina.IsFull())
+    if (stamina.IsFull()) {
         return;
+    }
     const std::int64_t now = LocalFileTime();
     const double remaining = stamina.refillRate - SecondsBetween(stamina.startRefillTimeStamp, now);
     textRefillCountdown->SetText(ToStringDuration::ToString2(std::max(remaining, 0.0)));
-    if (remaining <= 0)
+    if (remaining <= 0) {
         CreditDuePoints(profile, static_cast<float>(-remaining), now);
+    }
 }
 
 void StaminaButton::Redraw(UserGameModel& profile) {

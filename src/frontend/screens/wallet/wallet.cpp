@@ -14,8 +14,9 @@ constexpr float spendSoundDelay = 0.1f;
 } // namespace
 
 void AmountCounter::CountTo(int amount, Label& label) {
-    if (amount == last)
+    if (amount == last) {
         return;
+    }
     const double from = std::exchange(last, amount);
     label.SetText(FormatAmount(amount));
     count.Stop();
@@ -39,11 +40,13 @@ void UserInfo::Redraw(UserGameModel& profile) {
     noticeName->SetActive(!profile.isEverViewName);
     portraitImage->sprite = PotraitLookup::Instance().SpriteOf(profile.currentPortraitId);
     textUserName->SetText(profile.userName);
-    if (const FlagModel* flag = FlagLookup::Instance().GetFlagModel(profile.countryId))
+    if (const FlagModel* flag = FlagLookup::Instance().GetFlagModel(profile.countryId)) {
         flagImage->sprite = flag->flagSprite;
+    }
 
-    if (profile.goldAmount < twGold.last || profile.diamondAmount < twDiamond.last)
+    if (profile.goldAmount < twGold.last || profile.diamondAmount < twDiamond.last) {
         PerWorld<Audio>().Play("sfx_spend", 1, spendSoundDelay);
+    }
     if (profile.goldAmount > twGold.last) {
         PlaySound("sfx_coin");
     }
