@@ -1,6 +1,7 @@
 #include "stress/stress.h"
 
-#include "core/records/stored_form.h"
+#include "core/records/admissions.h"
+#include "core/records/prefs.h"
 #include "fighters/player_control.h"
 #include "frontend/router/ui_manager.h"
 
@@ -128,6 +129,8 @@ TEST(MonkeyStress, FromARichProfile) {
 TEST(MonkeyStress, InTheDevelopmentScenes) {
     PlayRounds(1, [](std::uint64_t seed) {
         Evening evening(seed);
+        // The gallery's Pay button expects a ticket, and takes its fee without looking at the balance.
+        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.bet = {KVCurrency::GOLD, 10}});
         for (const std::string& scene : TheWorld().scenes.DefinedNames()) {
             if (scene.starts_with("Dev")) {
                 evening.Visit(scene, 10);
