@@ -2,6 +2,7 @@
 
 #include "battle/hud/banners.h"
 #include "content/ai/brains.h"
+#include "content/battle/controls_help.h"
 #include "content/battle/touch_controls.h"
 #include "content/effects/effect_kit.h"
 #include "content/fighters/battle_time.h"

@@ -2,8 +2,9 @@
 
 #include "battle/camera/camera_group_interface.h"
 #include "battle/logic/death_match_game_logic.h"
+#include "content/battle/announcer.h"
 #include "content/battle/hud.h"
-#include "content/battle/overlays.h"
+#include "content/battle/leave_battle.h"
 
 namespace scrimo {
 

@@ -14,18 +14,4 @@ inline kit::Tone TeamTone(int team) { return team == 0 ? kit::Tone::Sky : kit::T
 /// guard gauges and team markers.
 LeftRightHud& AddFighterHud(SceneObject& screen, BaseGameLogic& logic);
 
-/// Big words that spring up in the middle of the screen and fade.
-class Announcer final : public Component {
-public:
-    Handle<Label> label;
-
-    /// Takes the place of what it is saying, and of what it was about to say.
-    void Say(std::string words, std::string_view sound);
-
-private:
-    Routine Play();
-};
-
-Announcer& AddAnnouncer(SceneObject& screen);
-
 } // namespace scrimo

@@ -6,9 +6,6 @@ namespace scrimo {
 
 class Label;
 
-/// The table of keys and buttons that F1 shows, and a hint that it exists.
-void AddControlsHelp(SceneObject& screen);
-
 /// The way out of a battle: a small button, or the back key, and then a question.
 class LeaveBattle final : public Component {
 public:

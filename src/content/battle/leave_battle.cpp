@@ -1,0 +1,40 @@
+#include "content/battle/leave_battle.h"
+
+#include "content/kit/kit.h"
+#include "engine/input/input.h"
+
+namespace scrimo {
+
+using kit::Tone;
+
+void LeaveBattle::OnFrame() {
+    if (PerWorld<Input>().Pressed("Back")) {
+        question->SetActive(!question->IsActiveSelf());
+    }
+}
+
+LeaveBattle& AddLeaveBattle(Scene& scene, SceneObject& hud) {
+    SceneObject& screen = kit::AddScreen(scene, "Leave Question", hud.Require<Canvas>().sortOrder + 2);
+    const auto dialog = kit::Dialog(screen, "Question", "Give up?", {620, 300});
+    Label& warning = kit::Text(dialog.body, "This battle will be over, with no reward.", place::Top(100),
+                               kit::text::onLight.Sized(28));
+    const auto stay = kit::PushButton(dialog.body, "Stay", place::At(anchor::bottomRight, {}, {268, 80}),
+                                      {"Fight on", "glove", Tone::Gold});
+    const auto leave = kit::PushButton(dialog.body, "Confirm Leave", place::At(anchor::bottomLeft, {}, {268, 80}),
+                                       {"Leave", "door", Tone::Coral});
+    screen.SetActive(false);
+
+    Button& door = kit::IconButton(hud, "Leave", place::At(anchor::top, {0, -10}, {64, 64}), "door", Tone::Night);
+    auto& exit = door.Object().Add<LeaveBattle>();
+    exit.question = screen;
+    exit.heading = dialog.title;
+    exit.warning = warning;
+    door.onClick.Bind(screen, [&screen] { screen.SetActive(true); });
+    for (Button* button : {&stay.button, &dialog.close, &leave.button}) {
+        button->onClick.Bind(screen, [&screen] { screen.SetActive(false); });
+    }
+    leave.button.onClick.Bind(exit, [&exit] { exit.eventLeave.Raise(); });
+    return exit;
+}
+
+} // namespace scrimo
