@@ -46,7 +46,7 @@ TEST(BattleStress, EveryBattleEndsOnEveryStage) {
                    TheWorld().scenes.Active().Name());
 
         EXPECT_TRUE(report.hasEnded);
-        EXPECT_THAT(report.errors, testing::IsEmpty());
+        EXPECT_THAT(UnexpectedErrors(battle.GetWorld()), testing::IsEmpty());
         for (const drive::FighterReport& fighter : report.fighters) {
             EXPECT_LT(fighter.longestIdle, longestIdle) << fighter.hero;
         }

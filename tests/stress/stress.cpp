@@ -110,6 +110,7 @@ std::vector<std::string> UnexpectedErrors(const World& world) {
         "show change arena animation",
         "TODO change slot to unlocked", // in a frame that falls exactly on the end of a chest's timer
         "contain no stateId -1",        // a stomp, which has no limb to put a spark on
+        "dead from PROJECTILE",         // a flame run or a spark that dies on a glaive credits nobody
         "is obsolete found in Retired", // the sandbox shows retired components, whose whole work is to complain
     };
     std::vector<std::string> errors = world.log.Lines(LogLevel::Error);
