@@ -75,7 +75,7 @@ void MemoryOverFiftyBattles(benchmark::State& state) {
                     game.Draw();
                 }
             }
-            if (battle == 10 || battle == 35 || battle == 60) {
+            if (battle % 10 == 0) {
                 state.counters[fmt::format("MB_after_{}", battle)] = ResidentMegabytes();
             }
         }

@@ -59,10 +59,16 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
 }
 
 Texture::Texture(const Bitmap& bitmap, Sampling sampling) : name_(Make<glGenTextures, glDeleteTextures>()) {
-    const std::vector<std::uint8_t> blank(bitmap.pixels.empty() ? ByteCount(bitmap.width, bitmap.height) : 0);
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 blank.empty() ? bitmap.pixels.data() : blank.data());
+                 bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    if (bitmap.pixels.empty()) {
+        // Row by row, since a whole blank page would stay on the heap long after it was freed.
+        const Bitmap row{bitmap.width, 1, std::vector<std::uint8_t>(ByteCount(bitmap.width, 1))};
+        for (int y = 0; y < bitmap.height; ++y) {
+            Write(0, y, row);
+        }
+    }
     const bool mipmapped = sampling != Sampling::Smooth;
     if (mipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);

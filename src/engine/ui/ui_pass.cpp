@@ -75,7 +75,8 @@ int UiPass::Draw(World& world, ModelPainter& models, bool spreadsNewPictures) {
     }
     auto& [textured, plain, geometry, atlas, list] = *resources_;
     glActiveTexture(GL_TEXTURE0);
-    atlas.BeginFrame(std::chrono::duration<float>(spreadsNewPictures ? secondsForNewPictures : infinity));
+    atlas.BeginFrame(std::chrono::duration<float>(spreadsNewPictures ? secondsForNewPictures : infinity),
+                     world.Get<Screen>().Size());
     list.Clear();
     Painter painter(list, atlas, world.Get<Fonts>(), world.Get<Pictures>(), models);
     PaintCanvases(world, painter, list);

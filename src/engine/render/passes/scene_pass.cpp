@@ -52,7 +52,10 @@ int ScenePass::DrawSky(const View& view, float aspect) {
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         corners.push_back({Vec3(corner, 0.99999f), centre + half * Vec2(corner.x, -corner.y), ToBytes(colors::white)});
     }
-    textures_.Bind(view.lighting.sky, gl::Sampling::Smooth);
+    if (sky_ != view.lighting.sky) {
+        textures_.Forget(std::exchange(sky_, view.lighting.sky));
+    }
+    textures_.Bind(sky_, gl::Sampling::Smooth);
     return DrawQuads(corners, Mat4(1));
 }
 

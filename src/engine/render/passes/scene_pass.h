@@ -20,6 +20,7 @@ private:
     int DrawQuads(std::span<const DrawQueue::EffectVertex> vertices, const Mat4& viewProjection);
 
     Textures textures_;
+    std::string sky_; ///< Skies are large, so only the one in use is kept.
     ModelPass models_{textures_};
     gl::Program quadProgram_;
     gl::Geometry quads_;

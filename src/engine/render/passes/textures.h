@@ -11,6 +11,7 @@ namespace scrimo {
 class Textures {
 public:
     void Bind(const std::string& asset, gl::Sampling sampling);
+    void Forget(const std::string& asset) { loaded_.erase(asset); }
 
 private:
     std::map<std::string, gl::Texture> loaded_;

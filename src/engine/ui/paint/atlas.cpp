@@ -6,7 +6,8 @@
 namespace scrimo {
 namespace {
 
-constexpr std::size_t mostPages = 5;
+/// How many screens full of patches are kept, beyond the first page.
+constexpr float screensKept = 3;
 constexpr int gutter = 1;
 
 /// How deep a point lies inside a rounded corner whose straight sides are the two axes.
@@ -114,8 +115,9 @@ Patch Atlas::Picture(const PictureKey& key, Pictures& pictures, ModelPainter& mo
     return pictures_[key] = patch;
 }
 
-void Atlas::BeginFrame(std::chrono::duration<float> timeForPictures) {
-    if (pages_.size() > mostPages) {
+void Atlas::BeginFrame(std::chrono::duration<float> timeForPictures, Vec2 screenSize) {
+    const int mostPages = 1 + CeilToInt(screensKept * screenSize.x * screenSize.y / (pageSize * pageSize));
+    if (std::ssize(pages_) > mostPages) {
         *this = Atlas();
     }
     timeForPictures_ = timeForPictures;

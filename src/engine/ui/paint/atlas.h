@@ -67,7 +67,7 @@ public:
 
     /// Allows that long for new pictures, though always one. When too much has gathered it forgets everything; what
     /// is still shown comes back by itself.
-    void BeginFrame(std::chrono::duration<float> timeForPictures);
+    void BeginFrame(std::chrono::duration<float> timeForPictures, Vec2 screenSize);
 
 private:
     struct Shelf {
