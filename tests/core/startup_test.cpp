@@ -94,6 +94,7 @@ TEST_F(Startup, ATransitionHonoursItsMinimumTime) {
     World& world = TheWorld();
     world.scenes.Define("Next", [](Scene&) {});
     const Handle transition = *GameManager::Instance().sceneTransition;
+    transition->fadeInDuration = 0.25f;
     transition->minimumWaitingDuration = 3;
     std::vector<float> progress;
     transition->OnValueChanged.Bind([&](float value) { progress.push_back(value); });

@@ -76,6 +76,7 @@ void GameManagerScene(Scene& scene) {
         auto& transition = object.Add<SceneTransition>();
         transition.transitionTemplate = {"TransitionScreen", TransitionScreen};
         transition.color = colors::white;
+        transition.fadeInDuration = 0.15f;
         transition.fadeOutDuration = 0.3f;
     });
 }
