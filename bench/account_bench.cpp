@@ -17,12 +17,13 @@ struct AccountOnly {
     drive::Driver driver{{.printFrom = LogLevel::Error}};
 };
 
-/// Under 5 microseconds, and no allocation.
+/// Under 5 microseconds, and no allocation: the pass over the chest timers and the comparison with the snapshot.
 void AccountFrameWithoutChange(benchmark::State& state) {
     const AccountOnly game;
     UserAccountModel& account = TheAccount();
     const std::int64_t before = AllocationCount();
     for ([[maybe_unused]] auto frame : state) {
+        account.OnEarlyFrame();
         account.OnLateFrame();
     }
     const auto allocations = static_cast<double>(AllocationCount() - before);

@@ -52,6 +52,15 @@ TEST_F(Tables, NameNothingThatDoesNotExist) {
     for (const std::string& id : {portraits.defaultPortraitId, {"Pelorin"}, {"OskriRise"}, {"Taglo"}}) {
         EXPECT_TRUE(portraits.GetPotraitModel(id)) << id;
     }
+    std::set<std::optional<KVCurrency>> prices;
+    for (const PotraitModel& portrait : portraits.listPotrait) {
+        prices.insert(portrait.isDefaultLock ? std::optional(portrait.costToUnlock.currency) : std::nullopt);
+    }
+    EXPECT_THAT(prices, testing::IsSupersetOf({std::optional<KVCurrency>(), std::optional(KVCurrency::GOLD),
+                                               std::optional(KVCurrency::DIAMOND), std::optional(KVCurrency::ADS)}));
+    EXPECT_GE(ArenaLookup::Instance().listArena.size(), 7);
+    EXPECT_THAT(ArenaLookup::Instance().listRewardChestOrder, testing::Contains(ChestType::Legend));
+    EXPECT_GE(RankLadder::Instance().listRank.size(), 9);
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
@@ -87,6 +96,7 @@ TEST_F(Tables, PreparedChestsAreSoundAndEachComesOnceInACycle) {
                                                                    {ChestType::Legend, table.listLegendaryChestResult}};
     table.ShuffleAllChestType();
     for (const auto& [type, authored] : lists) {
+        EXPECT_GE(authored.size(), 12);
         std::vector<ChestModel> cycle;
         for (const ChestModel& chest : authored) {
             cycle.push_back(*table.GetRandomChest(type));
