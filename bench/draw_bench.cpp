@@ -19,13 +19,18 @@ TeamModel ComputerTeam(int number, std::initializer_list<const char*> heroes) {
     return team;
 }
 
-/// Ten seconds of a real battle of six, with its effects and HUD, at 1280x720. On Mesa's software renderer the median
-/// picture must take at most 20 ms, and none more than 150 draw calls.
+/// Ten seconds of a real battle of six, with its effects and HUD, at 1280x720, on each stage. On Mesa's software
+/// renderer the median picture must take at most 20 ms, and none more than 150 draw calls. The arcade's wave comes on
+/// top of the six, and the tutorial has only its pupil and a dummy.
 void DrawBattle(benchmark::State& state, const std::string& scene) {
     drive::Driver driver({.printFrom = LogLevel::Error});
     driver.Run("until scene Menu");
-    prefs::SetRecord(GlobalPrefKey::PVPModel, PVPModel{"STANDARD", ComputerTeam(0, {"Pelorin", "Oskri", "Pyravix"}),
-                                                       ComputerTeam(1, {"Korvu", "Trundax", "Vosk"})});
+    const TeamModel ours = ComputerTeam(0, {"Pelorin", "Oskri", "Pyravix"});
+    const TeamModel theirs = ComputerTeam(1, {"Korvu", "Trundax", "Vosk"});
+    prefs::SetRecord(GlobalPrefKey::PVPModel, PVPModel{"STANDARD", ours, theirs});
+    TeamModel both = ours;
+    both.listCharacter.insert(both.listCharacter.end(), theirs.listCharacter.begin(), theirs.listCharacter.end());
+    prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, both);
     prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
     driver.Run("scene " + scene + "\nwait 2");
 
@@ -44,6 +49,9 @@ void DrawBattle(benchmark::State& state, const std::string& scene) {
     state.counters["median_ms"] = Median(milliseconds);
     state.counters["most_calls"] = mostCalls;
 }
+BENCHMARK_CAPTURE(DrawBattle, garden, "Tutorial")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBattle, market, "DeathMatch")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBattle, forest, "Arcade")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawBattle, temple, "Pvp")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawBattle, forge, "Arena")->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -38,9 +38,15 @@ TEST_F(Versus, TheIntroShowsBothTeamsAndLeadsToTheBattleOfTheirLeague) {
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"<size=300%>Big", "Player"}));
 }
 
-TEST_F(Versus, TheIntroWithoutAnOpponentOffersTheWayBack) {
-    prefs::SetString(GlobalPrefKey::StrOpponentTeam, "{\"listCharacter\":7}");
-    driver.Run("scene VersusIntro\nwait 0.5\ntap Back\nuntil scene Menu");
+TEST_F(Versus, TheIntroWithoutAnOpponentThatCanFightOffersTheWayBack) {
+    prefs::SetRecord(GlobalPrefKey::StrPlayerTeam,
+                     TeamModel{.leagueName = "STANDARD", .listCharacter = {Slot("Player1", "Korvu", 0)}});
+    for (const char* opponent : {R"({"listCharacter":7})", R"({"listCharacter":[]})",
+                                 R"({"listCharacter":[{"characterName":"Nobody","team":1}]})"}) {
+        SCOPED_TRACE(opponent);
+        prefs::SetString(GlobalPrefKey::StrOpponentTeam, opponent);
+        driver.Run("scene VersusIntro\nwait 0.5\ntap Back\nuntil scene Menu");
+    }
 }
 
 TEST_F(Versus, LeagueAndTicketDecideWhoPlaysAndAtWhichLevel) {

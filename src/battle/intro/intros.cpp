@@ -12,9 +12,10 @@
 namespace scrimo {
 namespace {
 
+/// None for a team that cannot fight: one that another player's newer game sent may name a hero unknown here.
 std::optional<TeamModel> LoadTeam(GlobalPrefKey key) {
     auto team = prefs::GetRecord<TeamModel>(key);
-    return team && !team->listCharacter.empty() ? team : std::nullopt;
+    return team && CanFight(*team) ? team : std::nullopt;
 }
 
 bool IsRanked(std::string_view league) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/logic/base_game_logic.h"
+#include "core/records/team_model.h"
 #include "skills/extra_fighters.h"
 
 namespace scrimo {
@@ -88,5 +89,8 @@ private:
 
 /// Whether all of the line-up's heroes are in the hero table. It logs one error if not.
 bool HasOnlyKnownHeroes(const std::vector<PlayerInGame>& lineUp);
+
+/// Whether the team has somebody in it, and nobody but known heroes.
+bool CanFight(const TeamModel& team);
 
 } // namespace scrimo

@@ -13,8 +13,6 @@ namespace {
 constexpr int levelsPerTier = 2;
 constexpr int difficultyTierCount = 3;
 
-bool CanFight(const TeamModel& team) { return !team.listCharacter.empty() && HasOnlyKnownHeroes(team.listCharacter); }
-
 } // namespace
 
 PVPGameLogic::Terms PVPGameLogic::ReadTerms(const std::string& storedLeague) {
