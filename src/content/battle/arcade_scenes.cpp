@@ -55,6 +55,7 @@ void AnnounceWaves(const BattleSet& set, ArcadeGameLogic& logic) {
 void Arcade(Scene& scene) {
     AddStage(scene, Stage::MushroomForest);
     PlaceItems(scene, items::Banana(), {{-9, 2.6f}, {0, -2.8f}, {9, 2.6f}});
+    PlaceItems(scene, items::ManaOrb(), {{-6.5f, -1.8f}, {6.5f, 1.8f}});
     auto& logic = scene.Add("Game Logic").Add<ArcadeGameLogic>();
     logic.listDefaultPlayer = {DefaultPlayer()};
     logic.arcadeWaveList = StageOf(ArcadeAdmission::Fallback());
