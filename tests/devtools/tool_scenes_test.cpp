@@ -9,6 +9,7 @@
 #include "fighters/pickups/pickup_able_object.h"
 #include "frontend/screens/cards/upgrade_widgets.h"
 #include "frontend/screens/legacy/character_selector_panel.h"
+#include "frontend/screens/legacy/legacy_panels.h"
 #include "frontend/screens/play/play_mode.h"
 #include "frontend/screens/team/team_panel.h"
 #include "frontend/widgets/abstract_widget.h"
@@ -71,9 +72,18 @@ TEST_F(ToolScenes, TheArcadePickerStoresATeamOnlyWhenItIsFull) {
         driver.Run("tap Go\nexpect /prefs/IntIsFromMenuScene == null");
         driver.Run(fmt::format("tap {}\nwait 0.1\ntap \"Slot {}\"\nwait 0.1", hero, slot++));
     }
+    HandOver({Slot("Player1", "Korvu", 0), Slot("AI", "Vosk", 1), Slot("AI", "Taglo", 1)});
     driver.Run("tap Go\nuntil text stored 1\ntap Preview\nwait 0.1\nexpect /errors == []");
     EXPECT_THAT(prefs::GetString(GlobalPrefKey::Obsolete_StrArcadeSelectedPlayerInGame),
                 testing::StartsWith(R"([{"player":"Player1","characterName":"Oskri","team":0,"isAI":false,)"));
+
+    // The preview keeps a picture for each fighter of the stored line-up, side by side.
+    const auto& preview = *FindFirst<PanelBattleTiein>();
+    const auto shown = [](const std::vector<Handle<Image>>& images) {
+        return std::ranges::count_if(images, [](const Image* image) { return image->Object().IsActive(); });
+    };
+    EXPECT_EQ(shown(preview.listTeam0Image), 1);
+    EXPECT_EQ(shown(preview.listTeam1Image), 2);
 }
 
 TEST_F(ToolScenes, OnePadJoinsAndThenChoosesForTheComputer) {

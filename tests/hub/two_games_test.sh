@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Two games that name one running scrimo-hub in their settings: the second is matched with the team of the first.
+#   two_games_test.sh PATH-OF-SCRIMO-HUB PATH-OF-SCRIMO-DRIVE
+set -euo pipefail
+
+hub=$1
+drive=$2
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
+
+fail() {
+    echo "FAILED: $1" >&2
+    exit 1
+}
+
+# Neither secret is the default, so both ends must have read their settings.
+cat >"$folder/hub.yaml" <<EOF
+cipher: {salt: brass7412}
+hub: {passPhrase: moths-round-lamps-4}
+EOF
+"$hub" --port 0 --settings "$folder/hub.yaml" 2>"$folder/hub.log" &
+served=
+for _ in {1..100}; do
+    served=$(grep -o 'Serving http://127.0.0.1:[0-9]*/teamhub' "$folder/hub.log" || true)
+    [[ -n $served ]] && break
+    sleep 0.1
+done
+[[ -n $served ]] || fail "the hub did not start: $(cat "$folder/hub.log")"
+port=${served##*:}
+port=${port%%/*}
+
+cat >"$folder/game.yaml" <<EOF
+cipher: {salt: brass7412}
+hub: {host: 127.0.0.1, port: $port, passPhrase: moths-round-lamps-4}
+EOF
+cat >"$folder/match.drive" <<'EOF'
+until text "Choose your hero"
+wait 1
+tap Pelorin
+wait 0.5
+tap Confirm
+until scene Tutorial
+wait 1
+scene Menu
+wait 1
+tap Standard
+wait 0.5
+tap Enter
+until scene Team 20
+expect /errors == []
+state
+EOF
+
+# play SEED: the state line of a game that has been matched.
+play() {
+    "$drive" --seed "$1" --settings "$folder/game.yaml" "$folder/match.drive" 2>"$folder/game$1.log" ||
+        fail "game $1 was not matched: $(tail -n 5 "$folder/game$1.log")"
+}
+
+first=$(play 1)
+second=$(play 2)
+id=$(grep -o '"userId":"[^"]*"' <<<"$first" | head -n 1 | cut -d '"' -f 4)
+[[ -n $id ]] || fail "the first game has no player id"
+grep -qF "\\\"playerId\\\":\\\"$id\\\"" <<<"$second" || fail "the second game did not get the team of the first"
+
+kill -TERM %1
+wait %1 || fail "the hub did not stop cleanly"
