@@ -64,14 +64,17 @@ private:
     Handle<PlayerControl> partner;
 };
 
+/// In two staggered rows, so that every figure is in the picture from 4:3 on.
 void LineUp(SceneObject& lineUp) {
-    constexpr float spacing = 1.35f;
+    constexpr float spacing = 0.9f;
+    constexpr float backRow = stageHalfDepth - 0.3f;
+    constexpr float frontRow = backRow - 0.9f;
     const auto& heroes = CharacterLookup::Instance().listCharacterTemplate;
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         const std::string figure = "fighters/" + heroes[index].name;
-        const float x = (static_cast<float>(index) - static_cast<float>(heroes.size() - 1) / 2) * spacing;
+        const float x = (static_cast<float>(index) - static_cast<float>(heroes.size() - 1) / 2) * spacing - 0.3f;
         SceneObject& stand = lineUp.AddChild(figure);
-        stand.SetLocalPlacement({x, 0, stageHalfDepth - 0.4f}, Yaw(140));
+        stand.SetLocalPlacement({x, 0, index % 2 == 0 ? backRow : frontRow}, Yaw(150));
         AddModel(stand, figure);
         stand.Add<Animator>().Load(figure, Animator::Behaviours::Skip);
         stand.Add<BlobShadow>();
