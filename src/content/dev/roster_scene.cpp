@@ -42,9 +42,11 @@ public:
 
 private:
     Routine Begin() override {
-        const PlayerInGame slot{.player = slots::player1, .characterName = PerWorld<RosterChoice>().hero, .team = 0};
-        PlayerControl& hero = Enter(slot, {-2, 0, -1.5f}, 1);
-        partner = Enter({.player = slots::ai, .characterName = "Korvu", .team = 1}, {2, 0, -1.5f}, 1);
+        const std::string& chosen = PerWorld<RosterChoice>().hero;
+        // Never the hero's twin, who would be hard to tell from the hero.
+        const std::string sparringPartner = chosen == "Korvu" ? "Torvak" : "Korvu";
+        PlayerControl& hero = Enter({.player = slots::player1, .characterName = chosen, .team = 0}, {-2, 0, -1.5f}, 1);
+        partner = Enter({.player = slots::ai, .characterName = sparringPartner, .team = 1}, {2, 0, -1.5f}, 1);
         hero.DoSetFacingDirection(axis::right);
         partner->DoSetFacingDirection(axis::left);
         arm = hero.Object().AddChild("Arm").Add<SpawnProjectile>();
