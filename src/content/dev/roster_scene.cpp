@@ -42,9 +42,11 @@ public:
 
 private:
     Routine Begin() override {
-        const PlayerInGame slot{.player = slots::player1, .characterName = PerWorld<RosterChoice>().hero, .team = 0};
-        PlayerControl& hero = Enter(slot, {-2, 0, -1.5f}, 1);
-        partner = Enter({.player = slots::ai, .characterName = "Korvu", .team = 1}, {2, 0, -1.5f}, 1);
+        const std::string& chosen = PerWorld<RosterChoice>().hero;
+        // Never the hero's twin, who would be hard to tell from the hero.
+        const std::string sparringPartner = chosen == "Korvu" ? "Torvak" : "Korvu";
+        PlayerControl& hero = Enter({.player = slots::player1, .characterName = chosen, .team = 0}, {-2, 0, -1.5f}, 1);
+        partner = Enter({.player = slots::ai, .characterName = sparringPartner, .team = 1}, {2, 0, -1.5f}, 1);
         hero.DoSetFacingDirection(axis::right);
         partner->DoSetFacingDirection(axis::left);
         arm = hero.Object().AddChild("Arm").Add<SpawnProjectile>();
@@ -64,14 +66,17 @@ private:
     Handle<PlayerControl> partner;
 };
 
+/// In two staggered rows, so that every figure is in the picture from 4:3 on.
 void LineUp(SceneObject& lineUp) {
-    constexpr float spacing = 1.35f;
+    constexpr float spacing = 0.9f;
+    constexpr float backRow = stageHalfDepth - 0.3f;
+    constexpr float frontRow = backRow - 0.9f;
     const auto& heroes = CharacterLookup::Instance().listCharacterTemplate;
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         const std::string figure = "fighters/" + heroes[index].name;
-        const float x = (static_cast<float>(index) - static_cast<float>(heroes.size() - 1) / 2) * spacing;
+        const float x = (static_cast<float>(index) - static_cast<float>(heroes.size() - 1) / 2) * spacing - 0.3f;
         SceneObject& stand = lineUp.AddChild(figure);
-        stand.SetLocalPlacement({x, 0, stageHalfDepth - 0.4f}, Yaw(140));
+        stand.SetLocalPlacement({x, 0, index % 2 == 0 ? backRow : frontRow}, Yaw(150));
         AddModel(stand, figure);
         stand.Add<Animator>().Load(figure, Animator::Behaviours::Skip);
         stand.Add<BlobShadow>();

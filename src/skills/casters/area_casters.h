@@ -34,6 +34,8 @@ public:
     float damageForceMag = 3;
 
     void ActivateEffect();
+    /// The second beat of the clip, after the blast; it asks nothing more of the skill.
+    void ActivateAdditionalEffect() const {}
 
 private:
     Routine CastingSkill() override;

@@ -12,8 +12,10 @@ public:
     Handle<MeskoExplodeCaster> explodeCaster;
 
     void ActivateEffect() { explodeCaster->ActivateEffect(); }
+    void ActivateAdditionalEffect() { explodeCaster->ActivateAdditionalEffect(); }
     void OnMessage(const Message& message) override {
         message.Route("ActivateEffect", *this, &MeskoExplodeEvent::ActivateEffect);
+        message.Route("ActivateAdditionalEffect", *this, &MeskoExplodeEvent::ActivateAdditionalEffect);
     }
 };
 
