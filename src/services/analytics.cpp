@@ -9,7 +9,7 @@ AnalyticsParameters WithLevel(AnalyticsParameters parameters, std::string name, 
     return parameters;
 }
 
-std::string StoreName(StoreType store) { return store == StoreType::Soft ? "soft" : "premium"; }
+std::string StoreName(StoreType store) { return store == StoreType::Soft ? "soft currency" : "premium currency"; }
 
 } // namespace
 

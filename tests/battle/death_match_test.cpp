@@ -110,6 +110,23 @@ TEST_F(DeathMatch, ATeamWinsTogetherButWithoutTeamsOnlyTheLastOneDoes) {
     EXPECT_THAT(Winners(melee), ElementsAre(false, false, true));
 }
 
+TEST_F(DeathMatch, AWinnerWhoFallsAfterTheEndLosesALifeOnlyOnItsCard) {
+    HandOver({Slot("Player1", "Korvu", 0), Slot("AI", "Vosk", 0), Slot("AI", "Taglo", 1)});
+    const auto& logic = Begin("DeathMatch");
+    Eliminate(2, 0);
+    ASSERT_TRUE(logic.isGameEnd);
+
+    PlayerControl& winner = Fighter(1);
+    winner.hitObject->TakeDamage({.damage = winner.hitObject->m_CurrentHealth,
+                                  .attacker = Fighter(2).Object(),
+                                  .attackerInCharge = Fighter(2).Object(),
+                                  .damageFrom = DamageFrom::HARD});
+    ASSERT_TRUE(world.RunUntil([&] { return winner.isReadyToSpawn; }, 10));
+    EXPECT_EQ(logic.CardOf(winner)->life, logic.listDeathMatchPlayer[1].life - 1);
+    EXPECT_EQ(logic.listDeathMatchPlayer[1].dead, 0);
+    EXPECT_THAT(Winners(logic), ElementsAre(true, true, false));
+}
+
 TEST_F(DeathMatch, AFallCostsHealthButNoLifeAndTheCameraFindsTheFighterAgain) {
     const auto& logic = Begin("DeathMatchDuo");
     PlayerControl& faller = Fighter(0);

@@ -137,6 +137,10 @@ DeathMatchPlayerModel* DeathMatchGameLogic::RecordOf(const SceneObject* fighter)
 
 void DeathMatchGameLogic::SetLife(DeathMatchPlayerModel& record, int life) const {
     record.life = life;
+    ShowLife(record, life);
+}
+
+void DeathMatchGameLogic::ShowLife(const DeathMatchPlayerModel& record, int life) const {
     if (PlayerOnScreenHUD* card = CardOf(*record.playerControl)) {
         card->SetLife(std::max(life, 0));
     }
@@ -152,7 +156,13 @@ void DeathMatchGameLogic::LoseLife(DeathMatchPlayerModel& record) {
 
 void DeathMatchGameLogic::OnPlayerDespawnProcess(PlayerControl& despawnPlayer) {
     DeathMatchPlayerModel* record = RecordOf(&despawnPlayer.Object());
-    if (isGameEnd || !IsRunning() || record == nullptr) {
+    if (!IsRunning() || record == nullptr) {
+        return;
+    }
+    if (isGameEnd) {
+        // The battle is decided and its records stay as they are, but the card of a fighter who fell just before
+        // the end would go on showing a life it no longer has.
+        ShowLife(*record, record->life - 1);
         return;
     }
     LoseLife(*record);

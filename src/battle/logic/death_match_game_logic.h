@@ -71,6 +71,8 @@ protected:
     void EnterAll(const std::vector<PlayerInGame>& lineUp);
 
     void SetLife(DeathMatchPlayerModel& record, int life) const;
+    /// Puts the lives on the fighter's card alone.
+    void ShowLife(const DeathMatchPlayerModel& record, int life) const;
     /// Counts the death, and brings the fighter back if it has a life left.
     void LoseLife(DeathMatchPlayerModel& record);
     void EndGame(const std::function<bool(const DeathMatchPlayerModel&)>& hasWon);
