@@ -40,6 +40,7 @@ dialog_is_open() { is_cream 400 470 && is_cream 880 470; }
 dialog_is_closed() { ! dialog_is_open; }
 open_dialog() { dialog_is_open || { xdotool mousemove 600 654 click 1 && false; }; }
 
+refused "There is no scene named 'Nope'" "$scrimo" --data "$folder/data" --scene Nope
 refused "display" env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$scrimo" --data "$folder/data"
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$folder" -nolisten tcp 3>"$folder/display" 2>/dev/null &
