@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "engine/scene/scene_object.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
