@@ -43,6 +43,9 @@ void StartGame(World& world, const GameOptions& options) {
     DefineContent(world);
     AddHouseAdCard();
     if (!options.scene.empty()) {
+        if (!world.scenes.IsDefined(options.scene)) {
+            throw std::runtime_error(fmt::format("There is no scene named '{}'", options.scene));
+        }
         world.Get<FirstScene>().name = options.scene;
     }
     world.scenes.Load("Init");

@@ -23,11 +23,11 @@ eventually() {
     fail "$1"
 }
 
-# refused TEXT COMMAND...: it ends with an error and says that.
+# refused TEXT COMMAND...: it ends with an error and says that, in one line.
 refused() {
     local output
     ! output=$("${@:2}" 2>&1) || fail "started in spite of: $1"
-    [[ $output == *"$1"* ]] || fail "expected '$1' in: $output"
+    [[ $output == *"$1"* && $output != *$'\n'* ]] || fail "expected one line with '$1' in: $output"
 }
 
 # The server keeps its screen in a file that ends with the pixels, four bytes each, blue first.
@@ -40,7 +40,8 @@ dialog_is_open() { is_cream 400 470 && is_cream 880 470; }
 dialog_is_closed() { ! dialog_is_open; }
 open_dialog() { dialog_is_open || { xdotool mousemove 600 654 click 1 && false; }; }
 
-refused "display" env -u DISPLAY "$scrimo" --data "$folder/data"
+refused "There is no scene named 'Nope'" "$scrimo" --data "$folder/data" --scene Nope
+refused "display" env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$scrimo" --data "$folder/data"
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$folder" -nolisten tcp 3>"$folder/display" 2>/dev/null &
 eventually "the virtual display did not start" test -s "$folder/display"

@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "engine/scene/scene_object.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,14 +18,30 @@ public:
 
     void NewBattle() { driver_.Run("scene DeathMatch"); }
 
-    /// Plays 100 frames.
+    /// Plays 100 frames, and tells the state of the game and of every object in it.
     nlohmann::ordered_json Play(std::size_t turn) {
         const char* const directions[] = {"A", "W", "D", "S", "D", "A", "A"};
         const char* const actions[] = {"J", "K", "Space", "U", "E", "L", "I", "J"};
         driver_.Run(fmt::format("hold {0}\nwait 0.3\nrelease {0}\nkey {1}", directions[turn % std::size(directions)],
                                 actions[turn % std::size(actions)]));
-        driver_.GetWorld().Step(81);
-        return driver_.State()["fighters"];
+        World& world = driver_.GetWorld();
+        world.Step(81);
+        nlohmann::ordered_json state = driver_.State();
+        // The player's identifier and the enciphered copies come from the machine's source of secrets.
+        state["profile"].erase("userId");
+        state["prefs"].erase("_buffer");
+        state["cloud"].erase("gameData");
+        // Every object, the crates, projectiles and pooled effects along with the fighters.
+        nlohmann::ordered_json& objects = state["objects"];
+        world.scenes.Search(true, [&](SceneObject& object) {
+            const Vec3 position = object.Position();
+            const Quat rotation = object.Rotation();
+            objects.push_back({object.name, object.IsActive(), position.x, position.y, position.z, rotation.w,
+                               rotation.x, rotation.y, rotation.z});
+            return false;
+        });
+        state["objectCount"] = world.ObjectCount();
+        return state;
     }
 
 private:

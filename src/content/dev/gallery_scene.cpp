@@ -3,6 +3,7 @@
 #include "content/dev/gallery_widgets.h"
 #include "content/effects/effect_kit.h"
 #include "content/fighters/show_figure.h"
+#include "content/kit/kit.h"
 #include "content/kit/theme.h"
 #include "content/stages/stages.h"
 #include "content/startup/startup_scenes.h"
@@ -12,6 +13,7 @@
 #include "engine/render/effects/lens_flare.h"
 #include "engine/render/effects/ribbons.h"
 #include "engine/render/model_renderer.h"
+#include "engine/ui/canvas.h"
 
 namespace scrimo {
 namespace {
@@ -25,7 +27,7 @@ private:
     Routine Run() {
         const auto& heroes = CharacterLookup::Instance().listCharacterTemplate;
         for (std::size_t turn = 0;; ++turn) {
-            const Handle<SceneObject> figure = BringOn("fighters/" + heroes[turn % heroes.size()].name);
+            const Handle<SceneObject> figure = BringOn(heroes[turn % heroes.size()].name);
             co_await Seconds(2);
             figure->Require<Animator>().CrossFade("Victory", 0.1f);
             Instantiate(OneShotEffect("kit/confetti", {.scale = 0.6f}), Position());
@@ -35,10 +37,14 @@ private:
         }
     }
 
-    SceneObject& BringOn(const std::string& model) {
-        return Object().AddChild("Figure", [model](SceneObject& figure) {
-            AddShowFigure(figure, model);
+    SceneObject& BringOn(const std::string& hero) {
+        return Object().AddChild("Figure", [hero](SceneObject& figure) {
+            AddShowFigure(figure, "fighters/" + hero);
             figure.Require<BlobShadow>().marker = kit::sky;
+            SceneObject& plate = figure.AddChild("Name Plate");
+            plate.SetLocalPosition({0, 2.55f, 0});
+            AddWorldCanvas(plate, {240, 48});
+            kit::Text(plate, hero, place::Fill(), kit::text::label.Colored(kit::gold));
         });
     }
 };

@@ -66,7 +66,7 @@ SceneObject& AddPrizeDialog(SceneObject& screen) {
     const DialogParts dialog = Dialog(screen, "Prize", "Well played!", {560, 400});
     Rays(dialog.body, place::At(anchor::top, {0, 30}, {260, 260}));
     Icon(dialog.body, "trophy", place::At(anchor::top, {0, -30}, {140, 140})).Object().Add<Bob>();
-    Amount(dialog.body, "Gold", place::Bottom(48, {.bottom = 86}), "gold", "+1,250");
+    Amount(dialog.body, "Gold", place::Bottom(48, {.bottom = 92}), "gold", "+1,250");
     Button& take =
         PushButton(dialog.body, "Take", place::At(anchor::bottom, {}, {240, 76}), {"Take", "", Tone::Gold}).button;
     for (Button* button : {&take, &dialog.close}) {

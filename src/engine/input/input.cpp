@@ -49,12 +49,17 @@ std::string SourceName(const AssetNode& node) {
 } // namespace
 
 Input::Input(World& world) {
-    Bind(ReadAssetFile("settings.yaml")["controls"]);
+    Define(ReadAssetFile("settings.yaml")["controls"], true);
     world.Schedule(Phase::Input, [this] { Sample(); });
 }
 
-void Input::Bind(const AssetNode& controls) {
+void Input::Bind(const AssetNode& controls) { Define(controls, false); }
+
+void Input::Define(const AssetNode& controls, bool addsControls) {
     for (const AssetNode& entry : controls.Entries()) {
+        if (!addsControls && !controls_.contains(entry.Key())) {
+            entry.Fail(fmt::format("there is no control named '{}'", entry.Key()));
+        }
         Control& control = ResetControl(entry.Key());
         if (entry.IsMap()) {
             entry.AllowKeys({"positive", "negative"});

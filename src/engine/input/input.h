@@ -35,7 +35,8 @@ public:
     explicit Input(World& world);
 
     void Post(InputEvent event) { queue_.push_back(std::move(event)); }
-    /// Binds anew the controls that a `controls` section of the settings names.
+    /// Binds anew the controls that a `controls` section of the settings names. It knows only those of the game's
+    /// own settings.yaml.
     void Bind(const AssetNode& controls);
 
     /// From -1 to 1, unsmoothed.
@@ -98,6 +99,7 @@ private:
 
     bool MustWait(const Source& source, float value) const;
     bool WentDown(const Source& source) const { return source.value > 0 && source.changedIn == sample_; }
+    void Define(const AssetNode& controls, bool addsControls);
     Control& ResetControl(const std::string& name);
     void AddSources(const AssetNode& names, std::vector<const Source*>& sources);
 

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <optional>
+#include <string>
 
 namespace scrimo {
 namespace {
@@ -20,11 +21,37 @@ bool IsSoftwareRenderer() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+/// Without a runtime folder or a socket of its own, the Wayland driver cannot connect, and its library says so on
+/// the standard error, ahead of the game's own line.
+bool CanReachWayland() {
+    const char* folder = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* name = SDL_getenv("WAYLAND_DISPLAY");
+    return (folder != nullptr && *folder != 0) || (name != nullptr && *name == '/') ||
+           SDL_getenv("WAYLAND_SOCKET") != nullptr;
+}
+
+/// Leaves out the drivers that cannot work here, unless the user has chosen one.
+void ChooseVideoDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || CanReachWayland()) {
+        return;
+    }
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver != "wayland") {
+            drivers.append(drivers.empty() ? "" : ",").append(driver);
+        }
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 class Video {
 public:
     explicit Video(bool isOffscreen) {
         if (isOffscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else {
+            ChooseVideoDrivers();
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             FailWith("There is no display");

@@ -55,10 +55,14 @@ public:
 
     std::function<void()> onMove = [] {};
     std::function<void()> onEnter = [] {};
+    std::function<void()> onClunk = [] {};
     std::vector<std::string> diary;
 
 private:
-    void Clunk() { diary.emplace_back("clunk"); }
+    void Clunk() {
+        diary.emplace_back("clunk");
+        onClunk();
+    }
     void Clank() { diary.emplace_back("clank"); }
 };
 
@@ -216,6 +220,32 @@ TEST_F(AnimatorTest, StartsAfreshAfterABehaviourHasDeactivatedIt) {
     EXPECT_EQ(lid.LocalPosition().y, 0);
     world.Step(5);
     EXPECT_EQ(witness.diary.back(), "enter Shut");
+}
+
+TEST_F(AnimatorTest, ItsObjectMayBeDestroyedFromAStateHookAnEventOrTheMove) {
+    for (auto hook : {&Witness::onEnter, &Witness::onClunk, &Witness::onMove}) {
+        SceneObject& box = CreateObject("Box");
+        box.AddChild("Lid");
+        Witness& boxWitness = box.Add<Witness>();
+        Animator& boxAnimator = box.Add<Animator>();
+        boxAnimator.Load(machine);
+        world.Step();
+        const Handle<SceneObject> doomed = box;
+        bool isCalled = false;
+        boxWitness.*hook = [doomed, &isCalled] {
+            isCalled = true;
+            doomed->Destroy();
+        };
+        // Opening enters a state with a hook; a kick rolls it, which raises an event at once.
+        if (hook == &Witness::onClunk) {
+            boxAnimator.SetTrigger("Kick");
+        } else {
+            boxAnimator.SetBool("IsAsked", true);
+        }
+        world.Step(3);
+        EXPECT_TRUE(isCalled);
+        EXPECT_FALSE(doomed);
+    }
 }
 
 TEST_F(AnimatorTest, ReportsAnUnknownNameOnceAndCarriesOn) {

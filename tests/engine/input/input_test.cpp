@@ -105,6 +105,8 @@ TEST_F(InputTest, SettingsRebindSingleControlsAndRefuseUnknownNames) {
         EXPECT_THAT([&] { input.Bind(AssetNode::Parse("\nJump: [" + name + "]", "mine.yaml")); },
                     ThrowsMessage<AssetError>(HasSubstr("mine.yaml:2: '" + name)));
     }
+    EXPECT_THAT([&] { input.Bind(AssetNode::Parse("Jump: [x]\nJunp: [y]", "mine.yaml")); },
+                ThrowsMessage<AssetError>(HasSubstr("mine.yaml:2: there is no control named 'Junp'")));
 }
 
 TEST_F(InputTest, FingersKeepTheirNumbersAndAreCancelledWithTheFocus) {

@@ -1,3 +1,4 @@
+#include "engine/scene/pool.h"
 #include "support/world_test.h"
 
 namespace scrimo {
@@ -97,21 +98,40 @@ TEST_F(SceneObjects, AComponentMadeInMidFrameStartsBeforeItsFirstCallback) {
     EXPECT_THAT(notes, ElementsAre("new create", "new enable", "new start", "new late"));
 }
 
-TEST_F(SceneObjects, DestroyingIsSafeFromEveryCallback) {
-    for (const char* callback : {"enable", "start", "step", "early", "frame", "late", "disable"}) {
-        SCOPED_TRACE(callback);
-        const Handle parent = CreateObject("parent");
-        const Handle witness = parent->AddChild("child", Witnessed()).Require<Witness>();
-        witness->actIn = callback;
-        witness->act = [parent] { parent->Destroy(); };
-        parent->SetActive(false);
-        parent->SetActive(true);
-        world.Step(2);
+TEST_F(SceneObjects, DestroyingDeactivatingOrDespawningIsSafeFromEveryCallback) {
+    Pool& pool = PoolNamed("FX");
+    const Template carrier{"parent", [this](SceneObject& object) { object.AddChild("child", Witnessed()); }};
+    for (const char* action : {"destroy", "deactivate", "despawn"}) {
+        for (const char* callback : {"enable", "start", "step", "early", "frame", "late", "disable"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", action, callback));
+            const Handle parent = pool.Spawn(carrier);
+            const Handle witness = parent->FindChild("child")->Require<Witness>();
+            witness->actIn = callback;
+            witness->act = [&pool, parent, action = std::string_view(action)] {
+                if (action == "destroy") {
+                    parent->Destroy();
+                } else if (action == "deactivate") {
+                    parent->SetActive(false);
+                } else {
+                    pool.Despawn(*parent);
+                }
+            };
+            parent->SetActive(false);
+            parent->SetActive(true);
+            world.Step(2);
 
-        EXPECT_FALSE(parent);
-        EXPECT_FALSE(witness);
-        EXPECT_THAT(Notes(notes.end() - 2, notes.end()), ElementsAre("child disable", "child destroy"));
-        EXPECT_EQ(world.ObjectCount(), 0u);
+            if (action == std::string_view("destroy")) {
+                EXPECT_FALSE(parent);
+                EXPECT_FALSE(witness);
+                EXPECT_THAT(Notes(notes.end() - 2, notes.end()), ElementsAre("child disable", "child destroy"));
+            } else {
+                ASSERT_TRUE(parent && witness);
+                EXPECT_EQ(parent->IsActive(), callback == std::string_view("disable"));
+                parent->Destroy();
+                world.Step();
+            }
+            EXPECT_EQ(world.ObjectCount(), 0u);
+        }
     }
 }
 
