@@ -1,3 +1,4 @@
+#include "battle/logic/death_match_game_logic.h"
 #include "content/ai/brains.h"
 #include "core/tables/character_lookup.h"
 #include "support/world_test.h"
@@ -16,6 +17,21 @@ TEST_F(Trees, EveryHeroHasOneOfItsOwnAndAllOfThemLoad) {
         EXPECT_NO_THROW(Instantiate(brain)) << brain.Name();
     }
     EXPECT_EQ(HeroBrain("../illusion"), FallbackBrain());
+}
+
+/// Shows which tree the battle hands each hero.
+class TreeOfHero : public DeathMatchGameLogic {
+public:
+    using DeathMatchGameLogic::GetAICPUByName;
+};
+
+TEST_F(Trees, TheBattleGivesEveryHeroItsOwn) {
+    auto& logic = CreateObject("Game Logic").Add<TreeOfHero>();
+    logic.aicpu = FallbackBrain();
+    logic.SetAICPUs(HeroBrain);
+    for (const CharacterModel& hero : CharacterLookup::Instance().listCharacterTemplate) {
+        EXPECT_EQ(logic.GetAICPUByName(hero.name).Name(), HeroBrain(hero.name).Name());
+    }
 }
 
 } // namespace

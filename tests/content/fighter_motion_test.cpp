@@ -1,3 +1,4 @@
+#include "core/tables/character_lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/humanoid.h"
 #include "engine/animation/state_machine.h"
@@ -43,7 +44,11 @@ protected:
 };
 
 TEST_F(FighterMotion, EveryStateOfEveryHeroEndsInIdleWhenLeftAlone) {
-    ASSERT_EQ(HeroMachines().size(), 17u);
+    std::vector<std::string> roster;
+    for (const CharacterModel& hero : CharacterLookup::Instance().listCharacterTemplate) {
+        roster.push_back("fighters/" + hero.templateName);
+    }
+    ASSERT_THAT(HeroMachines(), testing::UnorderedElementsAreArray(roster));
     for (const std::string& hero : HeroMachines()) {
         Animator& animator = Make(hero);
         animator.speed = 4;

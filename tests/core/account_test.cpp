@@ -40,7 +40,7 @@ TEST_F(Account, ANewPlayerStartsWithEveryCardLockedAndTheFreeChestsRunning) {
     EXPECT_EQ(profile.stamina, (RefillAbleItem{5, 5, 600}));
     EXPECT_EQ(profile.listChestSlot, std::vector<ChestSlot>(4));
     EXPECT_THAT(profile.listUnlockPotrait, testing::Contains(profile.currentPortraitId));
-    ASSERT_EQ(profile.cards.size(), 17 + 34);
+    ASSERT_EQ(profile.cards.size(), AllCardIds().size());
     EXPECT_EQ(profile.cards.back(), (CardModel{"MorgrathDrain", CardType::Skill, Rarity::LEGENDARY, 0, 1, false}));
 
     std::vector<double> hours;

@@ -1,6 +1,7 @@
 #include "battle/logic/game_logic_state.h"
 #include "battle/scenery/decorations.h"
 #include "core/tables/arena_lookup.h"
+#include "core/tables/cards.h"
 #include "devtools/test_gen_chest_slot.h"
 #include "engine/render/effects/debug_lines.h"
 #include "engine/render/effects/particle_system.h"
@@ -61,7 +62,7 @@ TEST_F(ToolScenes, ChestsOpenedByHandFillTheCardsAndABadArenaChangesNothing) {
     for (const UICardUpgradeShortCut* card : harness.listCard) {
         copies += card->amount;
     }
-    EXPECT_EQ(harness.listCard.size(), 51u);
+    EXPECT_EQ(harness.listCard.size(), AllCardIds().size());
     EXPECT_EQ(copies, ArenaLookup::GetCardAmountFromArena(2, ChestType::Epic));
     EXPECT_GT(harness.gold, 100);
 }

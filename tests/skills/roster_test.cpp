@@ -164,6 +164,18 @@ TEST_P(EverySkill, CastAgainInItsLastFramesItRunsInFull) {
     EXPECT_NEAR(framesOfACast(), first, 1);
 }
 
+TEST_F(SkillTest, EverySkillOfTheRosterHasARow) {
+    std::vector<std::pair<std::string, int>> skills;
+    for (const CharacterModel& hero : CharacterLookup::Instance().listCharacterTemplate) {
+        skills.insert(skills.end(), {{hero.name, 0}, {hero.name, 1}});
+    }
+    std::vector<std::pair<std::string, int>> listed;
+    for (const Row& row : rows) {
+        listed.emplace_back(row.hero, row.slot);
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(skills));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roster, EverySkill, testing::ValuesIn(rows),
                          [](const auto& row) { return row.param.hero + std::to_string(row.param.slot); });
 
