@@ -94,13 +94,21 @@ TEST_F(Shop, AFreeChestPaysOnceAndOnlyAfterItsWholeVideo) {
     Expect("Not ready yet!");
     Expect("8h 59min");
     EXPECT_EQ(profile.diamondAmount, 35);
-    EXPECT_THAT(placements,
-                testing::AllOf(testing::SizeIs(2), testing::Each(AnalyticsValue("FreeChestFreeDiamondWithAds"))));
+    // The gold chest's video is its own, whatever its command held before.
+    driver.Run("wait 1.5");
+    Tap({"FreeGoldWithAds"});
+    WatchAd();
+    Collect();
+    EXPECT_THAT(placements, testing::ElementsAre(AnalyticsValue("FreeChestFreeDiamondWithAds"),
+                                                 AnalyticsValue("FreeChestFreeDiamondWithAds"),
+                                                 AnalyticsValue("FreeChestFreeGoldWithAds")));
 
+    const int gold = profile.goldAmount;
+    EXPECT_GT(gold, 300);
     TheServices().settings.ads.enabled = false;
-    driver.Run("wait 1.5\ntap FreeGoldWithAds");
+    driver.Run("clock 40000\nwait 1.5\ntap FreeGoldWithAds");
     Expect("No video is ready!");
-    EXPECT_EQ(profile.goldAmount, 300);
+    EXPECT_EQ(profile.goldAmount, gold);
 
     const UserGameModel before = profile;
     driver.Run("wait 1.5\ntap FreeSkill\ntap FreeSkill");

@@ -57,8 +57,8 @@ Vec2 Pictures::NaturalSize(const Sprite& sprite) {
         if (sprite.IsModelShot()) {
             entry->second = ModelSpriteSize(sprite);
         } else {
-            const Bitmap bitmap = LoadBitmap(FileOf(sprite));
-            entry->second = Vec2(bitmap.width, bitmap.height);
+            const auto [width, height] = BitmapSize(FileOf(sprite));
+            entry->second = Vec2(width, height);
         }
     } catch (const std::runtime_error& error) {
         LogError("Cannot read the picture {}: {}", sprite.name, error.what());
@@ -74,7 +74,14 @@ Bitmap Pictures::Load(const Sprite& sprite, int width, int height) {
     const glm::ivec2 wanted(width, height);
     const Vec2 scales = Vec2(wanted) / natural;
     const glm::ivec2 cover = glm::max(wanted, glm::ivec2(glm::round(natural * std::max(scales.x, scales.y))));
-    const Bitmap whole = Resized(LoadBitmap(FileOf(sprite), cover.x, cover.y), cover);
+    Bitmap whole;
+    try {
+        // Only the header has been read so far, and the rest of the file may be damaged.
+        whole = Resized(LoadBitmap(FileOf(sprite), cover.x, cover.y), cover);
+    } catch (const std::runtime_error& error) {
+        LogError("Cannot read the picture {}: {}", sprite.name, error.what());
+        return {};
+    }
 
     Bitmap bitmap{.width = width, .height = height, .pixels = {}};
     const glm::ivec2 skipped = (cover - wanted) / 2;
