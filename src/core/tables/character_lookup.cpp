@@ -1,5 +1,6 @@
 #include "core/tables/character_lookup.h"
 
+#include "core/tables/skill_lookup.h"
 #include "core/tables/table_reading.h"
 #include "core/util/text.h"
 
@@ -28,6 +29,12 @@ static void ReadAsset(const AssetNode& node, CharacterModel& hero) {
     fields.Require("template", hero.templateName).Require("potrait", hero.potrait);
     fields.Require("stat", hero.stat).Require("perLvStat", hero.perLvStat);
     fields.Require("skill1Id", hero.skill1Id).Require("skill2Id", hero.skill2Id).Finish();
+    // A hero who names a skill that does not exist could never be put into a battle.
+    for (const char* key : {"skill1Id", "skill2Id"}) {
+        if (const AssetNode id = node[key]; SkillLookup::Instance().GetSkillModel(id.Text()) == nullptr) {
+            id.Fail("there is no skill '" + id.Text() + "'");
+        }
+    }
 }
 
 void ReadAsset(const AssetNode& node, CharacterLookup& table) {
