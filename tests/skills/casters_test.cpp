@@ -2,6 +2,7 @@
 
 #include "content/skills/hazards.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/pool.h"
 #include "fighters/names.h"
 #include "skill_test.h"
@@ -77,6 +78,7 @@ TEST_F(CasterTest, ABurnRunsOutOnAFighterWhoLeavesTheStage) {
         victim.DoReSpawnAtpos({5, 0, 0});
         world.Step();
         EXPECT_EQ(victim.playerHip->FindDescendant(hazards::Burn().Name()), nullptr);
+        EXPECT_EQ(victim.animator->Require<ModelRenderer>().Look().emission, colors::black);
         ClearStage();
     }
 }
