@@ -58,6 +58,15 @@ TEST_F(Art, AOneShotEffectGoesBackToItsPoolOrIsDestroyed) {
     EXPECT_FALSE(loose);
     EXPECT_NE(&PoolNamed(pools::fx).Spawn(OneShotEffect("kit/dust", {.tint = colors::red})), pooled.Get());
     EXPECT_EQ(&PoolNamed(pools::fx).Spawn(dust), pooled.Get());
+
+    // Switched off by itself it is only held back; switched off with what carries it, it could never finish.
+    SceneObject& carrier = CreateObject("Carrier");
+    pooled->SetParent(&carrier);
+    pooled->SetActive(false);
+    pooled->SetActive(true);
+    EXPECT_TRUE(PoolNamed(pools::fx).IsSpawned(*pooled));
+    carrier.SetActive(false);
+    EXPECT_FALSE(PoolNamed(pools::fx).IsSpawned(*pooled));
 }
 
 TEST_F(Art, StagesHaveFloorsWithTwinsAndAreOpenOnlyWhereTheyLookIt) {

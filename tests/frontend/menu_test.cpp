@@ -18,12 +18,6 @@ using testing::ElementsAre;
 using testing::Not;
 using Menu = MenuTest;
 
-void PostTap(int finger, const char* objectName) {
-    for (const auto phase : {PointerPhase::Down, PointerPhase::Up}) {
-        PerWorld<Input>().Post(PointerEvent{finger, phase, Vec2(FindObject(objectName)->Position())});
-    }
-}
-
 TEST_F(Menu, AFeeIsPaidOnceAndLeadsOnWhateverElseIsPressed) {
     Tap({"Hard"});
     const Vec2 enter(FindObject("Enter")->Position());

@@ -69,9 +69,9 @@ TEST_F(Shop, AnArenaChestAndItsGemsChangeHandsTogetherOrNotAtAll) {
 TEST_F(Shop, TwoClicksInOneFrameBuyOneArenaChest) {
     profile.diamondAmount = 250;
     Tap({"ShopRare"});
-    for (int click = 0; click < 2; ++click) {
-        FindObject("Buy")->Require<Button>().onClick.Raise();
-    }
+    // Both fingers find the queue empty and send the chain; the chest's screen drops the second as it opens.
+    PostTap(1, "Buy");
+    PostTap(2, "Buy");
     Collect();
     world.RunFor(3);
     EXPECT_EQ(profile.diamondAmount, 150);

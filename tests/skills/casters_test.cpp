@@ -2,7 +2,9 @@
 
 #include "content/skills/hazards.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/pool.h"
+#include "fighters/names.h"
 #include "skill_test.h"
 #include "skills/casters/beam_casters.h"
 #include "skills/casters/melee_casters.h"
@@ -57,6 +59,28 @@ TEST_F(CasterTest, TheBlastReachesThreeUnitsAndSetsEnemiesAlight) {
     EXPECT_EQ(DamageTaken(near), strength);
     EXPECT_NE(near.playerHip->FindDescendant(hazards::Burn().Name()), nullptr);
     EXPECT_EQ(DamageTaken(far) + DamageTaken(mate), 0);
+}
+
+TEST_F(CasterTest, ABurnRunsOutOnAFighterWhoLeavesTheStage) {
+    for (const bool dies : {false, true}) {
+        PlayerControl& mesko = Enter({.hero = "Mesko"});
+        PlayerControl& victim = Enemy({0, 0, 2});
+        victim.hitObject->SetHealth(dies ? strength : fullHealth);
+        Cast(mesko, 1);
+        world.RunFor(0.7f);
+        const Handle<SceneObject> flames = victim.playerHip->FindDescendant(hazards::Burn().Name());
+        ASSERT_TRUE(flames);
+        // Where a fall takes it; a death also switches it off.
+        victim.Object().SetPosition({0, 40, -120});
+        world.RunFor(2);
+        EXPECT_FALSE(PoolNamed(pools::battleObjects).IsSpawned(*flames));
+        EXPECT_EQ(victim.hitObject->m_CurrentHealth, dies ? 0 : fullHealth - strength);
+        victim.DoReSpawnAtpos({5, 0, 0});
+        world.Step();
+        EXPECT_EQ(victim.playerHip->FindDescendant(hazards::Burn().Name()), nullptr);
+        EXPECT_EQ(victim.animator->Require<ModelRenderer>().Look().emission, colors::black);
+        ClearStage();
+    }
 }
 
 TEST_F(CasterTest, TheDanceHealsTheTeamInRangeOnce) {

@@ -2,6 +2,7 @@
 
 #include "core/profile/user_account_model.h"
 #include "drive/driver.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_query.h"
 #include "frontend/router/ui_manager.h"
 
@@ -16,6 +17,13 @@ inline UserGameModel& EnterMenu(drive::Driver& driver) {
     TheProfile().isEverplayTutorial = true;
     driver.Run("tap Confirm\nuntil text Arcade\nwait 1");
     return TheProfile();
+}
+
+/// A finger that touches the object and lifts again before the next frame, beside any others.
+inline void PostTap(int finger, const char* objectName) {
+    for (const auto phase : {PointerPhase::Down, PointerPhase::Up}) {
+        PerWorld<Input>().Post(PointerEvent{finger, phase, Vec2(FindObject(objectName)->Position())});
+    }
 }
 
 /// The whole game, on Play. A test fails if the game has logged an error.

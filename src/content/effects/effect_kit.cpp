@@ -22,6 +22,13 @@ class EffectJanitor final : public Component {
 public:
     void OnCreate() override { Require<ParticleSystem>().eventFinished.Bind(*this, &EffectJanitor::ClearAway); }
     void OnSpawned() override { isPooled = true; }
+    /// Switched off with what carries it, such as a fighter who has died, it would stand still and never finish.
+    /// One that is switched off by itself is being held back for later.
+    void OnDisable() override {
+        if (isPooled && Object().IsActiveSelf()) {
+            DespawnOrDeactivate(Object());
+        }
+    }
 
 private:
     void ClearAway() { isPooled ? DespawnOrDeactivate(Object()) : Object().Destroy(); }

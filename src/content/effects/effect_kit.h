@@ -13,6 +13,7 @@ struct EffectOptions {
 };
 
 /// An effect that plays once where it is put, and then goes back to its pool; one that came from none is destroyed.
+/// One that rides on an object goes back at once when that object is switched off.
 Template OneShotEffect(const std::string& effect, EffectOptions options = {});
 
 /// Takes an effect from the pool of battle objects.

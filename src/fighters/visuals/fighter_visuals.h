@@ -37,6 +37,8 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    /// A flash ends when its fighter leaves, rather than going on when it comes back.
+    void OnDisable() override { tweenDuration = 0; }
 
 private:
     Handle<PlayerControl> playerControl;
