@@ -65,11 +65,12 @@ TEST_F(Tables, NameNothingThatDoesNotExist) {
 }
 
 TEST_F(Tables, AHeroWhoNamesAnUnknownSkillIsRefusedWithItsLine) {
-    const std::string hero = "listCharacterTemplate:\n"
-                             "  - {name: Bramble, displayName: Bramble, rarity: RARE, template: Korvu, potrait: Korvu,\n"
-                             "     stat: {hp: 20, attack: 3, mpRegen: 1}, perLvStat: {hp: 1, attack: 1, mpRegen: 0},\n"
-                             "     skill1Id: KorvuRapidPunch,\n"
-                             "     skill2Id: Nope}\n";
+    const std::string hero =
+        "listCharacterTemplate:\n"
+        "  - {name: Bramble, displayName: Bramble, rarity: RARE, template: Korvu, potrait: Korvu,\n"
+        "     stat: {hp: 20, attack: 3, mpRegen: 1}, perLvStat: {hp: 1, attack: 1, mpRegen: 0},\n"
+        "     skill1Id: KorvuRapidPunch,\n"
+        "     skill2Id: Nope}\n";
     EXPECT_THAT([&] { AssetNode::Parse(hero, "heroes.yaml").As<CharacterLookup>(); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("heroes.yaml:5: there is no skill 'Nope'")));
 }
