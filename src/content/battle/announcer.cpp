@@ -14,6 +14,12 @@ void Announcer::Say(std::string words, std::string_view sound) {
     Start(Play());
 }
 
+void Announcer::Hush() {
+    CancelCalls();
+    StopRoutines();
+    label->Object().SetActive(false);
+}
+
 Routine Announcer::Play() {
     constexpr float springTime = 0.22f;
     constexpr float fadeStart = 0.8f;

@@ -13,6 +13,8 @@ public:
 
     /// Takes the place of what it is saying, and of what it was about to say.
     void Say(std::string words, std::string_view sound);
+    /// Puts away what it is saying, once the moment for it has passed.
+    void Hush();
 
 private:
     Routine Play();

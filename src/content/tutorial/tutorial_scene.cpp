@@ -64,6 +64,8 @@ private:
         logic.listTutorial.emplace_back(lesson);
         goals = AddLessonPanel(scene, lesson, text, static_cast<int>(logic.listTutorial.size()), lessonCount);
         lesson.eventTutorialStart.Bind([name = text.title] { TutorialGameLogic::TutorialAnalyticStart(name); });
+        // The praise for the last lesson would read as praise for this one.
+        lesson.eventTutorialStart.Bind(set.announcer, &Announcer::Hush);
         lesson.eventTutorialComplete.Bind(set.announcer, [&announcer = set.announcer, name = text.title] {
             TutorialGameLogic::TutorialAnalyticComplete(name);
             announcer.Say("WELL DONE!", "sfx_reward");
@@ -140,7 +142,7 @@ void Syllabus::AddJumping() {
 void Syllabus::AddBlows() {
     auto& lesson = AddWithDummy<TutorialAttack>(
         scarecrow, {"Blows",
-                    "Stand level with the scarecrow. Keep pressing for a combo.",
+                    "Stand level with Morgrath the scarecrow. Keep pressing for a combo.",
                     {Goal("glove", "Land a light blow", {"AttackL"}), Goal("smash", "Land a heavy blow", {"AttackH"}),
                      Goal("skull", "Knock it out", {"AttackL", "AttackL", "AttackH"})}});
     TickOn({&lesson.eventLightAttackComplete, &lesson.eventHardAttackComplete, &lesson.eventEnemyDefeat});
@@ -149,7 +151,7 @@ void Syllabus::AddBlows() {
 void Syllabus::AddRunning() {
     auto& lesson =
         AddWithDummy<TutorialRunAttack>(scarecrow, {"Running",
-                                                    "Tap left or right twice to run. Pull the other way to stop.",
+                                                    "Tap left or right twice to run at Morgrath. Pull back to stop.",
                                                     {Walk("next", "Tap twice to run", "Horizontal", 1),
                                                      Goal("glove", "Land a running punch", {"AttackL"}),
                                                      Goal("smash", "Land a flying kick", {"AttackH"})}});
@@ -159,7 +161,7 @@ void Syllabus::AddRunning() {
 void Syllabus::AddGuarding() {
     auto& lesson = AddWithDummy<TutorialGuard>(
         "Korvu", {"Guarding",
-                  "Stand still and hold the guard. Strike out of it to hit back.",
+                  "Korvu the bear swings at you: hold the guard, then strike out of it.",
                   {Goal("shield", "Block three blows", {"RB"}), Goal("glove", "Land an uppercut", {"RB", "AttackL"}),
                    Goal("smash", "Land a counter", {"RB", "AttackH"})}});
     lesson.aicpu = GuardLessonBrain();
@@ -169,7 +171,7 @@ void Syllabus::AddGuarding() {
 void Syllabus::AddSkills() {
     auto& lesson = AddWithDummy<TutorialSpecial>(
         "Taglo", {"Skills",
-                  "Every hero has two. They cost mana: the blue bar on your card.",
+                  "Try them on Taglo. They cost mana: the blue bar on your card.",
                   {Goal("star", "Throw a bolt", {"Shoot"}), Goal("star", "Do the triple kick", {"Special2nd"})}});
     lesson.aicpu = SpecialLessonBrain();
     TickOn({&lesson.eventSpecial1Complete, &lesson.eventSpecial2Complete});
