@@ -29,6 +29,7 @@ LeaveBattle& AddLeaveBattle(Scene& scene, SceneObject& hud) {
     exit.question = screen;
     exit.heading = dialog.title;
     exit.warning = warning;
+    exit.stayCaption = stay.caption;
     door.onClick.Bind(screen, [&screen] { screen.SetActive(true); });
     for (Button* button : {&stay.button, &dialog.close, &leave.button}) {
         button->onClick.Bind(screen, [&screen] { screen.SetActive(false); });

@@ -10,8 +10,9 @@ class Label;
 class LeaveBattle final : public Component {
 public:
     Handle<SceneObject> question;
-    Handle<Label> heading; ///< These two are for a scene that has other words for it.
+    Handle<Label> heading; ///< These three are for a scene that has other words for it.
     Handle<Label> warning;
+    Handle<Label> stayCaption;
     Event<> eventLeave;
 
     void OnFrame() override;

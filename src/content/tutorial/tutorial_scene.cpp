@@ -185,6 +185,7 @@ void PlaceAnnouncer(const BattleSet& set, float height) {
 void BindEndings(TutorialGameLogic& logic, const BattleSet& set) {
     set.leave.heading->SetText("Skip the lessons?");
     set.leave.warning->SetText("F1 shows the controls in any battle.");
+    set.leave.stayCaption->SetText("Carry on");
     set.leave.eventLeave.Bind(TutorialGameLogic::SaveTutorialEverPlay);
     set.leave.eventLeave.Bind(TutorialGameLogic::TutorialSkip);
     logic.eventEndGame.Bind(TutorialGameLogic::SaveTutorialEverPlay);
