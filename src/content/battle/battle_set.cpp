@@ -103,7 +103,10 @@ BattleSet AddBattleSet(Scene& scene, BaseGameLogic& logic) {
                         .cameraGroup = AddCameras(scene, logic),
                         .leave = AddLeaveBattle(scene, hud),
                         .exit = logic.Object().Add<SceneExit>()};
-    AddControlsHelp(hud);
+    // The help is for whoever steers by hand, so it comes and goes with the buttons, and the buttons come last so
+    // that it covers the door and the cards.
+    AddControlsHelp(set.touchControls);
+    set.touchControls.SetSiblingIndex(std::numeric_limits<int>::max());
     set.leave.eventLeave.Bind(set.exit, [&exit = set.exit] { exit.GoTo("Menu"); });
     return set;
 }
