@@ -14,6 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera/virtual_camera.h"
+#include "fighters/names.h"
 #include "fighters/player_control.h"
 #include "fighters/rest_zone.h"
 
@@ -78,6 +79,19 @@ void ShowerWinners(const DeathMatchGameLogic& logic) {
     }
 }
 
+/// The buttons are there while the first player has a fighter in the fight or on its way back: not for someone who
+/// can only watch the others finish, and back with the team after a continue.
+void ShowButtonsWhileSteered(const BattleSet& set, DeathMatchGameLogic& logic) {
+    const auto refresh = [set, &logic] {
+        const bool isSteered = std::ranges::any_of(logic.listDeathMatchPlayer, [](const DeathMatchPlayerModel& record) {
+            return record.player == slots::player1 && record.IsStanding();
+        });
+        set.touchControls.SetActive(isSteered && !logic.isGameEnd);
+    };
+    logic.eventPlayerRespawn.Bind(set.touchControls, refresh);
+    logic.eventPlayerDespawn.Bind(set.touchControls, [refresh](PlayerControl& /*fighter*/) { refresh(); });
+}
+
 } // namespace
 
 void SceneExit::GoTo(const std::string& sceneName) {
@@ -132,6 +146,7 @@ BattleSet AddMatchSet(Scene& scene, DeathMatchGameLogic& logic) {
         set.leave.question->SetActive(false);
     });
     logic.eventPlayerRespawn.Bind(set.hud, [set, &logic] { set.leave.Object().SetActive(!logic.isGameEnd); });
+    ShowButtonsWhileSteered(set, logic);
     return set;
 }
 
