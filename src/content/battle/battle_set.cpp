@@ -131,9 +131,15 @@ BattleSet AddMatchSet(Scene& scene, DeathMatchGameLogic& logic) {
     logic.SetAICPUs(HeroBrain);
     logic.eventExtraPlayerAdd.Bind(set.cameraGroup, &CameraGroupInterface::ReCreateTarget);
 
+    // The call waits for the screen that covered the load to fade, so that it is seen as it springs up; the fight
+    // still begins on time.
+    constexpr float loadScreenFade = 0.35f;
     logic.eventInitPlayerDone.Bind(set.announcer, [&announcer = set.announcer] {
-        announcer.Say("READY", "sfx_countdown");
-        announcer.After(BaseGameLogic::holdBeforeFight, [&announcer] { announcer.Say("FIGHT!", "sfx_fight"); });
+        announcer.After(loadScreenFade, [&announcer] {
+            announcer.Say("READY", "sfx_countdown");
+            announcer.After(BaseGameLogic::holdBeforeFight - loadScreenFade,
+                            [&announcer] { announcer.Say("FIGHT!", "sfx_fight"); });
+        });
     });
     logic.eventEndGame.Bind(logic, &DeathMatchGameLogic::WinDance);
     logic.eventEndGame.Bind(set.hud, [set, &logic] {
