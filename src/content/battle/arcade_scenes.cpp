@@ -75,7 +75,6 @@ void Arcade(Scene& scene) {
     };
     PanelContinue& offer = AddContinueOffer(scene);
     offer.eventContinue.Bind(logic, &ArcadeGameLogic::ContinuePlay);
-    offer.eventContinue.Bind(set.touchControls, [set] { set.touchControls.SetActive(true); });
     offer.eventEnd.Bind(logic, finish);
     AddResultBanner(set, logic).Bind(logic, [&logic, &offer, finish] {
         if (logic.IsLost() && TheServices().houseAd.HasAds()) {

@@ -14,6 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera/virtual_camera.h"
+#include "fighters/names.h"
 #include "fighters/player_control.h"
 #include "fighters/rest_zone.h"
 
@@ -78,6 +79,19 @@ void ShowerWinners(const DeathMatchGameLogic& logic) {
     }
 }
 
+/// The buttons are there while the first player has a fighter in the fight or on its way back: not for someone who
+/// can only watch the others finish, and back with the team after a continue.
+void ShowButtonsWhileSteered(const BattleSet& set, DeathMatchGameLogic& logic) {
+    const auto refresh = [set, &logic] {
+        const bool isSteered = std::ranges::any_of(logic.listDeathMatchPlayer, [](const DeathMatchPlayerModel& record) {
+            return record.player == slots::player1 && record.IsStanding();
+        });
+        set.touchControls.SetActive(isSteered && !logic.isGameEnd);
+    };
+    logic.eventPlayerRespawn.Bind(set.touchControls, refresh);
+    logic.eventPlayerDespawn.Bind(set.touchControls, [refresh](PlayerControl& /*fighter*/) { refresh(); });
+}
+
 } // namespace
 
 void SceneExit::GoTo(const std::string& sceneName) {
@@ -103,7 +117,10 @@ BattleSet AddBattleSet(Scene& scene, BaseGameLogic& logic) {
                         .cameraGroup = AddCameras(scene, logic),
                         .leave = AddLeaveBattle(scene, hud),
                         .exit = logic.Object().Add<SceneExit>()};
-    AddControlsHelp(hud);
+    // The help is for whoever steers by hand, so it comes and goes with the buttons, and the buttons come last so
+    // that it covers the door and the cards.
+    AddControlsHelp(set.touchControls);
+    set.touchControls.SetSiblingIndex(std::numeric_limits<int>::max());
     set.leave.eventLeave.Bind(set.exit, [&exit = set.exit] { exit.GoTo("Menu"); });
     return set;
 }
@@ -114,9 +131,15 @@ BattleSet AddMatchSet(Scene& scene, DeathMatchGameLogic& logic) {
     logic.SetAICPUs(HeroBrain);
     logic.eventExtraPlayerAdd.Bind(set.cameraGroup, &CameraGroupInterface::ReCreateTarget);
 
+    // The call waits for the screen that covered the load to fade, so that it is seen as it springs up; the fight
+    // still begins on time.
+    constexpr float loadScreenFade = 0.35f;
     logic.eventInitPlayerDone.Bind(set.announcer, [&announcer = set.announcer] {
-        announcer.Say("READY", "sfx_countdown");
-        announcer.After(BaseGameLogic::holdBeforeFight, [&announcer] { announcer.Say("FIGHT!", "sfx_fight"); });
+        announcer.After(loadScreenFade, [&announcer] {
+            announcer.Say("READY", "sfx_countdown");
+            announcer.After(BaseGameLogic::holdBeforeFight - loadScreenFade,
+                            [&announcer] { announcer.Say("FIGHT!", "sfx_fight"); });
+        });
     });
     logic.eventEndGame.Bind(logic, &DeathMatchGameLogic::WinDance);
     logic.eventEndGame.Bind(set.hud, [set, &logic] {
@@ -129,6 +152,7 @@ BattleSet AddMatchSet(Scene& scene, DeathMatchGameLogic& logic) {
         set.leave.question->SetActive(false);
     });
     logic.eventPlayerRespawn.Bind(set.hud, [set, &logic] { set.leave.Object().SetActive(!logic.isGameEnd); });
+    ShowButtonsWhileSteered(set, logic);
     return set;
 }
 

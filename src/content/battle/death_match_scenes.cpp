@@ -15,6 +15,7 @@ using kit::Tone;
 
 constexpr float danceBeforePanel = 2;
 constexpr float rowWidth = 800;
+constexpr int rowsInView = 4;
 
 Place Cell(int column) { return place::At(anchor::left, {370 + 108.0f * static_cast<float>(column), 0}, {100, 44}); }
 
@@ -36,8 +37,18 @@ void ResultRow(SceneObject& row) {
     });
 }
 
-DeathMatchResultUI& AddResultPanel(SceneObject& hud) {
-    const auto dialog = kit::Dialog(hud, "Result", "Results", {rowWidth + 96, 580});
+/// The panel's size for so many rows: a duel's two leave no empty plate below them.
+Vec2 PanelSize(std::size_t rows) {
+    return {rowWidth + 96, 252 + 82.0f * static_cast<float>(std::clamp<std::size_t>(rows, 2, rowsInView))};
+}
+
+struct ResultPanel {
+    DeathMatchResultUI& table;
+    UiRect& plate;
+};
+
+ResultPanel AddResultPanel(SceneObject& hud) {
+    const auto dialog = kit::Dialog(hud, "Result", "Results", PanelSize(rowsInView));
     dialog.close.Object().SetActive(false);
     auto& panel = dialog.object.Add<DeathMatchResultUI>();
 
@@ -53,7 +64,7 @@ DeathMatchResultUI& AddResultPanel(SceneObject& hud) {
     kit::PushButton(dialog.body, "Continue", place::At(anchor::bottom, {}, {280, 72}),
                     {"Continue", "next", Tone::Gold});
     dialog.object.SetActive(false);
-    return panel;
+    return {panel, dialog.body.Parent()->Require<UiRect>()};
 }
 
 bool OnlyComputersWon(const DeathMatchGameLogic& logic) {
@@ -76,10 +87,13 @@ void DeathMatch(Scene& scene, std::vector<PlayerInGame> lineUp) {
         logic.AddNameTag("Player2", "P2");
     });
 
-    DeathMatchResultUI& panel = AddResultPanel(set.hud);
-    logic.eventEndGame.Bind(panel, [set, &panel, &logic] {
+    const ResultPanel result = AddResultPanel(set.hud);
+    DeathMatchResultUI& panel = result.table;
+    UiRect& plate = result.plate;
+    logic.eventEndGame.Bind(panel, [set, &panel, &plate, &logic] {
         set.announcer.Say("K.O.!", "sfx_knockOut");
-        set.announcer.After(danceBeforePanel, [&panel, &logic] {
+        set.announcer.After(danceBeforePanel, [&panel, &plate, &logic] {
+            plate.SetSize(PanelSize(logic.listDeathMatchPlayer.size()));
             panel.Object().SetActive(true);
             PlaySound(OnlyComputersWon(logic) ? "sfx_defeat" : "sfx_victory");
         });

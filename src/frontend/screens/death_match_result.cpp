@@ -15,10 +15,14 @@ namespace {
 /// Keys that were meant for the fight must not dismiss the panel.
 constexpr float leastShowTime = 1.5f;
 
+/// A person's row bears the mark that stood over their fighter, and a summoned copy says what it is.
 std::string Caption(const DeathMatchPlayerModel& record, bool isExtra) {
     const std::string& hero = record.charModel->name;
-    const bool isHuman = record.player == slots::player1 || record.player == slots::player2;
-    return isHuman || isExtra ? fmt::format("{} <size=70%>{}", hero, isExtra ? "Copy" : record.player) : hero;
+    const char* mark = isExtra                           ? "Copy"
+                       : record.player == slots::player1 ? "P1"
+                       : record.player == slots::player2 ? "P2"
+                                                         : nullptr;
+    return mark != nullptr ? fmt::format("{} <size=70%>{}", hero, mark) : hero;
 }
 
 } // namespace
