@@ -1,6 +1,7 @@
 #include "hub/matchmaker.h"
 
 #include "core/tables/character_lookup.h"
+#include "core/util/text.h"
 
 namespace scrimo {
 namespace {
@@ -75,6 +76,14 @@ TeamModel Matchmaker::MakeHouseTeam(const TeamModel& challenger) {
 
     const int step = std::clamp(challenger.rankIndex / ranksPerStep, 0, lastStep);
     std::vector<std::string> heroes = HeroesUpTo(static_cast<Rarity>(step));
+    // Two of one hero on a small screen are told apart only by their rings, so the house leaves the sender's alone
+    // while it has enough others.
+    for (const PlayerInGame& fighter : challenger.listCharacter) {
+        if (heroes.size() > static_cast<std::size_t>(step) + 1) {
+            std::erase_if(heroes,
+                          [&](const std::string& hero) { return EqualsIgnoringCase(hero, fighter.characterName); });
+        }
+    }
     for (int count = 0; count <= step && !heroes.empty(); ++count) {
         const std::string hero = heroes[random.Index(heroes.size())];
         std::erase(heroes, hero);

@@ -43,6 +43,15 @@ TEST_F(MatchmakerTest, HouseTeamsGrowWithTheRankAtTheSendersLevel) {
     }
 }
 
+TEST_F(MatchmakerTest, HouseTeamsLeaveTheSendersOwnHeroesAlone) {
+    Matchmaker matchmaker(1);
+    TeamModel korvu = SampleTeam("Me");
+    korvu.listCharacter[0].characterName = "korvu";
+    for (int match = 0; match < 50; ++match) {
+        EXPECT_NE(matchmaker.Match(korvu).listCharacter.at(0).characterName, "Korvu");
+    }
+}
+
 class TeamHubTest : public WorldTest {
 protected:
     /// Sends records as they stand, and returns all that the hub says until it hangs up.
