@@ -9,20 +9,63 @@
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/stages/stages.h"
+#include "core/records/prefs.h"
+#include "core/tables/character_lookup.h"
 #include "engine/audio/audio.h"
 #include "services/services.h"
+
+#include <fmt/ranges.h>
 
 namespace scrimo {
 namespace {
 
 constexpr float introTime = 4;
+constexpr std::array tierNames{"Easy", "Normal", "Hard"};
+
+/// Under the headings of the plates: who fights, and how long and hard the run will be.
+class ArcadeBill final : public Component {
+public:
+    Handle<ArcadeIntro> intro;
+    Handle<Label> team;
+    Handle<Label> stage;
+
+    /// After the intro has read the stored team.
+    void OnLateFrame() override {
+        if (std::exchange(isShown, true)) {
+            return;
+        }
+        std::vector<std::string> names;
+        for (const PlayerInGame& member : intro->defaultPlayerTeam.listCharacter) {
+            const CharacterModel* hero = CharacterLookup::Instance().GetCharacterModel(member.characterName);
+            names.push_back(hero ? hero->displayName : member.characterName);
+        }
+        team->SetText(fmt::format("{}", fmt::join(names, "  \u00B7  ")));
+
+        const ArcadeAdmission ticket =
+            prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission).value_or(ArcadeAdmission::Fallback());
+        const std::size_t waves = StageOf(ticket).listWave.size();
+        const std::string_view tier =
+            ticket.difficultTier >= 0 && ticket.difficultTier < std::ssize(tierNames) ? tierNames[ticket.difficultTier] : "";
+        stage->SetText(fmt::format("{}{}{} waves", tier, tier.empty() ? "" : "  \u00B7  ", waves));
+    }
+
+private:
+    bool isShown = false;
+};
+
+Label& AddPlateText(SceneObject& plate, std::string heading) {
+    kit::Text(plate, std::move(heading), place::Top(60, {16, 10, 16, 0}), kit::text::title.Sized(48));
+    return kit::Text(plate, "", place::Bottom(34, {16, 0, 16, 16}), kit::text::label.Sized(26).Colored(kit::cream));
+}
 
 void Intro(Scene& scene) {
     const FaceOff faceOff = AddFaceOff(scene, "Arcade");
-    kit::Text(faceOff.left.plate, "Your team", place::Fill(16), kit::text::title.Sized(54));
-    kit::Text(faceOff.right.plate, "First wave", place::Fill(16), kit::text::title.Sized(54));
+    auto& bill = faceOff.screen.Add<ArcadeBill>();
+    bill.team = AddPlateText(faceOff.left.plate, "Your team");
+    bill.stage = AddPlateText(faceOff.right.plate, "First wave");
 
     auto& intro = faceOff.screen.Add<ArcadeIntro>();
+    bill.intro = intro;
     intro.defaultPlayerTeam.listCharacter = {DefaultPlayer()};
     intro.charNameToSprite = faceOff.pictures;
     intro.listImageTeam1 = faceOff.left.figures;

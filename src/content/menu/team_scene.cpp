@@ -91,9 +91,14 @@ void AddRoster(SceneObject& parent, TeamPanel& panel) {
         AddHeroButton(grid.Object(), panel, hero);
     }
 
+    // The panel stands each number a little below the middle of its hero, so the badge is raised to the corner.
     for (std::size_t slot = 0; slot < TeamPanel::slotCount; ++slot) {
-        panel.listTeamNum[slot] = Text(board, std::to_string(slot + 1), place::Sized(100, 130),
-                                       text::heading.Sized(50).Aligned({1, 0.7f}).Colored(mint));
+        Label& number = Text(board, "", {.size = heroButtonSize});
+        SceneObject& badge =
+            Shape(number.Object(), "Badge", place::At(anchor::topRight, {8, 40}, {44, 44}), BadgeLook(slotTones[slot]))
+                .Object();
+        Text(badge, std::to_string(slot + 1), place::Fill({0, 0, 0, 2}), text::label);
+        panel.listTeamNum[slot] = number;
     }
 }
 

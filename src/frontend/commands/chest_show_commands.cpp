@@ -63,6 +63,8 @@ Routine PlayOpenChestAnimationCommand::Action() {
 
 Routine ShowItemsCommand::WaitForDone() {
     isClickDone = false;
+    // The cards come out first, and the way on after them.
+    co_await Seconds(ItemListContainer->PopSeconds());
     buttonDone->SetActive(true);
     while (!isClickDone) {
         co_await NextFrame();
@@ -101,11 +103,12 @@ Routine ShowItemInChestOldCommand::Action() {
     Done();
 }
 
-void ShowItemInChestOldCommand::ShowDraw(const ChestModel& chest) const {
+void ShowItemInChestOldCommand::ShowDraw(const ChestModel& chest) {
     ItemListContainer->Clear();
     ItemListContainer->AddItems(chest.listItem);
     ItemListContainer->PopIn();
-    buttonReRoll->SetActive(rerollCount > 0 && TheServices().videos.IsReady());
+    After(ItemListContainer->PopSeconds(),
+          [this] { buttonReRoll->SetActive(rerollCount > 0 && TheServices().videos.IsReady()); });
 }
 
 void ShowItemInChestOldCommand::ShowRewardedAdAndReRoll() {
@@ -126,6 +129,7 @@ Routine ShowItemInChestOldCommand::ReRoll() {
         ItemListContainer->Drop();
         co_await Seconds(ChestCardList::fallSeconds);
         ShowDraw(*chest);
+        co_await Seconds(ItemListContainer->PopSeconds());
         buttonDone->SetActive(true);
     }
 }
@@ -133,6 +137,7 @@ Routine ShowItemInChestOldCommand::ReRoll() {
 void ShowItemInChestOldCommand::EndReRolls() {
     rerollCount = 0;
     reroll.Stop();
+    CancelCalls();
     buttonReRoll->SetActive(false);
 }
 

@@ -68,7 +68,7 @@ public:
     void OnDisable() override;
 
 private:
-    void ShowDraw(const ChestModel& chest) const;
+    void ShowDraw(const ChestModel& chest);
     void HandleShowResult(ShowResult result);
     Routine ReRoll();
     void EndReRolls();

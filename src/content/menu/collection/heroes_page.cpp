@@ -24,6 +24,28 @@ public:
     void OnLateFrame() override { padlock->SetActive(!Require<Button>().IsInteractable()); }
 };
 
+/// Springs up whatever was upgraded last: the hero, or one of its skill cards.
+class UpgradeCheer final : public Component {
+public:
+    /// Before the button upgrades, so that the cheer knows what for.
+    void Aim(Button& button, SceneObject& part) {
+        button.onClick.Bind(*this, [this, &part] { target = part; });
+    }
+
+    void Cheer() {
+        PlaySound("sfx_levelUp");
+        if (!target) {
+            return;
+        }
+        StopTweens(*target);
+        target->SetLocalScale(Vec3(1.2f));
+        TweenScale(*target, Vec3(1), 0.5f, {.ease = Ease::OutBack});
+    }
+
+private:
+    Handle<SceneObject> target;
+};
+
 void AddHeroIcon(SceneObject& grid, const CharacterModel& hero) {
     SceneObject& cell = Shape(grid, "HeroIcon: " + hero.name, {}, TileLook(Tone::Night)).Object();
     CardArt& art = AddCardArt(cell, place::At(anchor::top, {0, -7}, {114, 152}));
@@ -93,12 +115,9 @@ void AddHeroView(SceneObject& parent, CharacterUpgrade& screen) {
         AddTable(panel, place::At(anchor::bottomRight, {-18, 176}, {276, 160}), "Rarity\nHealth\nAttack\nMana", 27)
             .second;
     screen.heroUpgrade = AddUpgradeView(panel, "UpgradeHero", place::At(anchor::bottomRight, {-18, 32}, {276, 116}));
-    screen.eventUpgraded.Bind(stand, [&stand] {
-        PlaySound("sfx_levelUp");
-        StopTweens(stand);
-        stand.SetLocalScale(Vec3(1.2f));
-        TweenScale(stand, Vec3(1), 0.5f, {.ease = Ease::OutBack});
-    });
+    auto& cheer = parent.Add<UpgradeCheer>();
+    cheer.Aim(*screen.heroUpgrade.buttonUpgrade, stand);
+    screen.eventUpgraded.Bind(cheer, &UpgradeCheer::Cheer);
 }
 
 /// It lies behind the player bar, so that the gold stays in view.
@@ -111,6 +130,9 @@ void AddUpgradeScreen(const MenuFrame& menu) {
     AddHeroView(body, screen);
     screen.skill1 = AddSkillView(body, "Skill1", place::At(anchor::topRight, {}, {640, 240}));
     screen.skill2 = AddSkillView(body, "Skill2", place::At(anchor::bottomRight, {}, {640, 240}));
+    auto& cheer = body.Require<UpgradeCheer>();
+    cheer.Aim(*screen.skill1.upgrade.buttonUpgrade, screen.skill1.card->Object());
+    cheer.Aim(*screen.skill2.upgrade.buttonUpgrade, screen.skill2.card->Object());
     screen.heroUpgrade.buttonUpgrade->onClick.Bind(screen, &CharacterUpgrade::UpgradeCharacter);
     screen.skill1.upgrade.buttonUpgrade->onClick.Bind(screen, &CharacterUpgrade::UpgradeSkill1);
     screen.skill2.upgrade.buttonUpgrade->onClick.Bind(screen, &CharacterUpgrade::UpgradeSkill2);

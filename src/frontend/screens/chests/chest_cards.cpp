@@ -8,7 +8,7 @@ namespace scrimo {
 namespace {
 
 constexpr float popSeconds = 0.33f;
-constexpr float popInterval = 0.05f;
+constexpr float popInterval = 0.13f;
 constexpr float firstCardGravity = 250;
 constexpr float gravityStep = 30;
 
@@ -42,6 +42,10 @@ void ChestCardList::PopIn() {
         TweenScale(*card, Vec3(shownScale), popSeconds, {.delay = delay, .ease = Ease::OutBack});
         After(delay, [this] { eventCardShown.Raise(); });
     }
+}
+
+float ChestCardList::PopSeconds() const {
+    return listShowCard.empty() ? 0 : static_cast<float>(listShowCard.size()) * popInterval + popSeconds;
 }
 
 void ChestCardList::Drop() {

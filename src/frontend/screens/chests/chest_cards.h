@@ -29,6 +29,8 @@ public:
     void AddItems(const std::vector<ItemInChest>& items);
     void CreateItemCard(const CardInfo& card, const std::string& itemType, int itemQuantity, bool isShowRarity);
     void PopIn();
+    /// How long the cards that `PopIn` shows take to land.
+    float PopSeconds() const;
 
     /// Lets the cards fall off the screen, where they are destroyed.
     void Drop();
