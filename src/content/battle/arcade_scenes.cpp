@@ -44,8 +44,9 @@ public:
         const ArcadeAdmission ticket =
             prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission).value_or(ArcadeAdmission::Fallback());
         const std::size_t waves = StageOf(ticket).listWave.size();
-        const std::string_view tier =
-            ticket.difficultTier >= 0 && ticket.difficultTier < std::ssize(tierNames) ? tierNames[ticket.difficultTier] : "";
+        const std::string_view tier = ticket.difficultTier >= 0 && ticket.difficultTier < std::ssize(tierNames)
+                                          ? tierNames[ticket.difficultTier]
+                                          : "";
         stage->SetText(fmt::format("{}{}{} waves", tier, tier.empty() ? "" : "  \u00B7  ", waves));
     }
 

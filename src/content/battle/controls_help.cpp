@@ -58,7 +58,9 @@ void AddControlsHelp(SceneObject& screen) {
     for (const HelpRow& row : helpRows) {
         AddHelpRow(table, row);
     }
-    kit::Text(table, "Tap left or right twice to run.   Any key or tap closes this.\nGuard, then light: uppercut.   Guard, then heavy: counter.",
+    kit::Text(table,
+              "Tap left or right twice to run.   Any key or tap closes this.\nGuard, then light: uppercut.   Guard, "
+              "then heavy: counter.",
               place::Sized(800, 62), kit::text::onLight.Sized(22));
 
     dialog.object.SetActive(false);
