@@ -318,7 +318,8 @@ private:
     void ClearOneFrameFlags();
 
     // player_requests.cpp
-    bool CanAct() const { return canControl && !IsDie(); }
+    /// A fighter that has left the stage is switched off, and its input readers may outlive it for a while.
+    bool CanAct() const { return canControl && !IsDie() && Object().IsActive(); }
     bool CanPickUp() const { return !isBeingPicked && !IsDie(); }
     void OnJump() { isJump = true; }
     void OnAttackCharge() { isAttackCharge = true; }

@@ -79,6 +79,16 @@ TEST_F(Socket, ARefusedCastCostsNothing) {
     EXPECT_THAT(Errors(), ElementsAre("slotIndex 2 out of range", "slotIndex -1 out of range"));
 }
 
+TEST_F(Socket, AFighterWhoHasLeftTheStageCastsNothing) {
+    hero.Despawn();
+    EXPECT_FALSE(hero.DoSpecial(0));
+    hero.DoReSpawn();
+    world.Step(2);
+    EXPECT_FALSE(hero.IsUsingSkill());
+    EXPECT_EQ(first.result, SkillCaster::Result::IDLE);
+    EXPECT_EQ(hero.manaController->curMp, 10);
+}
+
 TEST_F(Socket, SkillsRewriteTheBlowsOfTheirStatesInSlotOrder) {
     first.skillDamage = 33;
     second.skillDamage = 44;
