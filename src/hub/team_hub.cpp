@@ -51,8 +51,7 @@ private:
 } // namespace
 
 TeamHub::TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options)
-    : salt(settings.cipherSalt), handshakeCipher(settings.hub.passPhrase, salt), timing(options.timing),
-      matchmaker(options.seed),
+    : salt(settings.cipherSalt), passPhrase(settings.hub.passPhrase), timing(options.timing), matchmaker(options.seed),
       server(network.Listen(options.address, options.port,
                             {.answer = Negotiate,
                              .socketPath = teamhub::path,
@@ -114,8 +113,11 @@ std::string TeamHub::Invoke(Client& client, const HubMessage& message) {
 }
 
 std::string TeamHub::Hello(Client& client, const std::string& argument) {
+    if (!handshakeCipher) {
+        handshakeCipher.emplace(passPhrase, salt);
+    }
     // A wrong pass phrase now and then deciphers to noise, so the text is looked at too.
-    const std::string greeting = handshakeCipher.TryDecrypt(argument).value_or("");
+    const std::string greeting = handshakeCipher->TryDecrypt(argument).value_or("");
     if (!greeting.starts_with('{') || !greeting.ends_with('}')) {
         return "The greeting cannot be deciphered";
     }
@@ -123,7 +125,7 @@ std::string TeamHub::Hello(Client& client, const std::string& argument) {
         client.token = Base64Encode(SecureRandomBytes(tokenSize));
         client.tokenCipher.emplace(client.token, salt);
     }
-    client.link.Send({.target = teamhub::helloAck, .arguments = {handshakeCipher.Encrypt(client.token)}});
+    client.link.Send({.target = teamhub::helloAck, .arguments = {handshakeCipher->Encrypt(client.token)}});
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "services/settings.h"
 
 #include <list>
+#include <optional>
 
 namespace scrimo {
 
@@ -54,7 +55,10 @@ private:
     std::string Matching(Client& client, const std::string& argument);
 
     std::string salt;
-    StringCipher handshakeCipher;
+    std::string passPhrase;
+    /// Made at the first greeting rather than at the start: the key takes a millisecond to derive, and a hub inside
+    /// the game starts in the frame in which the game asks for its first match.
+    std::optional<StringCipher> handshakeCipher;
     HubTiming timing;
     Matchmaker matchmaker;
     std::list<Client> clients;
