@@ -9,6 +9,7 @@
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/stages/stages.h"
+#include "content/tier_names.h"
 #include "core/records/prefs.h"
 #include "core/tables/character_lookup.h"
 #include "engine/audio/audio.h"
@@ -20,7 +21,6 @@ namespace scrimo {
 namespace {
 
 constexpr float introTime = 4;
-constexpr std::array tierNames{"Easy", "Normal", "Hard"};
 
 /// Under the headings of the plates: who fights, and how long and hard the run will be.
 class ArcadeBill final : public Component {

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/menu/price_tag.h"
+#include "content/tier_names.h"
 #include "core/records/prefs.h"
 #include "core/startup/remote_tuning_variables.h"
 #include "core/tables/rank_ladder.h"
@@ -15,7 +16,6 @@ namespace {
 
 using namespace kit;
 
-constexpr std::array tierNames{"Easy", "Normal", "Hard"};
 constexpr std::array tierTones{Tone::Mint, Tone::Sky, Tone::Coral};
 constexpr float goButtonHeight = 88;
 constexpr float tierCardWidth = 120;
