@@ -1,13 +1,20 @@
 #include "content/game.h"
+#include "core/records/stored_form.h"
 #include "core/startup/game_manager.h"
 #include "core/startup/startup_checks.h"
+#include "core/tables/arena_lookup.h"
+#include "core/tables/rank_ladder.h"
 #include "drive/driver.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
+#include "frontend/screens/chests/chest_widgets.h"
+#include "frontend/screens/play/arcade_entry.h"
+#include "frontend/screens/play/league_entry.h"
 #include "services/services.h"
 #include "support/profile_test.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace scrimo {
 namespace {
@@ -45,6 +52,89 @@ TEST_F(Startup, TheProfileAndTheVolumesAreThereAfterARestart) {
     EXPECT_EQ(PerWorld<Audio>().MasterVolume(), 0.8f);
 }
 
+constexpr std::array leagues{LeagueName::STANDARD, LeagueName::BRAWL, LeagueName::STORY, LeagueName::ARENA};
+
+/// The profile in its stored form.
+nlohmann::json Stored(const UserGameModel& profile) { return nlohmann::json::parse(ToJson(profile)); }
+
+/// A player who has played for a while: something of every kind, and every chest slot in another state.
+void PlayForAWhile(drive::Driver& game) {
+    UserGameModel& profile = TheProfile();
+    profile.isSelectStarter = profile.isEverplayTutorial = profile.isEverViewName = true;
+    profile.SetUserName("Ἀθηνᾶ 東京");
+    profile.SetCountry("jp");
+    profile.AddGold(90'000);
+    profile.AddDiamond(77);
+    profile.SetExp(12'345);
+    profile.RemoveStamina(2);
+    for (const auto& [id, copies, upgrades] : {std::tuple{"Korvu", 40, 4},
+                                               {"Vosk", 12, 2},
+                                               {"KorvuBreaker", 9, 1},
+                                               {"VoskBarrier", 5, 0},
+                                               {"Mesko", 1, 0}}) {
+        profile.AddItem(id, copies);
+        for (int upgrade = 0; upgrade < upgrades; ++upgrade) {
+            ASSERT_TRUE(profile.UpgradeCard(id)) << id;
+        }
+    }
+    profile.UnNewCard("Mesko");
+    for (const char* portrait : {"Vosk", "Quillor", "Trundax"}) {
+        profile.UnlockPortrait(portrait);
+    }
+    profile.SetPortrait("Quillor");
+    for (const ChestType type : {ChestType::Rare, ChestType::Rare, ChestType::Epic, ChestType::Legend}) {
+        profile.AddChest(type);
+    }
+    profile.AddArenaScore(460);
+    profile.SetRank(LeagueName::STANDARD, RankLadder::Instance().listRank[3].rankName, 2);
+    profile.SetRank(LeagueName::BRAWL, RankLadder::Instance().listRank[5].rankName, 1);
+    for (const LeagueName league : leagues) {
+        TeamModel team = profile.CreateDefaultTeam(league);
+        team.listCharacter.push_back({"AI", "Vosk", 0, true, 3, 2, 1});
+        team.random = 7;
+        profile.SetTeam(league, team);
+    }
+
+    // Slot 0 is claimed and keeps its last chest, 1 waits, 2 is unlocking and 3 ripens within a second.
+    const ArenaLookup& arenas = ArenaLookup::Instance();
+    for (const ChestType type : {ChestType::Rare, ChestType::Epic, ChestType::Legend, ChestType::Rare}) {
+        profile.AssignEmptyChest("", arenas.GetChestSlotRewardFromArena(arenas.listArena[3].arenaId, type));
+    }
+    profile.listChestSlot[3].unlockDuration = 1;
+    profile.UnlockChest(3);
+    profile.UnlockChest(2);
+    profile.OpenAndClaimSlot(0);
+    profile.OpenAndClaimFreeChest(FreeChestType::FreeCharacter);
+    profile.chestSlotFreeSkill.state = ChestSlotState::Unlocked;
+    game.Run("wait 2");
+}
+
+TEST_F(Startup, ARichProfileComesBackWholeFromEachRestart) {
+    Start();
+    PlayForAWhile(*game);
+    UserGameModel& played = TheProfile();
+    std::vector<ChestSlotState> states;
+    std::ranges::transform(played.listChestSlot, std::back_inserter(states), &ChestSlot::state);
+    ASSERT_THAT(states, ElementsAre(ChestSlotState::Empty, ChestSlotState::Locked, ChestSlotState::Unlocking,
+                                    ChestSlotState::Unlocked));
+    ASSERT_EQ(played.chestSlotFreeSkill.state, ChestSlotState::Unlocked);
+    for (const LeagueName league : leagues) {
+        ASSERT_THAT(played.GetTeam(league),
+                    testing::Pointee(testing::Field(&TeamModel::listCharacter, testing::SizeIs(2))));
+    }
+    ASSERT_FALSE(played.chestSlotFreeCharacter.chestModel.listItem.empty());
+    const nlohmann::json before = Stored(played);
+
+    for (const int restart : {1, 2}) {
+        Start();
+        const nlohmann::json after = Stored(TheProfile());
+        for (const auto& [field, value] : before.items()) {
+            EXPECT_EQ(after.at(field), value) << field << " after restart " << restart;
+        }
+        EXPECT_EQ(after.size(), before.size());
+    }
+}
+
 TEST_F(Startup, AStoredHeroMayBeSpeltInAnyCase) {
     Start();
     TheProfile().isSelectStarter = TheProfile().isEverplayTutorial = true;
@@ -69,6 +159,50 @@ TEST_F(Startup, RemoteValuesTuneTheEconomyUnlessTheyWouldBreakIt) {
     TheServices().remote.Fetch();
     game->Run("wait 0.1");
     EXPECT_EQ(RemoteTuningVariables::Values().RareChestPrice, 100);
+}
+
+TEST_F(Startup, EveryRemoteValueTunesWhatItNames) {
+    Tune(R"({"RareChestPrice":111, "EpicChestPrice":222, "LegendaryChestPrice":333, "StaminaMax":7,
+             "ArcadeEasyRewardExp":11, "ArcadeNormalRewardDiamond":22, "ArcadeEasyRewardDiamond":12,
+             "ArcadeNormalRewardExp":21, "ArcadeHardRewardDiamond":33, "ArcadeHardRewardExp":31,
+             "PvpStandardEasyRewardGold":101, "PvpStandardNormalRewardGold":601, "PvpStandardHardRewardGold":2001,
+             "PvpBrawlEasyRewardGold":102, "PvpBrawlNormalRewardGold":602, "PvpBrawlHardRewardGold":2002,
+             "MaxCardLevel":20, "TotalCardToMax":800, "CardUseInc":2, "CardUpgradeGoldBase":50,
+             "CardUpgradeGoldInc":2, "StaminaRefillRate":90, "PlayerTotalExp":1000000, "PlayerMaxLevel":101,
+             "PlayerExpPow":3})");
+    Start();
+
+    EXPECT_EQ(ChestPrice(ChestType::Rare), 111);
+    EXPECT_EQ(ChestPrice(ChestType::Epic), 222);
+    EXPECT_EQ(ChestPrice(ChestType::Legend), 333);
+    EXPECT_EQ(TheProfile().stamina, (RefillAbleItem{7, 7, 90}));
+
+    const ArcadePlayButton* arcade = FindFirst<ArcadePlayButton>(true);
+    ASSERT_NE(arcade, nullptr);
+    std::vector<std::pair<int, int>> arcadeRewards;
+    for (const Handle<ArcadeDifficultToggle>& tier : arcade->toggle) {
+        arcadeRewards.emplace_back(tier->rewardDiamond, tier->rewardExp);
+    }
+    EXPECT_THAT(arcadeRewards, ElementsAre(std::pair(12, 11), std::pair(22, 21), std::pair(33, 31)));
+    std::map<LeagueName, std::vector<int>> leagueRewards;
+    for (const EnterRankUI* league : FindAll<EnterRankUI>(true)) {
+        for (const CurrencyModel& reward : league->listPvpReward) {
+            leagueRewards[league->leagueName].push_back(reward.num);
+        }
+    }
+    EXPECT_THAT(leagueRewards, ElementsAre(std::pair(LeagueName::STANDARD, std::vector{101, 601, 2001}),
+                                           std::pair(LeagueName::BRAWL, std::vector{102, 602, 2002})));
+
+    // Copies to reach a level: floor(800 ((level - 1) / 19)^2); gold for the next one: floor(50 2^level).
+    for (const auto& [level, total, gold] :
+         {std::tuple{1, 0, 100}, {2, 2, 200}, {11, 221, 102'400}, {20, 800, 52'428'800}}) {
+        EXPECT_EQ(CardModel::TocalCardRequireAtLevel(level), total) << level;
+        EXPECT_EQ(CardModel::NextLevelUpgradeGoldRequire(level), gold) << level;
+    }
+    // Experience of a level: floor(1000000 ((level - 1) / 100)^3); the level of an amount: its square root.
+    EXPECT_EQ(UserGameModel::GetExpAtLevel(51), 125'000);
+    EXPECT_EQ(UserGameModel::ExpToLevel(250'000), 51);
+    EXPECT_EQ(UserGameModel::ExpToLevel(1'000'000), 101);
 }
 
 TEST_F(Startup, EveryLoadIsCoveredByATransitionThatThenGoes) {
