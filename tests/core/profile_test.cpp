@@ -5,6 +5,8 @@
 #include "core/tables/arena_lookup.h"
 #include "core/tables/rank_ladder.h"
 
+#include <set>
+
 namespace scrimo {
 namespace {
 
@@ -72,6 +74,66 @@ TEST_F(Profile, AnUpgradeNeedsBothCopiesAndGold) {
         EXPECT_EQ(card.collectedAmount + profile.goldAmount, isUpgraded ? 0 : copies + gold);
     }
     EXPECT_FALSE(profile.UpgradeCard("Nobody"));
+}
+
+TEST_F(Profile, EachUpgradeTakesTheCopiesAndGoldOfItsLevel) {
+    // From the curve: floor(500 ((level - 1) / 29)^1.5) copies in all to reach a level, floor(100 1.3^level) gold.
+    CardModel& card = *profile.GetCardById("Korvu");
+    struct Row {
+        int level, copies, gold;
+    };
+    for (const Row row : {Row{1, 3, 130},
+                          {2, 6, 168},
+                          {3, 7, 219},
+                          {5, 10, 371},
+                          {10, 15, 1378},
+                          {20, 21, 19004},
+                          {29, 26, 201537},
+                          {30, 26, 261999}}) {
+        for (const auto& [copies, gold] : {std::pair{row.copies - 1, row.gold}, {row.copies, row.gold - 1}}) {
+            card.currentLevel = row.level;
+            card.collectedAmount = copies;
+            profile.goldAmount = gold;
+            EXPECT_FALSE(profile.UpgradeCard("Korvu")) << row.level;
+            EXPECT_EQ(std::tuple(card.currentLevel, card.collectedAmount, profile.goldAmount),
+                      std::tuple(row.level, copies, gold));
+        }
+        card.collectedAmount = row.copies + 4;
+        profile.goldAmount = row.gold + 9;
+        EXPECT_TRUE(profile.UpgradeCard("Korvu")) << row.level;
+        EXPECT_EQ(std::tuple(card.currentLevel, card.collectedAmount, profile.goldAmount),
+                  std::tuple(row.level + 1, 4, 9))
+            << "from level " << row.level;
+    }
+
+    // Level by level from 1 to 31, the sums of the same curve: 526 copies and 1,134,883 gold.
+    profile.AddItem("Vosk", 526 + 2);
+    profile.goldAmount = 1'134'883 + 5;
+    int upgrades = 0;
+    while (profile.UpgradeCard("vosk")) {
+        ++upgrades;
+    }
+    const CardModel& vosk = *profile.GetCardById("Vosk");
+    EXPECT_EQ(std::tuple(upgrades, vosk.currentLevel, vosk.collectedAmount, profile.goldAmount),
+              std::tuple(30, 31, 2, 5));
+}
+
+TEST_F(Profile, ArenaWinsPayChestsInTheLaddersOrderRoundAfterRound) {
+    const ArenaLookup& arenas = ArenaLookup::Instance();
+    const std::vector<ChestType>& order = arenas.listRewardChestOrder;
+    ASSERT_GE(std::set(order.begin(), order.end()).size(), 2) << "a round that went wrong would not show";
+    const std::size_t wins = order.size() * 2 + order.size() / 2;
+    for (std::size_t win = 0; win < wins; ++win) {
+        const ChestType type = arenas.GetChestTypeReward(profile.totalObtainChest);
+        EXPECT_EQ(type, order[win % order.size()]) << "win " << win;
+        const int slot =
+            profile.AssignEmptyChest("", arenas.GetChestSlotRewardFromArena(profile.GetCurrentArena().arenaId, type));
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(profile.listChestSlot[static_cast<std::size_t>(slot)].chestModel.chestType, type);
+        profile.OpenAndClaimSlot(slot);
+    }
+    EXPECT_EQ(profile.totalObtainChest, wins);
+    EXPECT_EQ(arenas.GetChestTypeReward(-1), order.front());
 }
 
 TEST_F(Profile, ADefaultTeamIsTheFirstOwnedHeroWithTheLeaguesRank) {
