@@ -162,33 +162,60 @@ TEST_F(Tables, AScoreFindsItsArena) {
 }
 
 TEST_F(Tables, ArenaChestsGrowWithTheArenaAndKeepTheirGuarantees) {
+    // For the arena at position i: a Rare chest holds i + 6 cards and 16 i + 96 gold, and one epic from i = 3 on; an
+    // Epic one 3 i + 12 cards, 96 i + 384 gold and a quarter of them epic; a Legend one 7 i + 18 cards, 224 i + 576
+    // gold, a fifth epic and a tenth legendary. The guarantees come first, and the other cards are dealt in turn.
     struct Case {
-        std::size_t arena;
+        int arena;
         ChestType type;
-        int gold, hours;
+        int cards, gold, epic, legend, hours;
         std::vector<int> quantities;
     };
     const ArenaLookup& ladder = ArenaLookup::Instance();
-    for (const Case& c : {Case{0, ChestType::Rare, 96, 3, {2, 2, 2}},
-                          {0, ChestType::Epic, 384, 8, {3, 3, 3, 3}},
-                          {0, ChestType::Legend, 576, 12, {3, 1, 5, 5, 4}},
-                          {2, ChestType::Rare, 128, 3, {3, 3, 2}},
-                          {3, ChestType::Rare, 144, 3, {1, 4, 4}},
-                          {4, ChestType::Epic, 768, 8, {6, 6, 6, 6}},
-                          {1, ChestType::Legend, 800, 12, {5, 2, 6, 6, 6}}}) {
-        const ChestSlot slot = ladder.GetChestSlotRewardFromArena(ladder.listArena[c.arena].arenaId, c.type);
-        EXPECT_EQ(slot.gold, c.gold);
-        EXPECT_EQ(slot.unlockDuration, c.hours * 3600);
-        std::vector<int> quantities;
-        std::set<std::string> ids;
-        for (const ItemInChest& item : slot.chestModel.listItem) {
-            quantities.push_back(item.quantity);
-            EXPECT_TRUE(ids.insert(item.cardId).second);
-            EXPECT_EQ(FindCard(item.cardId)->rarity, item.rarity);
+    for (const Case& c : {Case{0, ChestType::Rare, 6, 96, 0, 0, 3, {2, 2, 2}},
+                          {0, ChestType::Epic, 12, 384, 3, 0, 8, {3, 3, 3, 3}},
+                          {0, ChestType::Legend, 18, 576, 3, 1, 12, {3, 1, 5, 5, 4}},
+                          {1, ChestType::Rare, 7, 112, 0, 0, 3, {3, 2, 2}},
+                          {1, ChestType::Epic, 15, 480, 3, 0, 8, {3, 4, 4, 4}},
+                          {1, ChestType::Legend, 25, 800, 5, 2, 12, {5, 2, 6, 6, 6}},
+                          {2, ChestType::Rare, 8, 128, 0, 0, 3, {3, 3, 2}},
+                          {3, ChestType::Rare, 9, 144, 1, 0, 3, {1, 4, 4}},
+                          {3, ChestType::Epic, 21, 672, 5, 0, 8, {5, 6, 5, 5}},
+                          {3, ChestType::Legend, 39, 1248, 7, 3, 12, {7, 3, 10, 10, 9}},
+                          {4, ChestType::Epic, 24, 768, 6, 0, 8, {6, 6, 6, 6}},
+                          {6, ChestType::Rare, 12, 192, 1, 0, 3, {1, 6, 5}},
+                          {6, ChestType::Epic, 30, 960, 7, 0, 8, {7, 8, 8, 7}},
+                          {6, ChestType::Legend, 60, 1920, 12, 6, 12, {12, 6, 14, 14, 14}}}) {
+        const std::string& arenaId = ladder.listArena.at(static_cast<std::size_t>(c.arena)).arenaId;
+        std::set<std::string> reached;
+        for (std::size_t arena = 0; arena <= static_cast<std::size_t>(c.arena); ++arena) {
+            reached.insert(ladder.listArena[arena].listDropCardId.begin(),
+                           ladder.listArena[arena].listDropCardId.end());
         }
-        EXPECT_EQ(quantities, c.quantities);
-        EXPECT_TRUE(slot.atleastEpic == 0 || slot.chestModel.listItem[0].rarity == Rarity::EPIC);
-        EXPECT_TRUE(slot.atleastLegend == 0 || slot.chestModel.listItem[1].rarity == Rarity::LEGENDARY);
+        std::vector<Rarity> guaranteed(static_cast<std::size_t>(c.epic > 0), Rarity::EPIC);
+        guaranteed.resize(guaranteed.size() + static_cast<std::size_t>(c.legend > 0), Rarity::LEGENDARY);
+
+        for (int draw = 0; draw < 10; ++draw) {
+            SCOPED_TRACE(fmt::format("a {} chest of arena {}", EnumName(c.type), c.arena));
+            const ChestSlot slot = ladder.GetChestSlotRewardFromArena(arenaId, c.type);
+            EXPECT_EQ(std::tie(slot.state, slot.arenaId, slot.chestModel.chestType),
+                      std::tuple(ChestSlotState::Locked, arenaId, c.type));
+            EXPECT_THAT((std::vector{slot.cardsAmount, slot.gold, slot.diamond, slot.atleastEpic, slot.atleastLegend}),
+                        ElementsAre(c.cards, c.gold, 0, c.epic, c.legend));
+            EXPECT_EQ(slot.unlockDuration, c.hours * 3600);
+            std::vector<int> quantities;
+            std::set<std::string> ids;
+            for (const ItemInChest& item : slot.chestModel.listItem) {
+                quantities.push_back(item.quantity);
+                EXPECT_TRUE(ids.insert(item.cardId).second);
+                EXPECT_TRUE(reached.contains(item.cardId)) << item.cardId << " does not drop there yet";
+                EXPECT_EQ(FindCard(item.cardId)->rarity, item.rarity);
+                if (const std::size_t k = quantities.size() - 1; k < guaranteed.size()) {
+                    EXPECT_EQ(item.rarity, guaranteed[k]);
+                }
+            }
+            EXPECT_EQ(quantities, c.quantities);
+        }
     }
     EXPECT_THAT(Errors(), IsEmpty());
 }
