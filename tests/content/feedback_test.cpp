@@ -1,6 +1,5 @@
 #include "core/tables/character_lookup.h"
 #include "engine/audio/audio.h"
-#include "engine/ui/ui_rect.h"
 #include "support/battle_test.h"
 
 #include <set>
@@ -70,16 +69,6 @@ TEST_F(Feedback, ADeathMatchEndsWithTheFanfareOfTheHuman) {
         EXPECT_EQ(ending.contains("sfx_victory"), humanWins);
         EXPECT_EQ(ending.contains("sfx_defeat"), !humanWins);
     }
-}
-
-TEST_F(Feedback, TouchButtonsMakeWayForKeysAndReturnAtATouch) {
-    Begin("DeathMatchDuo");
-    const UiRect& heavy = FindObject("Heavy")->Require<UiRect>();
-    const Vec2 underThumb = heavy.Offset();
-    driver.Run("wait 1\nkey W\nwait 1");
-    EXPECT_LT(heavy.Offset().y, underThumb.y / 2);
-    EXPECT_THAT(HeardDuring("tap Heavy\nwait 1"), Contains("sfx_swingHeavy"));
-    EXPECT_NEAR(heavy.Offset().y, underThumb.y, 0.01f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/records/prefs.h"
 #include "drive/driver.h"
 #include "engine/asset/assets.h"
+#include "engine/ui/ui_query.h"
 #include "fighters/player_control.h"
 
 #include <fstream>
@@ -47,6 +48,24 @@ protected:
     TemporaryFolder folder;
     std::optional<drive::Driver> game;
 };
+
+TEST_F(FirstSession, AsksForEachStarterByItsOwnNameAndGivesTheChosenOne) {
+    Launch();
+    game->Run("until text \"Choose your hero\"\nwait 1");
+    for (const auto& [hero, question] : {std::pair{"Oskri", "Select Oskri?"},
+                                         {"Pelorin", "Select Pelorin?"},
+                                         {"Taglo", "Select Taglo?"},
+                                         {"Oskri", "Select Oskri?"}}) {
+        game->Run(fmt::format("tap {}\nwait 0.5", hero));
+        EXPECT_THAT(VisibleTexts(), testing::Contains(question)) << hero;
+    }
+    game->Run("tap Confirm\nuntil scene Tutorial");
+    const UserGameModel& profile = TheProfile();
+    EXPECT_TRUE(profile.isSelectStarter);
+    EXPECT_EQ(profile.currentPortraitId, "OskriRise");
+    EXPECT_THAT(profile.listUnlockPotrait, testing::Contains("OskriRise"));
+    EXPECT_TRUE(profile.GetCardById("Oskri")->IsOwnedHero());
+}
 
 TEST_F(FirstSession, LeadsThroughTheTutorialAndAnArcadeRunAndIsThereAfterARestart) {
     Launch();

@@ -51,11 +51,23 @@ Place PlaceOf(const Disc& disc) {
 }
 
 /// Whoever plays by keys or gamepad needs the buttons only as reminders: they shrink into a strip below the fight and
-/// the pad fades away, until the screen is touched again.
+/// the pad fades away, until the screen is touched again. Without a touch screen they begin in the strip.
 class ControlsLayout final : public Component {
 public:
+    struct Button {
+        Handle<UiRect> rect;
+        Handle<Label> keyName;
+        const ButtonSite* site;
+    };
+
     Handle<CanvasGroup> pad;
-    std::vector<std::pair<Handle<UiRect>, const ButtonSite*>> buttons;
+    std::vector<Button> buttons;
+
+    void OnCreate() override {
+        usesKeys = !PerWorld<Input>().HasTouchScreen();
+        progress = usesKeys ? 1.0f : 0.0f;
+        Arrange();
+    }
 
     void OnFrame() override {
         if (const auto& input = PerWorld<Input>(); input.AnyPressed()) {
@@ -63,16 +75,22 @@ public:
         }
         const float next = MoveTowards(progress, usesKeys ? 1.0f : 0.0f, frameTime / rearrangingTime);
         if (std::exchange(progress, next) != next) {
-            Arrange(Eased(Ease::InOutQuad, progress));
+            Arrange();
         }
     }
 
 private:
-    void Arrange(float towardStrip) const {
+    /// The buttons cross each other's way, so the names of their keys are seen only near either end of it.
+    static constexpr float namedShare = 0.2f;
+
+    void Arrange() const {
+        const float towardStrip = Eased(Ease::InOutQuad, progress);
+        const float nameOpacity = Clamp01(1 - std::min(progress, 1 - progress) / namedShare);
         pad->alpha = 1 - towardStrip;
-        for (const auto& [rect, site] : buttons) {
+        for (const auto& [rect, keyName, site] : buttons) {
             rect->SetPlace(PlaceOf({.middle = glm::mix(site->underThumb.middle, site->inStrip.middle, towardStrip),
                                     .size = Lerp(site->underThumb.size, site->inStrip.size, towardStrip)}));
+            keyName->opacity = nameOpacity;
         }
     }
 
@@ -95,16 +113,16 @@ void LightUpWhileHeld(TouchControl& control, SceneObject& face, float opacityAtR
                                [&group, opacityAtRest](bool isHeld) { group.alpha = isHeld ? 1 : opacityAtRest; });
 }
 
-/// Returns the button's face. The name of its key lies over that, and never fades.
+/// Returns the button's face. The name of its key lies over that, and does not dim with it.
 SceneObject& AddButton(ControlsLayout& layout, const ButtonSite& site, float opacityAtRest) {
     SceneObject& object = AddElement(layout.Object(), site.name, PlaceOf(site.underThumb));
-    layout.buttons.emplace_back(object.Require<UiRect>(), &site);
     auto& button = object.Add<TouchButton>();
     button.control = site.control;
     SceneObject& face = kit::Shape(object, "Face", place::Fill(), DiscLook()).Object();
     LightUpWhileHeld(button, face, opacityAtRest);
-    kit::Text(object, NamesOfControl(site.control).key, place::At(anchor::bottom, {0, -12}, {62, 24}),
-              kit::text::small.Sized(20));
+    Label& keyName = kit::Text(object, NamesOfControl(site.control).key, place::At(anchor::bottom, {0, -12}, {62, 24}),
+                               kit::text::small.Sized(20));
+    layout.buttons.push_back({.rect = object.Require<UiRect>(), .keyName = keyName, .site = &site});
     return face;
 }
 

@@ -60,6 +60,10 @@ public:
     /// A finger or the primary mouse button went down.
     bool PointerPressed() const;
     bool SecondaryPressed() const { return KeyPressed(secondaryButtonKey); }
+    /// Whether the machine has a touch screen, as the window reports it. The driver and tests have none unless they
+    /// say so.
+    bool HasTouchScreen() const { return hasTouchScreen_; }
+    void SetTouchScreen(bool hasOne) { hasTouchScreen_ = hasOne; }
     Vec2 Wheel() const { return wheel_; }
 
     /// The step that a menu's selection takes in this frame; a held direction repeats.
@@ -116,6 +120,7 @@ private:
     Vec2 wheel_{0, 0};
     bool isAnyPressed_ = false;
     bool isTyping_ = false;
+    bool hasTouchScreen_ = false;
 
     MenuStep navigation_ = MenuStep::None;
     MenuStep heldStep_ = MenuStep::None;

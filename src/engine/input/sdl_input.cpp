@@ -19,6 +19,16 @@ Vec2 MouseToPixels(Uint32 windowId, int x, int y, Vec2 screenSize) {
     return ToPixels(Vec2(x, y) / Vec2(windowSize), screenSize);
 }
 
+/// A touch pad is not one: its fingers point at no place on the screen.
+bool HasTouchScreen() {
+    for (int device = 0; device < SDL_GetNumTouchDevices(); ++device) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(device)) == SDL_TOUCH_DEVICE_DIRECT) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 SdlInput::SdlInput(Input& input) : input_(input) {
@@ -28,6 +38,7 @@ SdlInput::SdlInput(Input& input) : input_(input) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarning("Gamepads are not available: {}", SDL_GetError());
     }
+    input_.SetTouchScreen(HasTouchScreen());
 }
 
 SdlInput::~SdlInput() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
@@ -99,6 +110,8 @@ void SdlInput::TranslateFinger(const SDL_Event& event, Vec2 screenSize) {
         }
         *finger = touch.fingerId;
         phase = PointerPhase::Down;
+        // Some systems make a touch screen known only at its first touch.
+        input_.SetTouchScreen(HasTouchScreen());
     }
     input_.Post(PointerEvent{.id = PointerEvent::mouse + 1 + static_cast<int>(finger - fingers_.begin()),
                              .phase = phase,

@@ -21,10 +21,10 @@ void PanelSelectStarterHero::OnEnable() {
     panelConfirm->SetActive(false);
 }
 
-void PanelSelectStarterHero::Select(std::string hero, std::string portrait, std::string question) {
+void PanelSelectStarterHero::Select(std::string hero, std::string portrait) {
+    textConfirm->SetText("Select " + hero + "?");
     selectChar = std::move(hero);
     portraitId = std::move(portrait);
-    textConfirm->SetText(std::move(question));
     panelConfirm->SetActive(true);
 }
 

@@ -13,9 +13,9 @@ public:
     Handle<Label> textConfirm;
     Event<> eventStarterDone;
 
-    void SelectPelorin() { Select("Pelorin", "Pelorin", "Select Pelorin?"); }
-    void SelectOskri() { Select("Oskri", "OskriRise", "Select Pelorin Oskri?"); }
-    void SelectTaglo() { Select("Taglo", "Taglo", "Select Pelorin Taglo?"); }
+    void SelectPelorin() { Select("Pelorin", "Pelorin"); }
+    void SelectOskri() { Select("Oskri", "OskriRise"); }
+    void SelectTaglo() { Select("Taglo", "Taglo"); }
     /// Gives the selected hero and its portrait. A player who has a starter gets no other.
     void ConfirmSelection();
 
@@ -23,7 +23,8 @@ public:
     void OnDisable() override { ShowBars(true); }
 
 private:
-    void Select(std::string hero, std::string portrait, std::string question);
+    /// Asks whether it is to be that hero, by its name.
+    void Select(std::string hero, std::string portrait);
     void ShowBars(bool areShown);
 
     std::string selectChar;

@@ -1,0 +1,117 @@
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_query.h"
+#include "support/battle_test.h"
+
+#include <set>
+
+namespace scrimo {
+namespace {
+
+using testing::Contains;
+
+class TouchControls : public BattleTest {
+protected:
+    TouchControls() {
+        PerWorld<Audio>().eventSoundPlayed.Bind([this](std::string_view sound) { heard.emplace(sound); });
+    }
+
+    /// Runs until the first player's buttons have appeared.
+    void BeginDuel() {
+        driver.Run("scene DeathMatchDuo");
+        controls = FindObject("Touch Controls");
+        ASSERT_TRUE(world.RunUntil([this] { return controls->IsActive(); }, 5));
+    }
+
+    static bool IsInStrip() { return FindObject("Heavy")->Require<UiRect>().Offset().y < 100; }
+
+    /// The texts on the buttons and below them that can be seen, with where their letters are on the screen.
+    std::vector<std::pair<std::string, Area>> NamesSeen() const {
+        std::vector<std::pair<std::string, Area>> names;
+        for (const ShownElement& element : world.Get<Canvases>().Shown()) {
+            const std::string text = VisibleText(element);
+            if (text.empty() || !IsBelowControls(element.Object())) {
+                continue;
+            }
+            auto& label = element.Object().Require<Label>();
+            const Vec2 topLeft = label.TopLeft();
+            const Vec2 size = label.Layout().size;
+            names.emplace_back(text,
+                               element.mapping.ToScreen(Area{topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}));
+        }
+        return names;
+    }
+
+    /// Steps through a change frame by frame, and fails at every frame in which two names overlap.
+    void ExpectApartUntilSettled(std::string_view change) {
+        constexpr int framesOfChange = 30;
+        for (int frame = 0; frame < framesOfChange; ++frame) {
+            const auto names = NamesSeen();
+            for (auto first = names.begin(); first != names.end(); ++first) {
+                for (auto second = std::next(first); second != names.end(); ++second) {
+                    EXPECT_TRUE(first->second.Overlap(second->second).IsEmpty())
+                        << change << ", frame " << frame << ": '" << first->first << "' and '" << second->first << "'";
+                }
+            }
+            world.Step();
+        }
+    }
+
+    bool IsBelowControls(const SceneObject& object) const {
+        for (const SceneObject* above = &object; above; above = above->Parent()) {
+            if (above == controls) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    SceneObject* controls = nullptr;
+    std::set<std::string> heard;
+};
+
+TEST_F(TouchControls, BeginAsAKeyStripUnlessThereIsATouchScreenAndFollowWhatWasUsedLast) {
+    for (const bool hasTouchScreen : {false, true}) {
+        SCOPED_TRACE(hasTouchScreen ? "with a touch screen" : "without one");
+        world.Get<Input>().SetTouchScreen(hasTouchScreen);
+        ASSERT_NO_FATAL_FAILURE(BeginDuel());
+        EXPECT_EQ(IsInStrip(), !hasTouchScreen);
+        driver.Run("wait 1.5");
+        EXPECT_EQ(IsInStrip(), !hasTouchScreen);
+
+        heard.clear();
+        driver.Run("tap Heavy\nwait 1");
+        EXPECT_THAT(heard, Contains("sfx_swingHeavy"));
+        EXPECT_FALSE(IsInStrip());
+        driver.Run("key W\nwait 1");
+        EXPECT_TRUE(IsInStrip());
+    }
+}
+
+TEST_F(TouchControls, NoTwoNamesOverlapAtAnyFrameOfEitherChange) {
+    for (const Screen screen : {Screen{1280, 720}, Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", screen.width, screen.height));
+        world.Get<Screen>() = screen;
+        ASSERT_NO_FATAL_FAILURE(BeginDuel());
+        driver.Run("wait 1.5");
+        const std::size_t allNames = NamesSeen().size();
+        ASSERT_EQ(allNames, 9) << "the names of the eight buttons' keys, and the hint at the help";
+
+        world.Get<Input>().Post(PointerEvent{.id = 1, .phase = PointerPhase::Down, .position = screen.Size() / 2.0f});
+        world.Get<Input>().Post(PointerEvent{.id = 1, .phase = PointerPhase::Up, .position = screen.Size() / 2.0f});
+        ExpectApartUntilSettled("to the touch layout");
+        EXPECT_FALSE(IsInStrip());
+        EXPECT_EQ(NamesSeen().size(), allNames);
+
+        world.Get<Input>().Post(KeyEvent{"W", true});
+        world.Get<Input>().Post(KeyEvent{"W", false});
+        ExpectApartUntilSettled("to the key strip");
+        EXPECT_TRUE(IsInStrip());
+        EXPECT_EQ(NamesSeen().size(), allNames);
+    }
+}
+
+} // namespace
+} // namespace scrimo
