@@ -25,6 +25,18 @@ TEST(Scripts, TheFirstStepThatFailsIsReportedWithItsLine) {
         {"expect /frame > 5", "script:1: /frame is 0, not > 5"},
         {"expect /fraem != 5", "script:1: the state has no /fraem"},
         {"expect /frame ~ 5", "script:1: '~' is not one of"},
+        {"pad 3 attach", "script:1: there is no pad 3; there are pads 1 and 2"},
+        {"pad 1 press a", "script:1: pad 1 is not plugged in"},
+        {"pad 1 attach\npad 1 attach", "script:2: pad 1 is plugged in already"},
+        {"pad 2 attach", "script:1: pad 2 goes in only while pad 1 is in"},
+        {"pad 1 attach\npad 1 detach\npad 1 detach", "script:3: pad 1 is not plugged in"},
+        {"pad 1 attach\npad 1 hold leftx", "script:2: a pad has no button 'leftx'"},
+        {"pad 1 attach\npad 1 press paddle1", "script:2: a pad has no button 'paddle1'"},
+        {"pad 1 attach\npad 1 axis a 1", "script:2: a pad has no axis 'a'"},
+        {"pad 1 attach\npad 1 axis leftx 1.5", "script:2: leftx goes from -1 to 1"},
+        {"pad 1 attach\npad 1 axis righttrigger -0.5", "script:2: righttrigger goes from 0 to 1"},
+        {"pad 1 attach\npad 1 release a b", "script:2: unexpected 'b'"},
+        {"pad 1 wiggle", "script:1: a pad cannot 'wiggle'"},
     };
     for (const auto& [script, message] : cases) {
         Driver driver({.printFrom = LogLevel::Error});

@@ -96,6 +96,7 @@ constexpr std::pair<std::string_view, Step> steps[] = {
     {"scene", LoadScene}, {"state", PrintState},       {"until", RunUntil},     {"wait", WaitSeconds},
     {"tap", Tap},         {"monkey", RunMonkey},       {"shot", SaveShot},      {"key", PressKey},
     {"hold", HoldKey},    {"release", ReleaseKey},     {"type", TypeText},      {"place", PlaceFighter},
+    {"pad", WorkPad},
 };
 
 } // namespace

@@ -15,6 +15,9 @@ void HoldKey(Driver& driver, Arguments& arguments);
 void ReleaseKey(Driver& driver, Arguments& arguments);
 void TypeText(Driver& driver, Arguments& arguments);
 
+// pad_steps.cpp
+void WorkPad(Driver& driver, Arguments& arguments);
+
 // pointer_steps.cpp
 void Tap(Driver& driver, Arguments& arguments);
 void RunMonkey(Driver& driver, Arguments& arguments);

@@ -76,7 +76,7 @@ Input::Control& Input::ResetControl(const std::string& name) {
                               .negative = {&sources_[VirtualName('-', name)]}};
 }
 
-void Input::AddSources(const AssetNode& names, std::vector<const Source*>& sources) {
+void Input::AddSources(const AssetNode& names, std::vector<Source*>& sources) {
     for (const AssetNode& name : names.IsScalar() ? std::span(&names, 1) : names.Items()) {
         sources.push_back(&sources_[SourceName(name)]);
     }
@@ -87,14 +87,36 @@ float Input::Axis(std::string_view control) const {
     if (found == controls_.end()) {
         return 0;
     }
-    const auto strongest = [](const auto& sources) { return std::ranges::max(sources, {}, &Source::value)->value; };
-    return strongest(found->second.positive) - strongest(found->second.negative);
+    const Control& bound = found->second;
+    const auto strongest = [&bound](const std::vector<Source*>& sources) {
+        float value = 0;
+        for (const Source* source : sources) {
+            value = source->IsReadBy(bound) ? std::max(value, source->value) : value;
+        }
+        return value;
+    };
+    return strongest(bound.positive) - strongest(bound.negative);
 }
 
 bool Input::Pressed(std::string_view control) const {
     const auto found = controls_.find(control);
-    return found != controls_.end() &&
-           std::ranges::any_of(found->second.positive, [this](const Source* source) { return WentDown(*source); });
+    return found != controls_.end() && std::ranges::any_of(found->second.positive, [&](const Source* source) {
+               return WentDown(*source) && source->IsReadBy(found->second);
+           });
+}
+
+void Input::Claim(std::string_view control) {
+    const auto found = controls_.find(control);
+    if (found == controls_.end()) {
+        return;
+    }
+    for (const auto* sources : {&found->second.positive, &found->second.negative}) {
+        for (Source* source : *sources) {
+            if (source->value > 0) {
+                source->owner = &found->second;
+            }
+        }
+    }
 }
 
 bool Input::KeyPressed(std::string_view key) const {
@@ -147,6 +169,9 @@ bool Input::Set(Source& source, float value) {
         source.changedIn = sample_;
     }
     source.value = value;
+    if (value <= 0) {
+        source.owner = nullptr;
+    }
     return true;
 }
 

@@ -44,6 +44,9 @@ public:
     bool Held(std::string_view control) const { return Axis(control) > 0; }
     /// Only in the frame in which it went down.
     bool Pressed(std::string_view control) const;
+    /// Keeps the keys and parts of a gamepad that are down on that control for it alone, until they are let go. So a
+    /// menu that takes a gamepad's button does not make a fighter who is bound to the same button jump too.
+    void Claim(std::string_view control);
 
     /// For on-screen widgets. It adds to the keys and gamepads, from the next frame on and until it is set again.
     void SetVirtualAxis(std::string control, float value) { Post(VirtualEvent{std::move(control), value}); }
@@ -75,15 +78,20 @@ public:
     std::span<const TextEdit> Typed() const { return typed_; }
 
 private:
+    struct Control;
+
     /// One key, pointer or part of a gamepad, or one direction of an on-screen control.
     struct Source {
         float value = 0;
-        int changedIn = -1; ///< The sample in which it last went down or up.
+        int changedIn = -1;             ///< The sample in which it last went down or up.
+        const Control* owner = nullptr; ///< The only control that reads it, while it is held after a claim.
+
+        bool IsReadBy(const Control& control) const { return owner == nullptr || owner == &control; }
     };
 
     struct Control {
-        std::vector<const Source*> positive;
-        std::vector<const Source*> negative;
+        std::vector<Source*> positive;
+        std::vector<Source*> negative;
     };
 
     void Sample();
@@ -105,7 +113,7 @@ private:
     bool WentDown(const Source& source) const { return source.value > 0 && source.changedIn == sample_; }
     void Define(const AssetNode& controls, bool addsControls);
     Control& ResetControl(const std::string& name);
-    void AddSources(const AssetNode& names, std::vector<const Source*>& sources);
+    void AddSources(const AssetNode& names, std::vector<Source*>& sources);
 
     std::deque<InputEvent> queue_;
     std::map<std::string, Source, std::less<>> sources_;

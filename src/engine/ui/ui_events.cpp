@@ -73,11 +73,24 @@ void UiEvents::Update() {
 }
 
 void UiEvents::UpdateKeys() {
-    const Input& input = PerWorld<Input>();
+    Input& input = PerWorld<Input>();
+    // A key that moves or shows the selection, or operates a control, is the menu's: a fighter bound to the same
+    // part of a gamepad does not also step or jump.
+    const auto isTaken = [this, shown = focus.IsShown() ? focus.Selected() : nullptr] {
+        return focus.IsShown() && focus.Selected() != shown;
+    };
     if (input.Navigation() != MenuStep::None) {
         focus.Step(DirectionOf(input.Navigation()));
+        if (isTaken()) {
+            input.Claim("MenuHorizontal");
+            input.Claim("MenuVertical");
+        }
     }
-    if (Control* control = input.Pressed("Submit") ? focus.Confirm() : nullptr) {
+    Control* control = input.Pressed("Submit") ? focus.Confirm() : nullptr;
+    if (control || (input.Pressed("Submit") && isTaken())) {
+        input.Claim("Submit");
+    }
+    if (control) {
         const Vec2 position(control->Position());
         for (const Kind kind : {Kind::Down, Kind::Up, Kind::Click}) {
             // A slider or a list would take the press for a grip.

@@ -73,6 +73,25 @@ TEST_F(InputTest, GamepadsTakeTheFirstFreePlaceAndLetGoWhenUnplugged) {
     EXPECT_EQ(input.Axis("Vertical"), 0) << "a resting stick is never quite centred";
 }
 
+TEST_F(InputTest, AClaimedPartOfAGamepadServesOnlyItsControlUntilLetGo) {
+    Frame({GamepadPlugEvent{3}, GamepadEvent{3, "a", 1}, GamepadEvent{3, "dpright", 1}});
+    input.Claim("Submit");
+    input.Claim("MenuHorizontal");
+    EXPECT_TRUE(input.Pressed("Submit"));
+    EXPECT_FALSE(input.Pressed("Jump"));
+    EXPECT_EQ(input.Axis("MenuHorizontal"), 1);
+    EXPECT_EQ(input.Axis("Horizontal"), 0);
+
+    Frame({KeyEvent{"D"}});
+    EXPECT_FALSE(input.Held("Jump"));
+    EXPECT_EQ(input.Axis("Horizontal"), 1) << "a key of the same control was not claimed";
+
+    Frame({GamepadEvent{3, "a", 0}, GamepadEvent{3, "dpright", 0}, KeyEvent{"D", false}});
+    Frame({GamepadEvent{3, "a", 1}, GamepadEvent{3, "dpright", 1}});
+    EXPECT_TRUE(input.Pressed("Jump"));
+    EXPECT_EQ(input.Axis("Horizontal"), 1);
+}
+
 TEST_F(InputTest, AHeldDirectionStepsThroughAMenuAfterAPause) {
     std::vector<std::int64_t> steps;
     input.Post(KeyEvent{"Down"});
