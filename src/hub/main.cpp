@@ -15,7 +15,8 @@ void Serve(const scrimo::Settings& settings, const scrimo::TeamHubOptions& optio
     constexpr std::chrono::milliseconds longestSleep(200);
 
     scrimo::World world; // For the hero table, the clock and the log.
-    scrimo::Network network;
+    // A visitor that has not even asked for a WebSocket gets no more time than one that has not said Hello.
+    scrimo::Network network(options.greetingLimit);
     scrimo::TeamHub hub(network, settings, options);
     scrimo::LogInfo("Serving {}", scrimo::Url{options.address, hub.Port(), scrimo::teamhub::path}.ToString());
     while (isStopping == 0) {

@@ -14,12 +14,18 @@ constexpr std::size_t tokenSize = 24;
 /// Of a team's JSON. It bounds the memory, and what one player can have sent to another.
 constexpr std::size_t largestTeamText = 2048;
 constexpr int notFound = 404;
+/// A newcomer is given at least so many of the hub's turns to say Hello, so that a stall of the hub's own process
+/// does not count against it.
+constexpr int fewestTurnsToGreet = 8;
 
 /// Connection ids carry no rights here, so they are handed out and never looked at again.
-HttpResponse Negotiate(const HttpRequest& request) {
+HttpResponse Negotiate(const HttpRequest& request, bool isFull) {
     const std::string_view path = std::string_view(request.target).substr(0, request.target.find('?'));
     if (request.method != "POST" || path != fmt::format("{}/negotiate", teamhub::path)) {
         return {.status = notFound};
+    }
+    if (isFull) {
+        return {.body = R"({"error":"The hub is full"})"};
     }
     const bool knowsTokens = request.target.find("negotiateVersion=") != std::string::npos &&
                              request.target.find("negotiateVersion=0") == std::string::npos;
@@ -51,25 +57,27 @@ private:
 } // namespace
 
 TeamHub::TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options)
-    : salt(settings.cipherSalt), passPhrase(settings.hub.passPhrase), timing(options.timing), matchmaker(options.seed),
+    : salt(settings.cipherSalt), passPhrase(settings.hub.passPhrase), timing(options.timing),
+      greetingLimit(options.greetingLimit), matchmaker(options.seed),
       server(network.Listen(options.address, options.port,
-                            {.answer = Negotiate,
+                            {.answer = [this](const HttpRequest& request) { return Negotiate(request, IsFull()); },
                              .socketPath = teamhub::path,
-                             .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); }})) {}
+                             .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); },
+                             .isFull = [this] { return IsFull(); }})) {}
 
-void TeamHub::Accept(std::unique_ptr<WebSocket> socket) {
-    if (clients.size() == maxClients) {
-        clients.pop_front();
-    }
-    clients.emplace_back(std::move(socket), timing);
-}
+void TeamHub::Accept(std::unique_ptr<WebSocket> socket) { clients.emplace_back(std::move(socket), timing); }
 
 bool TeamHub::Poll() {
     bool hadMessage = false;
+    const auto now = std::chrono::steady_clock::now();
     for (Client& client : clients) {
         if (const std::optional<HubMessage> message = client.link.Receive()) {
             Handle(client, *message);
             hadMessage = true;
+        }
+        if (!client.tokenCipher && !client.isDismissed && ++client.turnsWaited >= fewestTurnsToGreet &&
+            now - client.arrival > greetingLimit) {
+            client.Dismiss(HubMessage::Type::Close, "Hello did not come in time");
         }
     }
     std::erase_if(clients, [](const Client& client) { return client.isDismissed || client.link.IsOver(); });

@@ -17,13 +17,15 @@ struct TeamHubOptions {
     int port = 0; ///< 0 takes any free one.
     std::uint64_t seed = 1;
     HubTiming timing;
+    /// The real time that a newcomer has to shake hands and say Hello, after which it is closed.
+    std::chrono::milliseconds greetingLimit = std::chrono::seconds(5);
 };
 
 /// A small SignalR hub at "/teamhub" that stands in for the real one. It has no accounts and stores nothing.
-/// A client that breaks the protocol is told why and dropped.
+/// A client that breaks the protocol, or that has not said Hello in time, is told why and dropped.
 class TeamHub {
 public:
-    /// With more, the one that came first is dropped.
+    /// With as many, newcomers are turned away; nobody who has said Hello is dropped to make room.
     static constexpr std::size_t maxClients = 256;
 
     /// Throws `std::runtime_error` when the address cannot be listened on.
@@ -42,11 +44,14 @@ private:
         void Dismiss(HubMessage::Type reply, std::string reason);
 
         HubLink link;
+        std::chrono::steady_clock::time_point arrival = std::chrono::steady_clock::now();
+        int turnsWaited = 0; ///< for Hello
         bool isDismissed = false;
         std::string token;
         std::optional<StringCipher> tokenCipher;
     };
 
+    bool IsFull() const { return clients.size() >= maxClients; }
     void Accept(std::unique_ptr<WebSocket> socket);
     void Handle(Client& client, const HubMessage& message);
     /// These return why the call was refused, or nothing.
@@ -60,6 +65,7 @@ private:
     /// the game starts in the frame in which the game asks for its first match.
     std::optional<StringCipher> handshakeCipher;
     HubTiming timing;
+    std::chrono::milliseconds greetingLimit;
     Matchmaker matchmaker;
     std::list<Client> clients;
     std::unique_ptr<WebServer> server;

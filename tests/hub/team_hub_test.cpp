@@ -8,11 +8,27 @@
 #include "support/sample_team.h"
 #include "support/world_test.h"
 
+#include <sys/resource.h>
+
 namespace scrimo {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+
+/// Raises the soft limit of open files as far as `needed`, if the hard limit allows, and tells whether it is there.
+bool AllowOpenFiles(rlim_t needed) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return false;
+    }
+    if (limit.rlim_cur < needed) {
+        limit.rlim_cur = std::min(needed, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return limit.rlim_cur >= needed;
+}
 
 using MatchmakerTest = WorldTest;
 
@@ -67,30 +83,57 @@ protected:
         return heard;
     }
 
-    /// A whole session: the opponent's name, or the hub's complaint.
-    std::string Match(const std::string& packet) {
-        HubConnection client(network, url);
+    /// A player's session with the hub, step by step.
+    class Player {
+    public:
+        explicit Player(TeamHubTest& fixture) : fixture(fixture), client(fixture.network, fixture.url) {
+            client.onConnected = [this] { client.Send("Hello", this->fixture.handshake.Encrypt("{}")); };
+            client.onError = [this](const std::string& error) { outcome = error; };
+            client.On("HelloAck", [this](const std::string& argument) {
+                const std::string& text = *this->fixture.tokens.insert(this->fixture.handshake.Decrypt(argument)).first;
+                token.emplace(text, this->fixture.settings.cipherSalt);
+            });
+            client.On("MatchResult", [this](const std::string& argument) {
+                outcome = ReadPacketTeam(token->Decrypt(argument)).value().playerName;
+            });
+            client.Start();
+        }
+
+        /// Whether the hub answered Hello; when it did not, `Ask` tells why.
+        bool Greet() {
+            RunUntil([&] { return token.has_value(); });
+            return token.has_value();
+        }
+
+        /// The opponent's name, or the hub's complaint.
+        std::string Ask(const std::string& packet) {
+            if (Greet()) {
+                client.Send("Matching", token->Encrypt(packet));
+            }
+            RunUntil([&] { return outcome.has_value(); });
+            return outcome.value_or("Hung up");
+        }
+
+    private:
+        /// Or until the session is over.
+        void RunUntil(const std::function<bool()>& isReached) {
+            Eventually([&] {
+                fixture.Poll();
+                client.Poll();
+                return isReached() || outcome || client.CurrentState() == HubConnection::State::Closed;
+            });
+        }
+
+        TeamHubTest& fixture;
+        HubConnection client;
         std::optional<StringCipher> token;
         std::optional<std::string> outcome;
-        client.onConnected = [&] { client.Send("Hello", handshake.Encrypt("{}")); };
-        client.onError = [&](const std::string& error) { outcome = error; };
-        client.On("HelloAck", [&](const std::string& argument) {
-            token.emplace(*tokens.insert(handshake.Decrypt(argument)).first, settings.cipherSalt);
-            client.Send("Matching", token->Encrypt(packet));
-        });
-        client.On("MatchResult", [&](const std::string& argument) {
-            outcome = ReadPacketTeam(token->Decrypt(argument)).value().playerName;
-        });
-        client.Start();
-        Eventually([&] {
-            Poll();
-            client.Poll();
-            return outcome.has_value();
-        });
-        return outcome.value();
-    }
+    };
 
-    std::string Match(TeamModel team) { return Match(TeamMatchingResultPackage(std::move(team)).ToText()); }
+    std::string Match(const std::string& packet) { return Player(*this).Ask(packet); }
+
+    static std::string Packet(TeamModel team) { return TeamMatchingResultPackage(std::move(team)).ToText(); }
+    std::string Match(TeamModel team) { return Match(Packet(std::move(team))); }
 
     static std::string Call(const char* method, const std::string& argument) {
         return fmt::format(R"({{"type":1,"invocationId":"7","target":"{}","arguments":["{}"]}})", method, argument) +
@@ -152,6 +195,46 @@ TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {
         return socket->IsClosed();
     }));
     EXPECT_EQ(impatient.ClientCount(), 0u);
+}
+
+TEST_F(TeamHubTest, KeepsItsPlayersWhileSilentSocketsCrowdInAndServesNewOnesOnceTheyAreClosed) {
+    constexpr std::size_t silentCount = 600;
+    // Both ends of each socket are in this process.
+    if (!AllowOpenFiles(2 * silentCount + 100)) {
+        GTEST_SKIP() << "The hard limit of open files is below " << 2 * silentCount + 100;
+    }
+    Match(SampleTeam("Bo"));
+    Player ada(*this);
+    ASSERT_TRUE(ada.Greet());
+
+    // Half of them shake hands and then say nothing; the others not even that.
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<WebSocket>> silent;
+    for (std::size_t count = 0; count < silentCount; ++count) {
+        silent.push_back(network.OpenSocket(url));
+        if (count % 2 == 1) {
+            silent.back()->Send(greeting);
+        }
+    }
+    const auto closedCount = [&] {
+        Poll();
+        return std::ranges::count_if(silent, [](const auto& socket) {
+            socket->Receive();
+            return socket->IsClosed();
+        });
+    };
+    // Each is taken or turned away.
+    ASSERT_TRUE(Eventually([&] { return closedCount() + hub.ClientCount() >= silentCount; }));
+    EXPECT_EQ(hub.ClientCount(), TeamHub::maxClients);
+
+    EXPECT_THAT(Player(*this).Ask(Packet(SampleTeam("Al"))), HasSubstr("full"));
+    EXPECT_EQ(ada.Ask(Packet(SampleTeam("Ada"))), "Bo");
+
+    EXPECT_TRUE(Eventually([&] { return closedCount() == silentCount; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, HubTiming{}.silenceLimit)
+        << "Only the limit on silence closed them";
+    EXPECT_EQ(hub.ClientCount(), 1u);
+    EXPECT_EQ(Match(SampleTeam("Cy")), "Ada");
 }
 
 using HubStress = TeamHubTest;

@@ -29,6 +29,12 @@ done
 port=${served##*:}
 port=${port%%/*}
 
+# Two connections that say nothing: one asks for no page at all, the other opens a WebSocket and stops there.
+opened=$SECONDS
+exec 3<>"/dev/tcp/127.0.0.1/$port" 4<>"/dev/tcp/127.0.0.1/$port"
+printf 'GET /teamhub HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n%s\r\n%s\r\n\r\n' \
+    'Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==' 'Sec-WebSocket-Version: 13' >&4
+
 cat >"$folder/game.yaml" <<EOF
 cipher: {salt: brass7412}
 hub: {host: 127.0.0.1, port: $port, passPhrase: moths-round-lamps-4}
@@ -62,6 +68,15 @@ second=$(play 2)
 id=$(grep -o '"userId":"[^"]*"' <<<"$first" | head -n 1 | cut -d '"' -f 4)
 [[ -n $id ]] || fail "the first game has no player id"
 grep -qF "\\\"playerId\\\":\\\"$id\\\"" <<<"$second" || fail "the second game did not get the team of the first"
+
+# Each has five seconds. The hub hangs up on the first, and tells the second why it is leaving.
+left() { echo $((opened + 10 - SECONDS > 1 ? opened + 10 - SECONDS : 1)); }
+status=0
+timeout "$(left)" cat <&3 >/dev/null || status=$?
+((status != 124)) || fail "the hub kept a connection that asked for nothing"
+said=
+read -r -d $'\x1e' -t "$(left)" -u 4 said || true
+[[ $said == *'Hello did not come in time'* ]] || fail "the hub kept a WebSocket that never said Hello"
 
 kill -TERM %1
 wait %1 || fail "the hub did not stop cleanly"

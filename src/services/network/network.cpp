@@ -322,13 +322,19 @@ private:
         }
         const RawRequest& request = parser_.get();
         const std::string target(request.target());
+        HttpResponse answer;
         if (websocket::is_upgrade(request) && target.substr(0, target.find('?')) == handlers->socketPath) {
-            const auto channel = std::make_shared<Channel>(stream_.release_socket(), patience_);
-            channel->Accept(request);
-            return handlers->accept(std::make_unique<SocketLease>(channel));
+            if (handlers->isFull && handlers->isFull()) {
+                answer = {.status = static_cast<int>(http::status::service_unavailable), .body = "The server is full"};
+            } else {
+                const auto channel = std::make_shared<Channel>(stream_.release_socket(), patience_);
+                channel->Accept(request);
+                return handlers->accept(std::make_unique<SocketLease>(channel));
+            }
+        } else {
+            answer = handlers->answer(
+                {.method = std::string(request.method_string()), .target = target, .body = request.body()});
         }
-        HttpResponse answer = handlers->answer(
-            {.method = std::string(request.method_string()), .target = target, .body = request.body()});
         response_.result(static_cast<unsigned>(answer.status));
         response_.set(http::field::content_type, answer.body.starts_with('{') ? "application/json" : "text/plain");
         response_.keep_alive(false);

@@ -53,11 +53,12 @@ public:
     virtual const std::string& Error() const = 0;
 };
 
-/// What a server does with its visitors. Both are called from Network::Poll.
+/// What a server does with its visitors. All are called from Network::Poll.
 struct WebHandlers {
     std::function<HttpResponse(const HttpRequest&)> answer;
     std::string socketPath;                                 ///< the one path at which WebSockets are accepted
     std::function<void(std::unique_ptr<WebSocket>)> accept; ///< takes each of them
+    std::function<bool()> isFull; ///< while it says so, WebSockets are turned away with 503 Service Unavailable
 };
 
 /// A listening port. Letting go of it stops the serving.
