@@ -109,7 +109,7 @@ TEST_F(StoreTest, AFullDiskDoesNotKeepAGameFromStarting) {
     EXPECT_EQ(SavedGold(), std::pair(200, 200));
 }
 
-TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
+TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwrittenAndTheLastSoundOneTakesTheirPlace) {
     std::ofstream(file) << "this is no database";
     {
         Store store(file);
@@ -119,9 +119,14 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
 
     const auto cutSize = fs::file_size(file) / 2;
     fs::resize_file(file, cutSize);
-    EXPECT_EQ(SavedGold(), std::pair(0, 0));
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "from the copy";
     EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged"), 19u);
     EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged-2"), cutSize);
+
+    fs::resize_file(file, cutSize);
+    fs::resize_file(Store::CopyPath(file), cutSize);
+    EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "with the copy damaged too";
+    EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged-3"), cutSize);
 }
 
 TEST_F(StoreTest, ADataFolderServesOneGameAtATimeAndKeepsItsIdentifier) {
