@@ -84,15 +84,18 @@ TEST_F(StoreTest, AKilledGameLeavesAWholeFrame) {
 TEST_F(StoreTest, AFailedWriteKeepsWhatWasStoredAndIsTriedAgain) {
     Store store(file);
     SaveGold(store, 100);
+    EXPECT_EQ(store.Failure(), WriteFailure::None);
     {
         const FullDisk fullDisk;
         SaveGold(store, 200);
     }
     EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(store.Failure(), WriteFailure::Other) << "a file too large for its limit is not a full disk";
     for (int frame = 0; frame < Store::retryFrames; ++frame) {
         store.EndFrame();
     }
     EXPECT_EQ(SavedGold(), std::pair(200, 200));
+    EXPECT_EQ(store.Failure(), WriteFailure::None);
 }
 
 TEST_F(StoreTest, AFullDiskDoesNotKeepAGameFromStarting) {
