@@ -106,8 +106,14 @@ void Store::Load(const fs::path& path) {
 }
 
 bool Store::LoadCopy(const fs::path& path) {
-    std::error_code error;
-    if (!fs::copy_file(copyPath_, path, error)) {
+    const auto removeAll = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"-wal", "-shm", ""}) {
+            fs::remove(path.string() + suffix, ignored);
+        }
+    };
+    if (std::error_code error; !fs::copy_file(copyPath_, path, error)) {
+        removeAll(); // what a full disk let through
         return false;
     }
     try {
@@ -118,9 +124,7 @@ bool Store::LoadCopy(const fs::path& path) {
             throw;
         }
         file_.reset();
-        for (const char* suffix : {"-wal", "-shm", ""}) {
-            fs::remove(path.string() + suffix, error);
-        }
+        removeAll();
         return false;
     }
 }
@@ -130,6 +134,7 @@ void Store::RefreshCopy() {
     const fs::path next = copyPath_.string() + "-next";
     std::error_code ignored;
     fs::remove(next, ignored);
+    fs::remove(next.string() + "-journal", ignored); // left by a game that was killed while it wrote the copy
     try {
         file_->CopyTo(next);
         fs::rename(next, copyPath_);
