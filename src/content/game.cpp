@@ -8,6 +8,7 @@
 #include "content/fighters/fighter.h"
 #include "content/menu/menu_scenes.h"
 #include "content/results/result_scenes.h"
+#include "content/startup/save_notice.h"
 #include "content/startup/startup_scenes.h"
 #include "content/tutorial/tutorial_scene.h"
 #include "engine/input/input.h"
@@ -42,6 +43,7 @@ void StartGame(World& world, const GameOptions& options) {
     }
     DefineContent(world);
     AddHouseAdCard();
+    AddSaveNotice();
     if (!options.scene.empty()) {
         if (!world.scenes.IsDefined(options.scene)) {
             throw std::runtime_error(fmt::format("There is no scene named '{}'", options.scene));

@@ -73,6 +73,8 @@ void Services::OpenLink(const std::string& link) const {
     }
 }
 
+WriteFailure Services::SaveFailure() const { return standIns_->store.Failure(); }
+
 Services& InstallServices(World& world, const ServiceOptions& options) {
     return world.Provide(std::make_shared<Services>(world, options));
 }

@@ -33,6 +33,9 @@ public:
     /// Hands a web address or an app link to the system.
     void OpenLink(const std::string& link) const;
 
+    /// Whether what the game keeps is failing to reach the disk, and why.
+    WriteFailure SaveFailure() const;
+
     Settings settings;
     std::string deviceIdentifier;
     Preferences preferences;

@@ -9,6 +9,10 @@
 namespace scrimo {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 std::string Stored() { return TheServices().cloud.GetString("gameData"); }
 
 std::optional<UserGameModel> Saved() { return PerWorld<CloudProfile>().Load(); }
@@ -16,6 +20,14 @@ std::optional<UserGameModel> Saved() { return PerWorld<CloudProfile>().Load(); }
 std::string Enciphered(const std::string& json,
                        const std::string& passPhrase = TheServices().settings.cloudPassPhrase) {
     return KVEncryption::EncryptStringAES(Base64Encode(json), passPhrase);
+}
+
+/// Changes one character of a Base64 text, in its first bit, which always carries data, and in its fifth. At the start
+/// of the vector, the fifth turns a character of the text under the cipher into one that Base64 lacks.
+std::string ChangeOneCharacter(std::string text, std::size_t index) {
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    text.at(index) = alphabet[alphabet.find(text[index]) ^ 0b100010];
+    return text;
 }
 
 class Watcher final : public AccountObserver {
@@ -139,17 +151,71 @@ TEST_F(Loading, APlaceholderIdGivesWayToTheDevices) {
 TEST_F(Loading, EveryUnreadableValueIsKeptOnce) {
     CloudSave& cloud = TheServices().cloud;
     const std::string values[] = {Enciphered("{}", "other phrase"), Enciphered(R"({"goldAmount":"lots"})"), "garbage"};
+    int gold = 300;
     for (const std::string& value : {values[0], values[1], values[0], values[2]}) {
         cloud.SetString("gameData", value);
         LoadProfile().AddGold(1);
         world.Step();
-        EXPECT_EQ(Saved()->goldAmount, 301);
+        EXPECT_EQ(Saved()->goldAmount, ++gold) << "from the copy of the last save, after the first";
         Scrimo3Main::Instance().Object().Destroy();
         world.Step();
     }
-    EXPECT_THAT(cloud.All(), testing::ElementsAre(testing::Key("gameData"), std::pair("gameDataUnreadable1", values[0]),
+    using testing::Key;
+    EXPECT_THAT(cloud.All(), testing::ElementsAre(Key("gameData"), Key("gameData.1"), Key("gameData.2"),
+                                                  Key("gameData.3"), std::pair("gameDataUnreadable1", values[0]),
                                                   std::pair("gameDataUnreadable2", values[1]),
                                                   std::pair("gameDataUnreadable3", values[2])));
+}
+
+TEST_F(Loading, ADamagedSaveGivesWayToTheNewestCopyThatCanBeRead) {
+    CloudSave& cloud = TheServices().cloud;
+    const auto restart = [&] {
+        Scrimo3Main::Instance().Object().Destroy();
+        world.Step();
+        world.log.Clear();
+        return LoadProfile().goldAmount;
+    };
+    const auto damage = [&](const std::string& variable, std::size_t index) {
+        cloud.SetString(variable, ChangeOneCharacter(cloud.GetString(variable), index));
+    };
+    const std::string loadedACopy =
+        "The saved profile cannot be read, so the copy saved 2 minutes ago was loaded in its "
+        "place";
+    for (int save = 0; save < 3; ++save) {
+        LoadProfile().AddGold(1);
+        world.Step();
+    }
+    world.wallClock.Move(120);
+    const std::string saved = Stored();
+    const std::size_t lastBlock = saved.find_last_not_of('=');
+    for (const std::size_t index : {std::size_t{6}, saved.size() / 2, lastBlock}) {
+        SCOPED_TRACE(index);
+        cloud.SetString("gameData", ChangeOneCharacter(saved, index));
+        EXPECT_EQ(restart(), 303);
+        EXPECT_THAT(Errors(), ElementsAre(loadedACopy));
+        EXPECT_EQ(restart(), 303) << "the load is not saved, and the copies stay";
+    }
+
+    TheProfile().AddGold(1);
+    world.Step();
+    damage("gameData", 6);
+    EXPECT_EQ(restart(), 304) << "a save after a damaged one has copies too";
+
+    // Newest first, the copies hold 304, 303 and 302.
+    std::vector<std::pair<ProfileCopy, std::string>> copies;
+    for (int index = 0; index < CloudProfile::copyCount; ++index) {
+        const std::string variable = CloudProfile::CopyVariable(index);
+        copies.emplace_back(FromJson<ProfileCopy>(cloud.GetString(variable)).value(), variable);
+    }
+    std::ranges::sort(copies, std::greater(), [](const auto& entry) { return entry.first.number; });
+    auto& [copy, newest] = copies.front();
+    cloud.SetString(newest, ToJson(ProfileCopy{copy.number, copy.savedAt, ChangeOneCharacter(copy.gameData, 30)}));
+    EXPECT_EQ(restart(), 303);
+    cloud.SetString(copies[1].second, "");
+    cloud.SetString(copies[2].second, R"({"number":9})");
+    EXPECT_EQ(restart(), 300) << "no copy is left to be read";
+    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(world.log.Lines(LogLevel::Info), Contains("can't decode encodeGameData2, Use StarterUserData"));
 }
 
 TEST_F(Loading, QuittingBeforeTheLoadLeavesTheSavedProfileAlone) {

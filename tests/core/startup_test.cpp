@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace scrimo {
 namespace {
@@ -238,6 +239,40 @@ TEST_F(Startup, ATransitionHonoursItsMinimumTime) {
     world.RunUntil([&] { return !transition; }, 5);
     EXPECT_NEAR(world.Time() - start, 0.25f + 3 + 0.1f, 0.05f);
     EXPECT_THAT(progress, ElementsAre(0, 1));
+}
+
+TEST_F(Startup, AnyDamagedPageOfTheSavedDataCostsNothing) {
+    namespace fs = std::filesystem;
+    Start();
+    TheProfile().AddGold(477);
+    game->Run("wait 0.1");
+    game->Quit();
+    game.reset();
+    std::ifstream in(folder.Path() / "scrimo.db", std::ios::binary);
+    const std::string sound(std::istreambuf_iterator<char>(in), {});
+
+    // As a bad sector would leave it, a page of noise; or the same behind the page's first four bytes, which on a page
+    // of a long value are the number of the next page, so that SQLite finds nothing amiss.
+    constexpr std::size_t pageSize = 4096;
+    std::mt19937 noise(1);
+    ASSERT_GT(sound.size() / pageSize, 2);
+    for (std::size_t at = 0; at < sound.size(); at += pageSize) {
+        for (const std::size_t kept : {0, 4}) {
+            SCOPED_TRACE(fmt::format("page {}, {}", at / pageSize, kept));
+            const TemporaryFolder damaged;
+            for (const char* name : {"scrimo.db.copy", "device-id"}) {
+                fs::copy_file(folder.Path() / name, damaged.Path() / name);
+            }
+            std::string bytes = sound;
+            std::generate_n(bytes.begin() + static_cast<std::ptrdiff_t>(at + kept), pageSize - kept,
+                            [&] { return static_cast<char>(noise()); });
+            std::ofstream(damaged.Path() / "scrimo.db", std::ios::binary) << bytes;
+
+            drive::Driver restarted({.dataFolder = damaged.Path(), .printFrom = LogLevel::Error});
+            restarted.Run("until scene Menu");
+            EXPECT_EQ(TheProfile().goldAmount, 777);
+        }
+    }
 }
 
 using StartupSteps = WorldTest;

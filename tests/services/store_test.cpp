@@ -84,15 +84,18 @@ TEST_F(StoreTest, AKilledGameLeavesAWholeFrame) {
 TEST_F(StoreTest, AFailedWriteKeepsWhatWasStoredAndIsTriedAgain) {
     Store store(file);
     SaveGold(store, 100);
+    EXPECT_EQ(store.Failure(), WriteFailure::None);
     {
         const FullDisk fullDisk;
         SaveGold(store, 200);
     }
     EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(store.Failure(), WriteFailure::Other) << "a file too large for its limit is not a full disk";
     for (int frame = 0; frame < Store::retryFrames; ++frame) {
         store.EndFrame();
     }
     EXPECT_EQ(SavedGold(), std::pair(200, 200));
+    EXPECT_EQ(store.Failure(), WriteFailure::None);
 }
 
 TEST_F(StoreTest, AFullDiskDoesNotKeepAGameFromStarting) {
@@ -109,7 +112,7 @@ TEST_F(StoreTest, AFullDiskDoesNotKeepAGameFromStarting) {
     EXPECT_EQ(SavedGold(), std::pair(200, 200));
 }
 
-TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
+TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwrittenAndTheLastSoundOneTakesTheirPlace) {
     std::ofstream(file) << "this is no database";
     {
         Store store(file);
@@ -119,9 +122,14 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
 
     const auto cutSize = fs::file_size(file) / 2;
     fs::resize_file(file, cutSize);
-    EXPECT_EQ(SavedGold(), std::pair(0, 0));
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "from the copy";
     EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged"), 19u);
     EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged-2"), cutSize);
+
+    fs::resize_file(file, cutSize);
+    fs::resize_file(Store::CopyPath(file), cutSize);
+    EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "with the copy damaged too";
+    EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged-3"), cutSize);
 }
 
 TEST_F(StoreTest, ADataFolderServesOneGameAtATimeAndKeepsItsIdentifier) {

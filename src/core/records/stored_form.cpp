@@ -6,6 +6,7 @@
 #include "core/records/file_time.h"
 #include "core/records/team_model.h"
 #include "core/records/user_credential.h"
+#include "core/save/cloud_profile.h"
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
@@ -38,6 +39,7 @@ BOOST_DESCRIBE_STRUCT(CardShopItemModel, (), (cardId, cardCost, cardAmount, curC
 BOOST_DESCRIBE_STRUCT(LastCardList, (), (listCardShopModel))
 BOOST_DESCRIBE_STRUCT(JsonDateTime, (), (value))
 BOOST_DESCRIBE_STRUCT(UserCredential, (), (UserId, MachineId))
+BOOST_DESCRIBE_STRUCT(ProfileCopy, (), (number, savedAt, gameData))
 BOOST_DESCRIBE_STRUCT(UserGameModel, (),
                       (isSelectStarter, isEverplayTutorial, goldAmount, diamondAmount, rareChestCount, epicChestCount,
                        legendChestCount, currentArenaScore, totalObtainChest, stamina, currentPlayerExp, userName,
@@ -147,6 +149,7 @@ SCRIMO_STORED_FORM(JsonDateTime);
 SCRIMO_STORED_FORM(LastCardList);
 SCRIMO_STORED_FORM(UserGameModel);
 SCRIMO_STORED_FORM(PlayerInGame);
+SCRIMO_STORED_FORM(ProfileCopy);
 SCRIMO_STORED_FORM(PVPAdmission);
 SCRIMO_STORED_FORM(PVPModel);
 SCRIMO_STORED_FORM(PVPResult);

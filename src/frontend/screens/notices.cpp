@@ -1,6 +1,7 @@
 #include "frontend/screens/notices.h"
 
 #include "core/tables/character_lookup.h"
+#include "services/services.h"
 
 namespace scrimo {
 namespace {
@@ -44,6 +45,22 @@ bool NoticeHeroes::IsWaiting(const UserGameModel& profile) const {
         return card.isUnlock && card.cardType == CardType::Skill && card.IsEnoughCardToUpgrade();
     });
     return firstReadySkill != profile.cards.end() && IsSkillOfOwnedHero(profile, firstReadySkill->cardId);
+}
+
+std::string NoticeSaveFailure::Message(WriteFailure failure) {
+    return failure == WriteFailure::DiskFull ? "Your progress can't be saved: the disk is full."
+                                             : "Your progress can't be saved right now.";
+}
+
+void NoticeSaveFailure::OnFrame() {
+    const WriteFailure failure = TheServices().SaveFailure();
+    if (std::exchange(shown, failure) == failure) {
+        return;
+    }
+    if (failure != WriteFailure::None) {
+        message->SetText(Message(failure));
+    }
+    panel->SetActive(failure != WriteFailure::None);
 }
 
 } // namespace scrimo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/profile/user_account_model.h"
+#include "engine/ui/label.h"
+#include "services/storage/store.h"
 
 namespace scrimo {
 
@@ -44,6 +46,20 @@ protected:
 class NoticeHeroes final : public Notice {
 protected:
     bool IsWaiting(const UserGameModel& profile) const override;
+};
+
+/// Stays on the screen while the game cannot save, and says why where it can. The game keeps trying.
+class NoticeSaveFailure final : public Component {
+public:
+    Handle<SceneObject> panel;
+    Handle<Label> message;
+
+    static std::string Message(WriteFailure failure);
+
+    void OnFrame() override;
+
+private:
+    WriteFailure shown = WriteFailure::None;
 };
 
 /// The two badges of a hero in the grid; `UpgradeCharIcon` switches them.

@@ -37,7 +37,11 @@ private:
     std::set<std::string> unsaved_;
 };
 
+/// Why the changes are not reaching the disk.
+enum class WriteFailure { None, Other, DiskFull };
+
 /// Everything that the game keeps between runs. Changes to both tables reach the file together or not at all.
+/// A copy of the file, taken whenever it has been found sound, stands in for it when it is damaged.
 class Store {
 public:
     /// Frames between two tries at a write that failed.
@@ -46,23 +50,33 @@ public:
     /// A store that lives in memory only.
     Store();
 
-    /// Opens or creates the file. A damaged one is set aside; one that cannot be opened throws std::runtime_error.
+    /// Opens or creates the file. A damaged one is set aside and its copy takes its place, or else an empty file. One
+    /// that cannot be opened throws std::runtime_error.
     explicit Store(const std::filesystem::path& path);
     ~Store();
 
+    /// Where the copy of a file is kept.
+    static std::filesystem::path CopyPath(const std::filesystem::path& path);
+
     /// Writes the changes of the frame that is ending.
     void EndFrame();
+
+    /// Since the last write that failed, unless one has worked since.
+    WriteFailure Failure() const { return failure_; }
 
     StoreTable preferences;
     StoreTable cloud;
 
 private:
     void Load(const std::filesystem::path& path);
+    bool LoadCopy(const std::filesystem::path& path);
     void Commit();
+    void RefreshCopy();
 
     std::unique_ptr<StoreFile> file_;
+    std::filesystem::path copyPath_;
     int framesUntilRetry_ = 0;
-    bool isFailing_ = false;
+    WriteFailure failure_ = WriteFailure::None;
 };
 
 } // namespace scrimo

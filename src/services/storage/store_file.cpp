@@ -1,5 +1,7 @@
 #include "services/storage/store_file.h"
 
+#include <cerrno>
+
 #include <sqlite3.h>
 
 namespace scrimo {
@@ -40,10 +42,7 @@ StoreFile::StoreFile(const std::filesystem::path& path) : database_(nullptr, sql
         Open(path);
         Run("PRAGMA locking_mode = EXCLUSIVE");
     }
-    if (const Statement verdict = Prepare("PRAGMA quick_check(1)");
-        NextRow(verdict) && ColumnText(verdict.get(), 0) != "ok") {
-        throw StoreFileError(ColumnText(verdict.get(), 0), true);
-    }
+    Verify();
     // A write-ahead log keeps commits whole without making a frame wait for the disk.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
@@ -55,6 +54,28 @@ void StoreFile::Open(const std::filesystem::path& path) {
     const int status = sqlite3_open(path.c_str(), &opened);
     database_.reset(opened);
     Check(status);
+}
+
+void StoreFile::Verify() {
+    if (const Statement verdict = Prepare("PRAGMA quick_check(1)");
+        NextRow(verdict) && ColumnText(verdict.get(), 0) != "ok") {
+        throw StoreFileError(ColumnText(verdict.get(), 0), true);
+    }
+}
+
+void StoreFile::CopyTo(const std::filesystem::path& path) {
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(nullptr, sqlite3_close);
+    sqlite3* opened = nullptr;
+    int status = sqlite3_open(path.c_str(), &opened);
+    target.reset(opened);
+    if (status == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(opened, "main", database_.get(), "main");
+        status = backup == nullptr ? sqlite3_errcode(opened) : sqlite3_backup_step(backup, -1);
+        if (const int finished = sqlite3_backup_finish(backup); status == SQLITE_DONE) {
+            status = finished;
+        }
+    }
+    Check(opened, status);
 }
 
 StoredValues StoreFile::Read(const std::string& table) {
@@ -103,11 +124,15 @@ int StoreFile::TryRun(const char* sql) noexcept {
 
 void StoreFile::Run(const std::string& sql) { Check(TryRun(sql.c_str())); }
 
-void StoreFile::Check(int status) {
+void StoreFile::Check(int status) { Check(database_.get(), status); }
+
+void StoreFile::Check(sqlite3* database, int status) {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
         // The statements are fixed, so a plain error means tables of another shape.
         const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-        throw StoreFileError(sqlite3_errmsg(database_.get()), isDamage);
+        const int cause = sqlite3_system_errno(database);
+        const bool isFull = status == SQLITE_FULL || (status == SQLITE_IOERR && (cause == ENOSPC || cause == EDQUOT));
+        throw StoreFileError(database ? sqlite3_errmsg(database) : sqlite3_errstr(status), isDamage, isFull);
     }
 }
 

@@ -14,9 +14,11 @@ struct sqlite3_stmt;
 namespace scrimo {
 
 struct StoreFileError : std::runtime_error {
-    StoreFileError(const std::string& reason, bool damage) : std::runtime_error(reason), isDamage(damage) {}
+    StoreFileError(const std::string& reason, bool damage, bool full = false)
+        : std::runtime_error(reason), isDamage(damage), isDiskFull(full) {}
 
-    bool isDamage; ///< the fault is in the file's contents, not in the disk or the permissions
+    bool isDamage;   ///< the fault is in the file's contents, not in the disk or the permissions
+    bool isDiskFull; ///< there was no room for what had to be written
 };
 
 /// The SQLite database behind a Store: tables of keys and values. Failures throw StoreFileError.
@@ -29,6 +31,12 @@ public:
 
     /// Brings the given keys of the table in line with `values`.
     void Write(const std::string& table, const StoredValues& values, const std::set<std::string>& keys);
+
+    /// Throws when SQLite finds the file damaged.
+    void Verify();
+
+    /// Writes the whole database, as it stands, to a new file at `path`.
+    void CopyTo(const std::filesystem::path& path);
 
     void Begin() { Run("BEGIN IMMEDIATE"); }
     void Commit() { Run("COMMIT"); }
@@ -43,6 +51,7 @@ private:
     int TryRun(const char* sql) noexcept;
     void Run(const std::string& sql);
     void Check(int status);
+    static void Check(sqlite3* database, int status);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

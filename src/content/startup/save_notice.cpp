@@ -1,0 +1,30 @@
+#include "content/startup/save_notice.h"
+
+#include "content/kit/kit.h"
+#include "frontend/screens/notices.h"
+
+namespace scrimo {
+namespace {
+
+/// Over the transitions, so that it is never out of sight for long, and under the house ad, which has a close button.
+constexpr int sortOrder = 950;
+
+} // namespace
+
+void AddSaveNotice() {
+    CreateObject("SaveNotice", [](SceneObject& object) {
+        AddCanvas(object, sortOrder);
+        auto& notice = object.Add<NoticeSaveFailure>();
+        // Below the player's bar in the menus and the exit button in a battle.
+        SceneObject& panel =
+            kit::Shape(object, "Panel", place::At(anchor::top, {0, -96}, {476, 46}), kit::BadgeLook(kit::Tone::Coral))
+                .Object();
+        kit::Icon(panel, "warning", place::At(anchor::left, {9, 1}, {34, 34}));
+        notice.message = kit::Text(panel, "", place::Fill({50, 6, 16, 6}), kit::text::small);
+        panel.Add<kit::PopIn>();
+        panel.SetActive(false);
+        notice.panel = panel;
+    }).KeepAcrossLoads();
+}
+
+} // namespace scrimo
