@@ -34,7 +34,7 @@ TEST(Scripts, TheFirstStepThatFailsIsReportedWithItsLine) {
         {"pad 1 attach\npad 1 press paddle1", "script:2: a pad has no button 'paddle1'"},
         {"pad 1 attach\npad 1 axis a 1", "script:2: a pad has no axis 'a'"},
         {"pad 1 attach\npad 1 axis leftx 1.5", "script:2: leftx goes from -1 to 1"},
-        {"pad 1 attach\npad 1 axis righttrigger -0.5", "script:2: righttrigger goes from 0 to 1"},
+        {"pad 1 attach\npad 1 axis righttrigger -1.5", "script:2: righttrigger goes from -1 to 1"},
         {"pad 1 attach\npad 1 release a b", "script:2: unexpected 'b'"},
         {"pad 1 wiggle", "script:1: a pad cannot 'wiggle'"},
     };

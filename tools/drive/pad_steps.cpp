@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 
 namespace scrimo::drive {
@@ -155,13 +156,14 @@ SDL_GameControllerAxis ReadAxis(Arguments& arguments) {
     return axis;
 }
 
+/// Every axis takes -1 to 1; a trigger rests at 0 and below, as it would at the bottom of a raw axis.
 float ReadAxisValue(Arguments& arguments, SDL_GameControllerAxis axis) {
     const double value = arguments.Number("the axis's value");
-    const double least = axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 0 : -1;
-    if (value < least || value > 1) {
-        throw StepError(fmt::format("{} goes from {} to 1", SDL_GameControllerGetStringForAxis(axis), least));
+    if (value < -1 || value > 1) {
+        throw StepError(fmt::format("{} goes from -1 to 1", SDL_GameControllerGetStringForAxis(axis)));
     }
-    return static_cast<float>(value);
+    const bool isTrigger = axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    return static_cast<float>(isTrigger ? std::max(value, 0.0) : value);
 }
 
 } // namespace
