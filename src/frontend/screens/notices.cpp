@@ -1,5 +1,6 @@
 #include "frontend/screens/notices.h"
 
+#include "battle/tutorial/tutorial_game_logic.h"
 #include "core/tables/character_lookup.h"
 #include "services/services.h"
 
@@ -54,6 +55,10 @@ std::string NoticeSaveFailure::Message(WriteFailure failure) {
 
 void NoticeSaveFailure::OnFrame() {
     const WriteFailure failure = TheServices().SaveFailure();
+    if (failure != WriteFailure::None) {
+        // The notice outlives scenes, so it looks again for the lessons while it is up.
+        panel->Require<UiRect>().SetPlace(FindFirst<TutorialGameLogic>() != nullptr ? underLessons : usual);
+    }
     if (std::exchange(shown, failure) == failure) {
         return;
     }

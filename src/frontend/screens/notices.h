@@ -53,6 +53,9 @@ class NoticeSaveFailure final : public Component {
 public:
     Handle<SceneObject> panel;
     Handle<Label> message;
+    /// Where the panel stands, and where it stands in the lessons, below their advice.
+    Place usual;
+    Place underLessons;
 
     static std::string Message(WriteFailure failure);
 
