@@ -42,4 +42,7 @@ inline constexpr char player2[] = "Player2";
 inline constexpr char ai[] = "AI";
 } // namespace slots
 
+/// The second colouring of every hero's figure, which tells apart a hero on two sides of a battle.
+inline constexpr char alternateLook[] = "alternate";
+
 } // namespace scrimo

@@ -1,10 +1,15 @@
 #include "battle/hud/fighter_card.h"
 #include "core/tables/character_lookup.h"
 #include "core/tables/skill_lookup.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/world_bend.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_query.h"
 #include "fighters/skill_caster.h"
+#include "fighters/visuals/fighter_visuals.h"
+#include "frontend/screens/death_match_result.h"
 #include "support/battle_test.h"
 
 namespace scrimo {
@@ -48,6 +53,40 @@ TEST_F(DeathMatch, FightersAreBuiltFromTheirSlotsAndHeldForASecond) {
 
     // The hand-over is used once.
     EXPECT_EQ(Begin("DeathMatch").listDeathMatchPlayer.size(), 4u);
+}
+
+TEST_F(DeathMatch, AHeroOnTwoSidesWearsItsSecondLookOnTheSideThatFieldedItLaterAndItsPicturesShowIt) {
+    const auto figureOf = [](std::size_t index) -> ModelRenderer& {
+        return Fighter(index).animator->Object().Require<ModelRenderer>();
+    };
+    const std::pair<std::vector<PlayerInGame>, std::vector<std::string>> cases[] = {
+        {{Slot("AI", "Korvu", 0), Slot("AI", "Korvu", 0), Slot("AI", "Vosk", 1)},
+         {"fighters/Korvu", "fighters/Korvu", "fighters/Vosk"}},
+        {{Slot("AI", "Korvu", 1), Slot("AI", "Vosk", 1), Slot("AI", "Korvu", 0), Slot("AI", "korvu", 1)},
+         {"fighters/Korvu", "fighters/Vosk", "fighters/Korvu:alternate", "fighters/Korvu"}},
+    };
+    for (const auto& [lineUp, models] : cases) {
+        HandOver(lineUp);
+        const auto& logic = Begin("DeathMatch");
+        for (std::size_t index = 0; index < models.size(); ++index) {
+            EXPECT_EQ(figureOf(index).GetModel().Name(), models[index]) << index;
+            const Image& portrait = logic.CardOf(Fighter(index))->dummyRect->Require<Image>();
+            EXPECT_EQ(portrait.sprite.name, ModelSprite(models[index], "portrait").name) << index;
+        }
+    }
+
+    // Its flashes reach the figure in either look, and the results show the look that it wore.
+    Fighter(2).Object().Require<SetEmissionColor>().BurnColorEffect();
+    world.RunFor(0.1f);
+    EXPECT_NE(figureOf(2).block.emission.value_or(colors::black), colors::black);
+    Eliminate(2, 0);
+    driver.Run("until text Results");
+    std::multiset<std::string> rows;
+    for (const DeathMatchResultItem* row : FindAll<DeathMatchResultItem>()) {
+        rows.insert(row->potrait->sprite.name);
+    }
+    EXPECT_THAT(rows, ElementsAre("fighters/Korvu:alternate@card", "fighters/Korvu@card", "fighters/Korvu@card",
+                                  "fighters/Vosk@card"));
 }
 
 TEST_F(DeathMatch, ALevelFarBelowZeroStillGivesALivingFighterWhoseBlowsHurt) {

@@ -26,7 +26,11 @@ std::string NameOf(const std::string& file) {
 TEST_F(Art, EveryModelAndEffectIsSound) {
     for (const std::string& file : ListAssets("models")) {
         if (!file.starts_with("models/parts/")) { // These only make sense inside another model.
-            EXPECT_GT(Model::Load(NameOf(file)).Baked(Detail::Game).TriangleCount(), 0u) << file;
+            const Model& model = Model::Load(NameOf(file));
+            EXPECT_GT(model.Baked(Detail::Game).TriangleCount(), 0u) << file;
+            for (const AssetNode& look : model.Source()["looks"].Entries()) {
+                EXPECT_GT(model.InLook(look.Key()).Baked(Detail::Game).TriangleCount(), 0u) << file << look.Key();
+            }
         }
     }
     for (const std::string& file : ListAssets("effects")) {
@@ -36,16 +40,20 @@ TEST_F(Art, EveryModelAndEffectIsSound) {
     }
 }
 
-TEST_F(Art, EveryHeroHasAPortraitOfItsOwnThatWinces) {
+// In either look, since a hero who meets its twin wears the other.
+TEST_F(Art, EveryHeroHasAPortraitOfItsOwnThatWincesInBothLooks) {
     const Display display({.offscreen = true});
     ScenePass pass;
     ModelPainter painter(pass);
     std::set<std::vector<std::uint8_t>> portraits;
     for (const CharacterModel& hero : CharacterLookup::Instance().listCharacterTemplate) {
-        for (const char* shot : {"portrait", "beaten"}) {
-            const Bitmap picture = painter.Paint(ModelSprite("fighters/" + hero.name, shot), 32, 32);
-            EXPECT_EQ(picture.pixels.at((16 * 32 + 16) * 4 + 3), 255) << hero.name << "'s face is in the middle";
-            EXPECT_TRUE(portraits.insert(picture.pixels).second) << hero.name;
+        for (const char* look : {"", alternateLook}) {
+            const std::string model = ModelInLook("fighters/" + hero.name, look);
+            for (const char* shot : {"portrait", "beaten"}) {
+                const Bitmap picture = painter.Paint(ModelSprite(model, shot), 32, 32);
+                EXPECT_EQ(picture.pixels.at((16 * 32 + 16) * 4 + 3), 255) << model << "'s face is in the middle";
+                EXPECT_TRUE(portraits.insert(picture.pixels).second) << model;
+            }
         }
     }
 }

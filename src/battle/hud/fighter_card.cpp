@@ -19,7 +19,7 @@ void MpBar::OnFrame() {
 void PlayerOnScreenHUD::LoadPotrait(const std::string& name, const Sprite& inPotrait, int inTeam) {
     team = inTeam;
     dummyRect->Require<Image>().sprite = inPotrait;
-    eventPotraitLoaded.Raise(name, team);
+    eventPotraitLoaded.Raise(name, inPotrait, team);
 }
 
 void PlayerOnScreenHUD::SetLife(int l) {

@@ -29,8 +29,8 @@ public:
     Handle<MpBar> mpBar;
     Handle<Image> fillImage;
 
-    /// With the hero's name and the team, for the card's own dressing.
-    Event<const std::string&, int> eventPotraitLoaded;
+    /// With the hero's name, the picture and the team, for the card's own dressing.
+    Event<const std::string&, const Sprite&, int> eventPotraitLoaded;
     Event<int> eventLifeSet;
 
     int life = 0;

@@ -7,9 +7,11 @@
 #include "core/tables/character_lookup.h"
 #include "core/tables/skill_lookup.h"
 #include "core/util/kv_util_rand.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/blob_shadow.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/pool.h"
 #include "fighters/input/simple_input.h"
 #include "fighters/mana_controller.h"
@@ -69,9 +71,15 @@ PlayerControl& BaseGameLogic::CreateChracter(const PlayerInGame& playerIngame, V
         object.name += "_" + charModel->name;
     }
     auto& pc = object.Require<PlayerControl>();
+    pc.animator->Object().Require<ModelRenderer>().ShowLook(LookFor(*charModel, playerIngame.team));
     SetupPlayer(pc, *charModel, playerIngame);
     eventFighterCreated.Raise(pc, *charModel);
     return pc;
+}
+
+std::string_view BaseGameLogic::LookFor(const CharacterModel& charModel, int team) {
+    const int firstTeam = dictFirstTeamOfHero.try_emplace(charModel.name, team).first->second;
+    return firstTeam == team ? "" : alternateLook;
 }
 
 void BaseGameLogic::SetupPlayer(PlayerControl& pc, const CharacterModel& charModel, const PlayerInGame& slot) {
@@ -94,7 +102,7 @@ void BaseGameLogic::AddCard(PlayerControl& pc, const CharacterModel& charModel) 
     SceneObject& master = masterPlayerHUD->Object();
     master.SetActive(false);
     auto& card = Copy(master, master.Parent()).Require<PlayerOnScreenHUD>();
-    card.LoadPotrait(charModel.name, charModel.potrait, pc.hitObject->m_team);
+    card.LoadPotrait(charModel.name, InLook(charModel.potrait, LookOf(pc)), pc.hitObject->m_team);
     card.SetLife(maxLife);
     card.Object().SetActive(true);
     dictPlayerHud.emplace_back(pc, card);
@@ -103,6 +111,10 @@ void BaseGameLogic::AddCard(PlayerControl& pc, const CharacterModel& charModel) 
     pc.hitObject->m_FillImage = card.fillImage;
     pc.hitObject->RefreshHealthUI();
     card.mpBar->targetManaController = pc.manaController;
+}
+
+std::string_view BaseGameLogic::LookOf(const PlayerControl& fighter) {
+    return fighter.animator->Object().Require<ModelRenderer>().GetModel().Look();
 }
 
 PlayerOnScreenHUD* BaseGameLogic::CardOf(const PlayerControl& fighter) const {

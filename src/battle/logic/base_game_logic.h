@@ -3,6 +3,8 @@
 #include "core/records/team_model.h"
 #include "engine/scene/component.h"
 
+#include <map>
+
 namespace scrimo {
 
 class PlayerControl;
@@ -48,6 +50,8 @@ public:
     PlayerControl& CreateChracter(const PlayerInGame& playerIngame, Vec3 spawnPos);
     /// Puts a behaviour tree in charge of the fighter.
     static void AddAICpu(SceneObject& charTransfrom, const Template& cpuTemplate);
+    /// Of the fighter's figure; empty for its hero's own.
+    static std::string_view LookOf(const PlayerControl& fighter);
     /// The fighter's card; null once it has been removed.
     PlayerOnScreenHUD* CardOf(const PlayerControl& fighter) const;
     /// Keeps a caption over the fighter of that slot, if there is one.
@@ -75,6 +79,8 @@ private:
     void OnPlayerDespawn(PlayerControl& despawnPlayer);
     void OnPlayerFallToReset(PlayerControl& fallPlayer);
 
+    /// The first team to field a hero shows it in its own look, and every other team in the alternate one.
+    std::string_view LookFor(const CharacterModel& charModel, int team);
     void SetupPlayer(PlayerControl& pc, const CharacterModel& charModel, const PlayerInGame& slot);
     void AddCard(PlayerControl& pc, const CharacterModel& charModel);
     void AddTeamProjector(PlayerControl& targetPlayerControl) const;
@@ -82,6 +88,7 @@ private:
     Routine RestThenRelease(Handle<PlayerControl> pc, Vec3 position, const Event<>* released);
 
     std::vector<std::pair<Handle<PlayerControl>, Handle<PlayerOnScreenHUD>>> dictPlayerHud;
+    std::map<std::string, int, std::less<>> dictFirstTeamOfHero;
 };
 
 } // namespace scrimo

@@ -44,9 +44,9 @@ void FighterCard(SceneObject& card) {
     hud.textLife = kit::Text(portrait.Object(), "", place::At(anchor::bottomRight, {6, -8}, {44, 30}),
                              kit::text::label.Sized(25).Right());
 
-    hud.eventPotraitLoaded.Bind(hud, [&name, &portrait](const std::string& hero, int team) {
+    hud.eventPotraitLoaded.Bind(hud, [&name, &portrait](const std::string& hero, const Sprite& picture, int team) {
         name.SetText(hero);
-        portrait.sprite = ModelSprite("fighters/" + hero, "portrait"); // At this size a face reads better than a card.
+        portrait.sprite = Reframed(picture, "portrait"); // At this size a face reads better than a card.
         const PanelStyle look = kit::PanelLook(TeamTone(team));
         portrait.panel->top = look.top;
         portrait.panel->bottom = look.bottom;

@@ -16,6 +16,8 @@ public:
     bool ignoresParentScale = false;
 
     const Model& GetModel() const { return *model_; }
+    /// Colours the same model in another of its looks, or in its own for an empty look.
+    void ShowLook(std::string_view look) { model_ = &model_->InLook(look); }
     /// From 0 to 100. The numbers beyond the model's blend shapes do nothing; a figure's first is its wince.
     void SetBlendShapeWeight(int index, float weight);
 

@@ -59,8 +59,8 @@ void DeathMatchResultUI::ShowResult() {
     });
     for (int place = 0; const DeathMatchPlayerModel& record : records) {
         const DeathMatchResultItem& row = RowOf(*record.playerControl);
-        row.SetItem(record.charModel->potrait, Caption(record, isExtra(record)), record.kill, record.dead,
-                    record.damage, record.isWin);
+        row.SetItem(InLook(record.charModel->potrait, BaseGameLogic::LookOf(*record.playerControl)),
+                    Caption(record, isExtra(record)), record.kill, record.dead, record.damage, record.isWin);
         row.Object().SetSiblingIndex(place++);
     }
 }

@@ -70,6 +70,37 @@ TEST(Models, MistakesAreReportedWithTheirLine) {
     }
 }
 
+TEST(Models, ALookChangesColoursByNameInTheModelsThatItUsesToo) {
+    const auto node = AssetNode::Parse("proportions: {}\n"
+                                       "colors: {skin: '#FF0000'}\n"
+                                       "looks:\n"
+                                       "  pale: {skin: '#00FF00', gold: '#0000FF'}\n"
+                                       "  wrong: {skni: '#00FF00'}\n"
+                                       "shapes: [{ball: 1, color: skin}, {use: parts/lamp_eye, at: [0, 0]}]",
+                                       "test.yaml");
+    const auto colorsOf = [&](const std::string& name) {
+        std::set<std::array<std::uint8_t, 3>> colors;
+        for (const Mesh::Vertex& vertex : Bake(Model(name, node), Detail::Game).vertices) {
+            colors.insert({vertex.color[0], vertex.color[1], vertex.color[2]});
+        }
+        return colors;
+    };
+    const std::set<std::array<std::uint8_t, 3>> own = colorsOf("test");
+    const std::set<std::array<std::uint8_t, 3>> pale = colorsOf("test:pale");
+    EXPECT_TRUE(own.contains({255, 0, 0}));
+    EXPECT_TRUE(own.contains({255, 197, 61})); // The eye's shared gold.
+    EXPECT_TRUE(pale.contains({0, 255, 0}));
+    EXPECT_TRUE(pale.contains({0, 0, 255}));
+    EXPECT_FALSE(pale.contains({255, 0, 0}));
+    EXPECT_EQ(own.size(), pale.size());
+
+    EXPECT_THAT([&] { Model("test:none", node); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("test has no look 'none'")));
+    EXPECT_THAT([&] { Model("test:wrong", node); },
+                testing::ThrowsMessage<AssetError>(
+                    testing::AllOf(testing::StartsWith("test.yaml:5:"), testing::HasSubstr("skni"))));
+}
+
 using Figures = WorldTest;
 
 TEST_F(Figures, AFlattenedFighterIsDrawnRoundAlongWithWhatItHolds) {

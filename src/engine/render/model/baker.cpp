@@ -81,7 +81,11 @@ public:
     Baker(const Model& model, Detail detail) : model_(model), refinement_(detail == Detail::Fine ? 2.5f : 1) {}
 
     Mesh Bake() && {
-        AddFile(model_.Source(), {});
+        // A look changes colours of the model's own and of the shared ones, in the models that it uses as well.
+        Context context;
+        context.palette.Complete(model_.Source()["colors"]);
+        context.palette.Override(model_.LookColors());
+        AddFile(model_.Source(), std::move(context));
         return std::move(builder_).Build();
     }
 

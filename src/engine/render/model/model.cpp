@@ -2,6 +2,7 @@
 
 #include "engine/asset/assets.h"
 #include "engine/render/model/baker.h"
+#include "engine/render/sprite.h"
 
 namespace scrimo {
 namespace {
@@ -14,11 +15,22 @@ template <class Range> std::optional<int> IndexOf(const Range& range, auto found
 
 const Model& Model::Load(std::string_view name) {
     return CachedAsset<Model>(
-        name, [name] { return Model(std::string(name), ReadAssetFile("models/" + std::string(name) + ".yaml")); });
+        name, [name] { return Model(std::string(name), ReadAssetFile("models/" + ModelInLook(name, "") + ".yaml")); });
 }
 
 Model::Model(std::string name, AssetNode source) : name_(std::move(name)), source_(std::move(source)) {
-    source_.AllowKeys({"proportions", "bones", "blendShapes", "colors", "shapes", "pose", "shots"});
+    source_.AllowKeys({"proportions", "bones", "blendShapes", "colors", "looks", "shapes", "pose", "shots"});
+    if (!Look().empty()) {
+        lookColors_ = source_["looks"][Look()];
+        if (!lookColors_.IsMap()) {
+            source_.Fail(ModelInLook(name_, "") + " has no look '" + std::string(Look()) + "'");
+        }
+        for (const AssetNode& color : lookColors_.Entries()) {
+            if (!source_["colors"][color.Key()] && !ReadAssetFile("palette.yaml")[color.Key()]) {
+                color.Fail("there is no colour named '" + color.Key() + "' to change");
+            }
+        }
+    }
     if (const AssetNode proportions = source_["proportions"]) {
         proportions_ = proportions.As<Proportions>();
         blendShapes_ = {"hurt"};
@@ -44,6 +56,13 @@ void Model::AddHumanoidJoints() {
                            RestPosition(bone, *proportions_) - origin});
     }
 }
+
+std::string_view Model::Look() const {
+    const std::size_t mark = name_.find(lookMark);
+    return mark == std::string::npos ? "" : std::string_view(name_).substr(mark + 1);
+}
+
+const Model& Model::InLook(std::string_view look) const { return Load(ModelInLook(name_, look)); }
 
 std::optional<int> Model::FindJoint(std::string_view name) const {
     return IndexOf(joints_, std::ranges::find(joints_, name, &Joint::name));

@@ -22,12 +22,19 @@ public:
         Vec3 offset; ///< From the parent, at rest.
     };
 
-    /// By its path under assets/models/, such as "fighters/Korvu". The shapes are not baked until they are drawn.
+    /// By its path under assets/models/, such as "fighters/Korvu", and for one of its looks the look's name after a
+    /// `lookMark`. The shapes are not baked until they are drawn.
     static const Model& Load(std::string_view name);
     Model(std::string name, AssetNode source);
 
     const std::string& Name() const { return name_; }
     const AssetNode& Source() const { return source_; }
+    /// Empty for the model's own colours.
+    std::string_view Look() const;
+    /// The colours that its look changes, by name.
+    const AssetNode& LookColors() const { return lookColors_; }
+    /// The same model in another look, or in its own for an empty one.
+    const Model& InLook(std::string_view look) const;
     /// Only a figure has proportions, and with them the humanoid skeleton and the blend shape "hurt".
     const std::optional<Proportions>& FigureProportions() const { return proportions_; }
 
@@ -43,6 +50,7 @@ private:
 
     std::string name_;
     AssetNode source_;
+    AssetNode lookColors_;
     std::optional<Proportions> proportions_;
     std::vector<Joint> joints_{1};
     std::vector<std::string> blendShapes_;
