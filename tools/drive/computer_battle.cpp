@@ -53,7 +53,8 @@ private:
 
 /// Stores the line-up as the menu would, for any mode.
 void HandOver(const std::vector<PlayerInGame>& lineUp, Random random) {
-    PVPModel match;
+    const std::string league = EnumName(LeagueName::STANDARD);
+    PVPModel match{.leagueName = league, .pvpTeam1 = {.leagueName = league}, .pvpTeam2 = {.leagueName = league}};
     for (const PlayerInGame& slot : lineUp) {
         (slot.team == 0 ? match.pvpTeam1 : match.pvpTeam2).listCharacter.push_back(slot);
     }
