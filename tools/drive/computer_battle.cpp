@@ -15,7 +15,6 @@ namespace scrimo::drive {
 namespace {
 
 constexpr float startUpLimit = 30;
-constexpr int arcadeTierCount = 3;
 
 /// Fills in the report of the fighter on its object.
 class Observer final : public Component {
@@ -62,7 +61,7 @@ void HandOver(const std::vector<PlayerInGame>& lineUp, Random random) {
     prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.listCharacter = lineUp});
     prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
 
-    ArcadeAdmission ticket{.difficultTier = random.Int(0, arcadeTierCount)};
+    ArcadeAdmission ticket{.difficultTier = random.Int(0, difficultyTierCount)};
     const auto stages = ArcadeStageLookup::Instance().StagesOf(ticket.difficultTier);
     ticket.randArcadeWaveIndex = static_cast<int>(random.Index(stages.size()));
     prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ticket);

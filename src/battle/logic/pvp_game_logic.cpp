@@ -12,7 +12,6 @@ namespace scrimo {
 namespace {
 
 constexpr int levelsPerTier = 2;
-constexpr int difficultyTierCount = 3;
 
 } // namespace
 
