@@ -12,7 +12,7 @@ namespace scrimo {
 namespace {
 
 TeamModel ComputerTeam(int number, std::initializer_list<const char*> heroes) {
-    TeamModel team;
+    TeamModel team{.leagueName = "STANDARD"};
     for (const char* hero : heroes) {
         team.listCharacter.push_back(ComputerFighter(hero, number));
     }

@@ -19,6 +19,8 @@ constexpr HousePlayer housePlayers[] = {
     {"Cinderpip", "pl", "Mesko"},  {"Marbles", "in", "Trundax"},     {"Nightjar", "pt", "Quillor"},
 };
 
+constexpr std::string_view houseIdPrefix = "house:";
+
 /// A house team gains a fighter, and may field a higher rarity, every so many ranks.
 constexpr int ranksPerStep = 2;
 constexpr int lastStep = 2;
@@ -43,6 +45,8 @@ std::vector<std::string> HeroesUpTo(Rarity rarity) {
 
 } // namespace
 
+bool Matchmaker::IsOfTheHouse(const TeamModel& team) { return team.playerId.starts_with(houseIdPrefix); }
+
 TeamModel Matchmaker::Match(const TeamModel& team) {
     const auto isOfLeague = [&](const TeamModel& other) { return other.leagueName == team.leagueName; };
     const auto rankGap = [&](const TeamModel& other) {
@@ -66,7 +70,7 @@ TeamModel Matchmaker::Match(const TeamModel& team) {
 TeamModel Matchmaker::MakeHouseTeam(const TeamModel& challenger) {
     const HousePlayer& player = housePlayers[random.Index(std::size(housePlayers))];
     TeamModel team{.playerName = player.name,
-                   .playerId = std::string("house:") + player.name,
+                   .playerId = std::string(houseIdPrefix) + player.name,
                    .portriatId = player.portraitId,
                    .countryId = player.countryId,
                    .leagueName = challenger.leagueName,

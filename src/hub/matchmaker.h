@@ -14,6 +14,9 @@ public:
 
     explicit Matchmaker(std::uint64_t seed) : random(seed) {}
 
+    /// Whether the team's owner has an id of the house's own players, which no other player may take.
+    static bool IsOfTheHouse(const TeamModel& team);
+
     /// Another player's team of the same league and the nearest rank, or else a house team. The team must be
     /// playable; it is remembered in place of that player's earlier one in the league.
     TeamModel Match(const TeamModel& team);

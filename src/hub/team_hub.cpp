@@ -142,7 +142,7 @@ std::string TeamHub::Matching(Client& client, const std::string& argument) {
         return "Hello must come first";
     }
     const std::optional<TeamModel> team = ReadPacketTeam(client.tokenCipher->TryDecrypt(argument).value_or(""));
-    if (!team || ToJson(*team).size() > largestTeamText) {
+    if (!team || Matchmaker::IsOfTheHouse(*team) || ToJson(*team).size() > largestTeamText) {
         return "The team is not valid";
     }
     const TeamMatchingResultPackage result(matchmaker.Match(*team));

@@ -1,7 +1,7 @@
 #include "online/cloud_agent.h"
 
 #include "core/records/prefs.h"
-#include "online/packets.h"
+#include "core/tables/playable_team.h"
 #include "services/crypto/crypto.h"
 #include "services/services.h"
 
@@ -85,8 +85,10 @@ Routine CloudAgent::FetchOpponentTeam() {
     co_await Completion(request.get());
     const HttpResponse& response = request->Response();
     const auto team = FromJson<TeamModel>(response.body);
-    if (response.error.empty() && team && IsPlayableTeam(*team)) {
-        prefs::SetString(GlobalPrefKey::StrOpponentTeam, response.body);
+    const auto playable = team ? PlayableTeam(*team) : std::nullopt;
+    if (response.error.empty() && playable) {
+        // As it came, unless its levels had to be brought within bounds.
+        prefs::SetString(GlobalPrefKey::StrOpponentTeam, playable == team ? response.body : ToJson(*playable));
     }
 }
 

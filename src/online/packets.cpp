@@ -1,7 +1,7 @@
 #include "online/packets.h"
 
 #include "core/records/stored_form.h"
-#include "core/tables/character_lookup.h"
+#include "core/tables/playable_team.h"
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
@@ -9,9 +9,6 @@
 namespace scrimo {
 namespace {
 
-constexpr std::size_t largestTeam = 3;
-constexpr int highestCardLevel = 999;
-constexpr int highestPlayerLevel = 9999;
 constexpr int deepestPacket = 8;
 
 std::string Dump(const nlohmann::ordered_json& json) {
@@ -27,12 +24,6 @@ std::string WriteTeamPacket(const NetworkCommand& command, const TeamModel& team
                  {"t", fmt::format("{:%FT%TZ}", fmt::gmtime(second.time_since_epoch().count()))}});
 }
 
-bool IsPlayableFighter(const PlayerInGame& fighter) {
-    const auto [lowest, highest] = std::minmax({fighter.level, fighter.skill1Level, fighter.skill2Level});
-    return lowest >= 1 && highest <= highestCardLevel &&
-           CharacterLookup::Instance().GetCharacterModel(fighter.characterName) != nullptr;
-}
-
 } // namespace
 
 std::string TeamMatchingPackage::ToText() const { return WriteTeamPacket(*this, Team); }
@@ -44,14 +35,8 @@ std::optional<TeamModel> ReadPacketTeam(std::string_view packet) {
     const auto keepShallow = [](int depth, auto /*event*/, const auto& /*value*/) { return depth <= deepestPacket; };
     const auto json = nlohmann::json::parse(packet, keepShallow, false);
     const auto member = json.find("Team");
-    std::optional<TeamModel> team = member != json.end() ? FromJson<TeamModel>(member->dump()) : std::nullopt;
-    return team && IsPlayableTeam(*team) ? team : std::nullopt;
-}
-
-bool IsPlayableTeam(const TeamModel& team) {
-    const std::vector<PlayerInGame>& fighters = team.listCharacter;
-    return !fighters.empty() && fighters.size() <= largestTeam && team.level >= 0 && team.level <= highestPlayerLevel &&
-           std::ranges::all_of(fighters, IsPlayableFighter);
+    const std::optional<TeamModel> team = member != json.end() ? FromJson<TeamModel>(member->dump()) : std::nullopt;
+    return team ? PlayableTeam(*team) : std::nullopt;
 }
 
 PackageHeroes::PackageHeroes() {

@@ -54,11 +54,9 @@ struct TeamMatchingResultPackage : NetworkCommand {
     TeamModel Team;
 };
 
-/// The member "Team" of a peer's packet. None when it cannot be read, or is not a team that can fight.
+/// The member "Team" of a peer's packet, as `PlayableTeam` lets it through. None when it cannot be read, or is not a
+/// team that can fight.
 std::optional<TeamModel> ReadPacketTeam(std::string_view packet);
-
-/// One to three known heroes at sane levels. A team from outside is stored only if this holds.
-bool IsPlayableTeam(const TeamModel& team);
 
 // The records of the plain HTTP service that came before the hub.
 

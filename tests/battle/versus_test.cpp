@@ -11,9 +11,14 @@ namespace {
 class Versus : public BattleTest {
 protected:
     static void StoreMatch(const std::string& league) {
-        prefs::SetRecord(GlobalPrefKey::PVPModel, PVPModel{.leagueName = league,
-                                                           .pvpTeam1 = {.listCharacter = {Slot("Player1", "Korvu", 0)}},
-                                                           .pvpTeam2 = {.listCharacter = {Slot("AI", "Vosk", 1, 5)}}});
+        prefs::SetRecord(GlobalPrefKey::PVPModel, Match(league, {Slot("AI", "Vosk", 1, 5)}));
+    }
+
+    /// As the versus intro stores it.
+    static PVPModel Match(const std::string& league, std::vector<PlayerInGame> opponents) {
+        return {.leagueName = league,
+                .pvpTeam1 = {.leagueName = league, .listCharacter = {Slot("Player1", "Korvu", 0)}},
+                .pvpTeam2 = {.leagueName = league, .listCharacter = std::move(opponents)}};
     }
 
     static float HealthOfVosk(int level) {
@@ -28,6 +33,7 @@ TEST_F(Versus, TheIntroShowsBothTeamsAndLeadsToTheBattleOfTheirLeague) {
                                                              .level = 4,
                                                              .listCharacter = {Slot("Player1", "Korvu", 0)}});
     prefs::SetRecord(GlobalPrefKey::StrOpponentTeam, TeamModel{.playerName = "<size=300%>Big",
+                                                               .leagueName = "STANDARD",
                                                                .rankName = thirdRank,
                                                                .listCharacter = {Slot("Player1", "Vosk", 0)}});
     driver.Run("scene VersusIntro\nwait 6.8\nexpect /scene == VersusIntro");
@@ -77,15 +83,31 @@ TEST_F(Versus, LeagueAndTicketDecideWhoPlaysAndAtWhichLevel) {
     }
 }
 
-TEST_F(Versus, AFighterBeyondTheLastSpawnPointStartsOnTheFirst) {
-    prefs::SetRecord(GlobalPrefKey::PVPModel,
-                     PVPModel{.leagueName = "STANDARD",
-                              .pvpTeam1 = {.listCharacter = {Slot("Player1", "Korvu", 0)}},
-                              .pvpTeam2 = {.listCharacter = std::vector(4, Slot("AI", "Vosk", 1))}});
-    driver.Run("scene Pvp\nwait 0.5");
-    const auto& points = FindFirst<PVPGameLogic>()->listSpawnpoint;
-    EXPECT_THAT(Fighter(3).Position(), IsNear(points.at(5), 0.1f));
-    EXPECT_THAT(Fighter(4).Position(), IsNear(points.front(), 0.1f));
+TEST_F(Versus, TeamsBeyondTheBoundsOfAGameFightWithinThemOrNotAtAll) {
+    prefs::SetRecord(GlobalPrefKey::StrPlayerTeam,
+                     TeamModel{.leagueName = "STANDARD", .listCharacter = {Slot("Player1", "Korvu", 0)}});
+    prefs::SetRecord(GlobalPrefKey::StrOpponentTeam,
+                     TeamModel{.leagueName = "STANDARD", .listCharacter = {Slot("AI", "Vosk", 0, 999)}});
+    driver.Run("scene VersusIntro\nwait 0.5");
+    EXPECT_EQ(prefs::GetRecord<PVPModel>(GlobalPrefKey::PVPModel)->pvpTeam2.listCharacter.at(0).level, 30);
+
+    PVPModel mighty = Match("STANDARD", {Slot("AI", "Vosk", 0, 999)});
+    mighty.pvpTeam1.listCharacter[0].team = 1;
+    prefs::SetRecord(GlobalPrefKey::PVPModel, mighty);
+    prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{});
+    Begin<PVPGameLogic>("Pvp");
+    EXPECT_EQ(Fighter(1).hitObject->m_StartingHealth, HealthOfVosk(30));
+    EXPECT_EQ(Fighter(0).hitObject->m_team, 0);
+    EXPECT_EQ(Fighter(1).hitObject->m_team, 1);
+
+    // A record that no intro could write is not fought, and the scene's own line-up counts for no league.
+    for (const PVPModel& refused :
+         {Match("CHAMPIONS", {Slot("AI", "Vosk", 1)}), Match("STANDARD", std::vector(4, Slot("AI", "Vosk", 1)))}) {
+        prefs::SetRecord(GlobalPrefKey::PVPModel, refused);
+        EXPECT_EQ(Begin<PVPGameLogic>("Pvp").leagueName, "");
+        EXPECT_EQ(PlayerControl::listAllPlayer().size(), 4u);
+    }
+    EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("cannot fight")));
 }
 
 TEST_F(Versus, OneDeathDecidesAndTheResultIsStored) {

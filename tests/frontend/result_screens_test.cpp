@@ -1,4 +1,7 @@
+#include "core/startup/remote_tuning_variables.h"
+#include "core/tables/arcade_stage_lookup.h"
 #include "core/tables/arena_lookup.h"
+#include "core/tables/gold_gem_lookup.h"
 #include "frontend/screens/results/after_arcade_battle_result.h"
 #include "frontend/screens/results/after_arena_battle_result.h"
 #include "frontend/screens/results/after_battle_result.h"
@@ -49,10 +52,12 @@ protected:
 
     AfterArcadeBattleResult& Arcade(ArcadeResult result, int rewardExp = 20) {
         prefs::SetRecord(GlobalPrefKey::StrLastArcadeResult, result);
-        prefs::SetRecord(
-            GlobalPrefKey::StrArcadeAdmission,
-            ArcadeAdmission{.difficultTier = 1, .rewardCurrency = {KVCurrency::DIAMOND, 15}, .rewardExp = rewardExp});
+        prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ArcadeTicket(rewardExp));
         return Open<AfterArcadeBattleResult>("ArcadeResult");
+    }
+
+    static ArcadeAdmission ArcadeTicket(int rewardExp = 20) {
+        return {.difficultTier = 1, .rewardCurrency = {KVCurrency::DIAMOND, 15}, .rewardExp = rewardExp};
     }
 
     void Done() { driver.Run("tap Done\nuntil scene Menu"); }
@@ -132,7 +137,9 @@ TEST_F(Results, OnTheTopRankWinsOnlyAddUp) {
 TEST_F(Results, EachLevelGainedIsCelebratedAndPaysItsChest) {
     profile.SetExp(UserGameModel::GetExpAtLevel(4) + 1);
     profile.RemoveStamina(4);
-    auto& screen = Arcade({}, UserGameModel::GetExpAtLevel(10) + 50 - profile.currentPlayerExp);
+    const int exp = UserGameModel::GetExpAtLevel(10) + 50 - profile.currentPlayerExp;
+    RemoteTuningVariables::Values().ArcadeNormalRewardExp = exp; // Or no arcade entry could offer so much.
+    auto& screen = Arcade({}, exp);
     std::vector<std::string> celebrated;
     screen.eventLevelup.Bind([&] { celebrated.push_back(screen.textPlayerLevel->Text()); });
     world.RunFor(40);
@@ -248,6 +255,64 @@ TEST_F(Results, TheArcadePaysItsWavesAsShown) {
         EXPECT_EQ(std::tie(profile.currentPlayerExp, profile.goldAmount, profile.diamondAmount),
                   std::tie(c.exp, c.gold, c.gems));
     }
+}
+
+TEST_F(Results, TheArcadePaysNoMoreThanARunOfItsStageCan) {
+    const int waves = static_cast<int>(ArcadeStageLookup::Instance().StagesOf(1).front().listWave.size());
+    struct Case {
+        const char* result;
+        int exp, gold, gems;
+    };
+    for (const Case& c : {Case{R"({"winnerTeam":0,"beatWave":2147483647,"progress":1e30})", 20, 10 * waves, 15},
+                          {R"({"winnerTeam":0,"beatWave":-4,"progress":-1})", 20, 10 * waves, 15},
+                          {R"({"winnerTeam":1,"beatWave":2147483647,"progress":1e30})", 10, 10 * (waves - 1), 0},
+                          {R"({"winnerTeam":7,"beatWave":1,"progress":0.25})", 2, 10, 0}}) {
+        SCOPED_TRACE(c.result);
+        profile.goldAmount = profile.diamondAmount = profile.currentPlayerExp = 0;
+        prefs::SetString(GlobalPrefKey::StrLastArcadeResult, c.result);
+        prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ArcadeTicket());
+        const AfterArcadeBattleResult& screen = Open<AfterArcadeBattleResult>("ArcadeResult");
+        EXPECT_EQ(screen.textBonusGold->Text(), "Watch ADS +" + std::to_string(c.gold / 5));
+        Done();
+        EXPECT_EQ(std::tie(profile.currentPlayerExp, profile.goldAmount, profile.diamondAmount),
+                  std::tie(c.exp, c.gold, c.gems));
+    }
+}
+
+TEST_F(Results, ATicketThatNoModeScreenCouldWriteCountsAsMissing) {
+    const int mostGold = RemoteTuningVariables::Values().PvpStandardHardRewardGold;
+    for (const CurrencyModel& reward : {CurrencyModel{KVCurrency::GOLD, mostGold + 1}, {KVCurrency::DIAMOND, -5}}) {
+        profile.goldAmount = profile.diamondAmount = 0;
+        Ranked(true, reward);
+        Done();
+        EXPECT_EQ(std::pair(profile.goldAmount, profile.diamondAmount), std::pair(100, 0));
+    }
+    const std::string& arena = profile.GetCurrentArena().arenaId;
+    const std::function<void(ChestSlot&)> forgeries[] = {
+        [](ChestSlot& chest) { chest.gold = INT_MAX; },
+        [](ChestSlot& chest) { chest.diamond = 1000; },
+        [](ChestSlot& chest) { chest.chestModel.listItem.at(0).quantity = INT_MAX; },
+        [](ChestSlot& chest) {
+            chest.chestModel.listItem.at(0).cardId = GoldGemLookup::Instance().listModel.at(0).goldId;
+        },
+        [](ChestSlot& chest) { chest.chestModel.chestType = ChestType::Legend; },
+        [](ChestSlot& chest) { chest.state = ChestSlotState::Unlocked; },
+    };
+    for (const auto& forge : forgeries) {
+        ArenaAdmission ticket{.arenaId = arena, .reward = arenas.GetChestSlotRewardFromArena(arena, ChestType::Epic)};
+        forge(ticket.reward);
+        prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{"ARENA", 0});
+        prefs::SetRecord(GlobalPrefKey::StrArenaAdmission, ticket);
+        const ChestSlot& chest = Open<AfterArenaBattleResult>("ArenaResult").reward.chestSlotData;
+        EXPECT_EQ(chest.gold, ArenaLookup::GetGoldInChestFromArena(0, ChestType::Rare));
+        EXPECT_EQ(chest.chestModel.chestType, ChestType::Rare);
+    }
+    std::vector<std::string> expected(2, "Can't load StrPVPAdmission");
+    expected.insert(expected.end(), std::size(forgeries), "Can't load StrArenaAdmission");
+    EXPECT_EQ(Errors(), expected);
+
+    prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{"STANDARD", 0});
+    EXPECT_FALSE(Open<AfterArenaBattleResult>("ArenaResult").isWin) << "a ranked battle's result";
 }
 
 TEST_F(Results, DamagedRecordsCountAsADefeatAndLeaveAWayOn) {

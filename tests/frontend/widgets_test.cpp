@@ -122,6 +122,24 @@ TEST_F(MenuWidgets, ATicketThatCannotBeReadCountsAsMissing) {
                 testing::ElementsAre("SetPrefPlayMode can't load admission data ARENA", "Can't Get PVP admission"));
 }
 
+TEST_F(MenuWidgets, ATicketThatNoModeScreenCouldWriteIsNotPaid) {
+    using enum KVCurrency;
+    auto& payer = screen.Add<SetPrefPlayMode>();
+    int failures = 0;
+    payer.eventSetPlayModeError.Bind([&] { ++failures; });
+    prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.bet = {GOLD, -1000}});
+    payer.SetPlayModePvpStandard();
+    prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission,
+                     ArcadeAdmission{.bet = {STAMINA, 1}, .difficultTier = 7, .rewardCurrency = {DIAMOND, 10}});
+    payer.SetPlayModeStory();
+    prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission,
+                     ArcadeAdmission{.bet = {STAMINA, 1}, .randArcadeWaveIndex = 99, .rewardCurrency = {DIAMOND, 10}});
+    payer.SetPlayModeStory();
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(std::pair(profile.goldAmount, profile.stamina.currentQuantity()), std::pair(300, 5));
+    EXPECT_EQ(prefs::GetString(GlobalPrefKey::StrSelectPlayMode), "");
+}
+
 TEST_F(MenuWidgets, AButtonForOneDifficultyWritesItsOwnTicket) {
     prefs::SetInt(GlobalPrefKey::IntArcadeCurrentWaveIndex, 3);
     Make<PanelArcadeButton>([this](auto& button) {

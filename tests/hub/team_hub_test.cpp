@@ -1,5 +1,8 @@
 #include "hub/team_hub.h"
 
+#include "core/records/stored_form.h"
+#include "core/tables/playable_team.h"
+#include "core/tables/rank_ladder.h"
 #include "online/packets.h"
 #include "services/loopback_server.h"
 #include "services/network/hub_connection.h"
@@ -8,6 +11,7 @@
 #include "support/sample_team.h"
 #include "support/world_test.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 namespace scrimo {
@@ -51,9 +55,10 @@ TEST_F(MatchmakerTest, AnswersWithAnotherPlayerOfTheLeagueAndTheNearestRank) {
 
 TEST_F(MatchmakerTest, HouseTeamsGrowWithTheRankAtTheSendersLevel) {
     Matchmaker matchmaker(1);
-    for (const auto& [rank, size] : {std::pair{-1, 1u}, {0, 1u}, {2, 2u}, {4, 3u}, {99, 3u}}) {
+    const int lastRank = static_cast<int>(RankLadder::Instance().listRank.size()) - 1;
+    for (const auto& [rank, size] : {std::pair{-1, 1u}, {0, 1u}, {2, 2u}, {4, 3u}, {lastRank, 3u}}) {
         const TeamModel house = matchmaker.Match(SampleTeam("Me", rank));
-        EXPECT_TRUE(IsPlayableTeam(house));
+        EXPECT_EQ(PlayableTeam(house), house);
         EXPECT_EQ(house.listCharacter.size(), size);
         EXPECT_EQ(house.listCharacter.back().level, 3);
     }
@@ -94,7 +99,12 @@ protected:
                 token.emplace(text, this->fixture.settings.cipherSalt);
             });
             client.On("MatchResult", [this](const std::string& argument) {
-                outcome = ReadPacketTeam(token->Decrypt(argument)).value().playerName;
+                const std::string team = nlohmann::json::parse(token->Decrypt(argument)).at("Team").dump();
+                TeamModel& handedOut = this->fixture.handedOut;
+                handedOut = FromJson<TeamModel>(team).value();
+                // Whatever the hub hands on is a team that a game would take as it stands.
+                EXPECT_EQ(PlayableTeam(handedOut), handedOut);
+                outcome = handedOut.playerName;
             });
             client.Start();
         }
@@ -152,6 +162,7 @@ protected:
     TeamHub hub{network, settings};
     Url url{"127.0.0.1", hub.Port(), "/teamhub"};
     std::set<std::string> tokens;
+    TeamModel handedOut; ///< By the latest match.
 };
 
 TEST_F(TeamHubTest, CompletesACallThatAwaitsItsResult) {
@@ -184,6 +195,27 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
 
     EXPECT_EQ(Match(SampleTeam("Bo")), "Ada");
     EXPECT_EQ(tokens.size(), 5u);
+}
+
+TEST_F(TeamHubTest, HandsOnAPeersTeamOnlyWithinTheBoundsOfAGame) {
+    TeamModel mighty = SampleTeam("Mighty");
+    mighty.listCharacter.assign(3, {.player = "AI", .characterName = "Vosk", .team = 0, .level = 999});
+    for (PlayerInGame& fighter : mighty.listCharacter) {
+        fighter.skill1Level = fighter.skill2Level = 999;
+    }
+    Match(mighty);
+    EXPECT_EQ(Match(SampleTeam("Bo")), "Mighty");
+    for (const PlayerInGame& fighter : handedOut.listCharacter) {
+        EXPECT_THAT((std::array{fighter.level, fighter.skill1Level, fighter.skill2Level}), testing::Each(30));
+    }
+
+    TeamModel impostor = SampleTeam("Wickwick");
+    impostor.playerId = "house:Wickwick";
+    EXPECT_EQ(Match(impostor), "The team is not valid");
+    TeamModel stranger = SampleTeam("Cy");
+    stranger.leagueName = "CHAMPIONS";
+    EXPECT_EQ(Match(stranger), "The team is not valid");
+    EXPECT_EQ(Match(SampleTeam("Di")), "Bo");
 }
 
 TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {
@@ -251,8 +283,10 @@ TEST_F(HubStress, SurvivesDamagedMessages) {
             SayUntilDropped(records[0] + records[1] + records[2] + "{\"type\":7}\x1e");
             Match(MutateJson(packet, random));
         }
-        Match(SampleTeam("Bo", 50));
-        EXPECT_EQ(Match(SampleTeam("Cy", 50)), "Bo");
+        // Far up the ladder from the damaged ones.
+        const int lastRank = static_cast<int>(RankLadder::Instance().listRank.size()) - 1;
+        Match(SampleTeam("Bo", lastRank));
+        EXPECT_EQ(Match(SampleTeam("Cy", lastRank)), "Bo");
     });
 }
 

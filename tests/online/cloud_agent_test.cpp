@@ -62,6 +62,15 @@ TEST_F(CloudAgentTest, StoresNoFailedOrUnplayableDownload) {
     EXPECT_FALSE(services.preferences.Has("StrOpponentTeam"));
 }
 
+TEST_F(CloudAgentTest, StoresADownloadBeyondTheTopCardLevelWithinIt) {
+    TeamModel mighty = SampleTeam("Ada");
+    mighty.listCharacter[0].level = 999;
+    server.answers["/team"].body = ToJson(mighty);
+    RunAgent("Finished Team Sending");
+    mighty.listCharacter[0].level = 30;
+    EXPECT_EQ(services.preferences.GetString("StrOpponentTeam"), ToJson(mighty));
+}
+
 TEST_F(CloudAgentTest, AHeroPackageIsOneFormFieldWithItsTimeSinceTheYearOne) {
     PackageHeroes package;
     package.uid = "u";

@@ -1,4 +1,5 @@
 #include "core/records/prefs.h"
+#include "engine/ui/ui_query.h"
 #include "hub/team_hub.h"
 #include "services/loopback_server.h"
 #include "services/services.h"
@@ -38,7 +39,10 @@ TEST_F(MatchingScreen, AMatchThatFailsOrIsLeftCostsNothing) {
 }
 
 TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
+    profile.SetUserName("<size=50%>Bo");
+    profile.teamStandard.playerName = profile.userName;
     TeamHub hub(TheServices().network, TheServices().settings);
+    std::set<std::string> seen;
     const auto playStandard = [&](drive::Driver& game) {
         game.Run("tap Standard\nwait 0.5");
         UseHubAt(hub.Port());
@@ -47,6 +51,7 @@ TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
             world.Step();
             hub.Poll();
             game.GetWorld().Step();
+            std::ranges::copy(VisibleTexts(), std::inserter(seen, seen.end()));
             return game.GetWorld().scenes.Active().Name() == "Team";
         });
     };
@@ -54,8 +59,10 @@ TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
 
     drive::Driver other({.seed = 2, .printFrom = LogLevel::Error});
     EnterMenu(other);
+    seen.clear();
     ASSERT_TRUE(playStandard(other));
     EXPECT_EQ(prefs::GetRecord<TeamModel>(GlobalPrefKey::StrOpponentTeam), profile.teamStandard);
+    EXPECT_TRUE(seen.contains("<size=50%>Bo")) << "a name is shown as it was typed, never read as markup";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/records/prefs.h"
 #include "core/save/local_credential.h"
+#include "core/tables/playable_team.h"
 #include "hub/team_hub.h"
 #include "online/packets.h"
 #include "services/loopback_server.h"
@@ -119,8 +120,9 @@ TEST_F(MatchingByHand, TakesOnlyTheFirstPlayableResultAndLogsNoToken) {
         [](TeamModel& team) { team.listCharacter.clear(); },
         [](TeamModel& team) { team.listCharacter.assign(4, PlayerInGame(team.listCharacter[0])); },
         [](TeamModel& team) { team.listCharacter[0].characterName = "Nobody"; },
-        [](TeamModel& team) { team.listCharacter[0].level = 0; },
-        [](TeamModel& team) { team.listCharacter[0].skill2Level = 1'000'000; },
+        [](TeamModel& team) { team.leagueName = "CHAMPIONS"; },
+        [](TeamModel& team) { team.rankIndex = 1'000'000; },
+        [](TeamModel& team) { team.playerId = std::string(1000, 'i'); },
     };
     for (const auto& spoil : spoilers) {
         TeamModel team = SampleTeam("Spoilt");
@@ -139,6 +141,20 @@ TEST_F(MatchingByHand, TakesOnlyTheFirstPlayableResultAndLogsNoToken) {
     EXPECT_EQ(Opponent(), SampleTeam("Ada"));
     EXPECT_FALSE(world.log.Contains(LogLevel::Info, helloAck));
     EXPECT_FALSE(world.log.Contains(LogLevel::Info, "secret token"));
+}
+
+TEST_F(MatchingByHand, TakesCardLevelsOnlyWithinTheTopCardLevel) {
+    ShowScreen();
+    AcceptGreeting();
+    Say("HelloAck", helloAck);
+    Hear();
+    TeamModel team = SampleTeam("Mighty");
+    team.listCharacter[0] = {
+        .player = "AI", .characterName = "Vosk", .level = 999, .skill1Level = 0, .skill2Level = 31};
+    Say("MatchResult", ResultWith(team));
+    EXPECT_EQ(events, "received ");
+    const PlayerInGame vosk = Opponent().listCharacter.at(0);
+    EXPECT_EQ((std::array{vosk.level, vosk.skill1Level, vosk.skill2Level}), (std::array{30, 1, 30}));
 }
 
 TEST_F(MatchingByHand, AfterAHangUpTheScreenWaitsAndANewTryWorks) {
@@ -193,7 +209,7 @@ TEST_F(MatchingStress, TakesNoUnplayableTeamFromDamagedMessages) {
         Random random(seed);
         for (int turn = 0; turn < 100; ++turn) {
             AnswerWithDamage(screen, random);
-            EXPECT_TRUE(events.empty() || IsPlayableTeam(Opponent()));
+            EXPECT_TRUE(events.empty() || PlayableTeam(Opponent()) == Opponent());
         }
     });
     EXPECT_THAT(events, HasSubstr("received"));

@@ -15,7 +15,6 @@ namespace scrimo::drive {
 namespace {
 
 constexpr float startUpLimit = 30;
-constexpr int arcadeTierCount = 3;
 
 /// Fills in the report of the fighter on its object.
 class Observer final : public Component {
@@ -53,7 +52,8 @@ private:
 
 /// Stores the line-up as the menu would, for any mode.
 void HandOver(const std::vector<PlayerInGame>& lineUp, Random random) {
-    PVPModel match;
+    const std::string league = EnumName(LeagueName::STANDARD);
+    PVPModel match{.leagueName = league, .pvpTeam1 = {.leagueName = league}, .pvpTeam2 = {.leagueName = league}};
     for (const PlayerInGame& slot : lineUp) {
         (slot.team == 0 ? match.pvpTeam1 : match.pvpTeam2).listCharacter.push_back(slot);
     }
@@ -61,7 +61,7 @@ void HandOver(const std::vector<PlayerInGame>& lineUp, Random random) {
     prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.listCharacter = lineUp});
     prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
 
-    ArcadeAdmission ticket{.difficultTier = random.Int(0, arcadeTierCount)};
+    ArcadeAdmission ticket{.difficultTier = random.Int(0, difficultyTierCount)};
     const auto stages = ArcadeStageLookup::Instance().StagesOf(ticket.difficultTier);
     ticket.randArcadeWaveIndex = static_cast<int>(random.Index(stages.size()));
     prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ticket);

@@ -3,6 +3,7 @@
 #include "battle/logic/arcade_game_logic.h"
 #include "battle/teams.h"
 #include "core/records/prefs.h"
+#include "core/tables/playable_team.h"
 #include "core/tables/potrait_lookup.h"
 #include "core/tables/rank_ladder.h"
 #include "engine/ui/image.h"
@@ -14,8 +15,12 @@ namespace {
 
 /// None for a team that cannot fight: one that another player's newer game sent may name a hero unknown here.
 std::optional<TeamModel> LoadTeam(GlobalPrefKey key) {
-    auto team = prefs::GetRecord<TeamModel>(key);
-    return team && CanFight(*team) ? team : std::nullopt;
+    const auto stored = prefs::GetRecord<TeamModel>(key);
+    auto team = stored ? PlayableTeam(*stored) : std::nullopt;
+    if (stored && !team) {
+        LogError("The team under {} cannot fight", EnumName(key));
+    }
+    return team;
 }
 
 bool IsRanked(std::string_view league) {

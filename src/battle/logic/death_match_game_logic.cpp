@@ -49,8 +49,6 @@ bool HasOnlyKnownHeroes(const std::vector<PlayerInGame>& lineUp) {
     return unknown == lineUp.end();
 }
 
-bool CanFight(const TeamModel& team) { return !team.listCharacter.empty() && HasOnlyKnownHeroes(team.listCharacter); }
-
 // The start
 
 void DeathMatchGameLogic::OnStart() {

@@ -92,7 +92,4 @@ private:
 /// Whether all of the line-up's heroes are in the hero table. It logs one error if not.
 bool HasOnlyKnownHeroes(const std::vector<PlayerInGame>& lineUp);
 
-/// Whether the team has somebody in it, and nobody but known heroes.
-bool CanFight(const TeamModel& team);
-
 } // namespace scrimo

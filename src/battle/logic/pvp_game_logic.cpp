@@ -4,6 +4,7 @@
 #include "battle/teams.h"
 #include "core/records/admissions.h"
 #include "core/records/prefs.h"
+#include "core/tables/playable_team.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
 
@@ -11,7 +12,6 @@ namespace scrimo {
 namespace {
 
 constexpr int levelsPerTier = 2;
-constexpr int difficultyTierCount = 3;
 
 } // namespace
 
@@ -31,9 +31,7 @@ PVPGameLogic::Terms ArenaGameLogic::ReadTerms(const std::string& /*storedLeague*
 }
 
 Routine PVPGameLogic::Begin() {
-    const auto stored = prefs::GetRecord<PVPModel>(GlobalPrefKey::PVPModel);
-    const PVPModel match =
-        stored && CanFight(stored->pvpTeam1) && CanFight(stored->pvpTeam2) ? *stored : DefaultMatch();
+    const PVPModel match = StoredMatch().value_or(DefaultMatch());
     const Terms terms = ReadTerms(match.leagueName);
     leagueName = terms.leagueName;
     prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 0);
@@ -52,6 +50,26 @@ Routine PVPGameLogic::Begin() {
     co_await NextFrame();
     AddNameTag(slots::player1, "Player");
     co_await HoldBeforeFight();
+}
+
+std::optional<PVPModel> PVPGameLogic::StoredMatch() {
+    const auto stored = prefs::GetRecord<PVPModel>(GlobalPrefKey::PVPModel);
+    if (!stored) {
+        return std::nullopt;
+    }
+    auto player = PlayableTeam(stored->pvpTeam1);
+    auto opponent = PlayableTeam(stored->pvpTeam2);
+    if (!player || !opponent || !ParseEnum<LeagueName>(stored->leagueName)) {
+        LogError("The teams under PVPModel cannot fight");
+        return std::nullopt;
+    }
+    // Each side as the versus intro writes it, so that the battle decides between the two.
+    for (const auto& [team, number] : {std::pair{&*player, teams::player}, {&*opponent, teams::enemy}}) {
+        for (PlayerInGame& slot : team->listCharacter) {
+            slot.team = number;
+        }
+    }
+    return PVPModel{stored->leagueName, *std::move(player), *std::move(opponent)};
 }
 
 PVPModel PVPGameLogic::DefaultMatch() const {

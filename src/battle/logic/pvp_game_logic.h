@@ -38,6 +38,8 @@ protected:
     Routine Begin() override;
 
 private:
+    /// The versus record's, if both teams can fight in a known league.
+    static std::optional<PVPModel> StoredMatch();
     PVPModel DefaultMatch() const;
     void EnterSide(std::vector<PlayerInGame> side, std::size_t firstSpawnSlot, bool isComputer, int levelBonus);
 };

@@ -8,6 +8,9 @@
 /// Tickets, which a mode screen writes for the battle, and results, which the battle writes for its result screen.
 namespace scrimo {
 
+/// Easy, normal and hard, of a ranked ticket and of an arcade run.
+inline constexpr int difficultyTierCount = 3;
+
 struct PVPAdmission {
     CurrencyModel bet{};
     int difficultTier = 0;

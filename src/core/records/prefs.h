@@ -67,13 +67,17 @@ template <NamedEnum Enum> void SetEnum(GlobalPrefKey key, Enum value) { SetStrin
 template <class Record> std::optional<Record> GetRecord(GlobalPrefKey key) { return FromJson<Record>(GetString(key)); }
 template <class Record> void SetRecord(GlobalPrefKey key, const Record& record) { SetString(key, ToJson(record)); }
 
-/// For a record that ought to be there: without it, logs an error and answers with the fallback.
-template <class Record> Record ExpectRecord(GlobalPrefKey key, Record fallback) {
-    if (auto record = GetRecord<Record>(key)) {
+/// For a record that ought to have been read from the key: without it, logs an error and answers with the fallback.
+template <class Record> Record Expect(GlobalPrefKey key, std::optional<Record> record, Record fallback) {
+    if (record) {
         return std::move(*record);
     }
     LogError("Can't load {}", EnumName(key));
     return fallback;
+}
+
+template <class Record> Record ExpectRecord(GlobalPrefKey key, Record fallback) {
+    return Expect(key, GetRecord<Record>(key), std::move(fallback));
 }
 
 } // namespace prefs

@@ -87,6 +87,27 @@ ItemInChest TakeOrdinary(Pool& pool) {
     return item;
 }
 
+/// A locked chest of that arena's place on the ladder, with all but its contents.
+ChestSlot EmptyChestOf(int arenaIndex, ChestType chestType) {
+    ChestSlot slot{.state = ChestSlotState::Locked,
+                   .gold = ArenaLookup::GetGoldInChestFromArena(arenaIndex, chestType),
+                   .cardsAmount = ArenaLookup::GetCardAmountFromArena(arenaIndex, chestType),
+                   .unlockDuration = RuleOf(chestType).unlockHours * 3600.0};
+    switch (chestType) {
+    case ChestType::Rare:
+        slot.atleastEpic = arenaIndex >= firstArenaWithEpicInRareChests ? 1 : 0;
+        break;
+    case ChestType::Epic:
+        slot.atleastEpic = slot.cardsAmount / 4;
+        break;
+    case ChestType::Legend:
+        slot.atleastEpic = slot.cardsAmount / 5;
+        slot.atleastLegend = slot.cardsAmount / 10;
+        break;
+    }
+    return slot;
+}
+
 } // namespace
 
 int ArenaLookup::GetCardAmountFromArena(int arenaIndex, ChestType chestType) {
@@ -101,25 +122,32 @@ int ArenaLookup::GetGoldInChestFromArena(int arenaIndex, ChestType chestType) {
 
 ChestSlot ArenaLookup::GetChestSlotRewardFromArena(std::string_view arenaId, ChestType chestType) const {
     const int index = GetArenaIndex(arenaId);
-    ChestSlot slot{.state = ChestSlotState::Locked,
-                   .arenaId = std::string(arenaId),
-                   .gold = GetGoldInChestFromArena(index, chestType),
-                   .cardsAmount = GetCardAmountFromArena(index, chestType),
-                   .unlockDuration = RuleOf(chestType).unlockHours * 3600.0};
-    switch (chestType) {
-    case ChestType::Rare:
-        slot.atleastEpic = index >= firstArenaWithEpicInRareChests ? 1 : 0;
-        break;
-    case ChestType::Epic:
-        slot.atleastEpic = slot.cardsAmount / 4;
-        break;
-    case ChestType::Legend:
-        slot.atleastEpic = slot.cardsAmount / 5;
-        slot.atleastLegend = slot.cardsAmount / 10;
-        break;
-    }
+    ChestSlot slot = EmptyChestOf(index, chestType);
+    slot.arenaId = std::string(arenaId);
     slot.chestModel = GetChestFromArena(index, chestType, slot.cardsAmount, slot.atleastEpic, slot.atleastLegend);
     return slot;
+}
+
+bool ArenaLookup::CouldHaveDrawn(const ChestSlot& slot) const {
+    const ChestType type = slot.chestModel.chestType;
+    const int index = GetArenaIndex(slot.arenaId);
+    if (index < 0 || !Contains(std::array{ChestType::Rare, ChestType::Epic, ChestType::Legend}, type)) {
+        return false;
+    }
+    const ChestSlot drawn = EmptyChestOf(index, type);
+    const bool isShapeAlike = slot.state == drawn.state && slot.gold == drawn.gold && slot.diamond == drawn.diamond &&
+                              slot.cardsAmount == drawn.cardsAmount && slot.atleastEpic == drawn.atleastEpic &&
+                              slot.atleastLegend == drawn.atleastLegend && slot.unlockDuration == drawn.unlockDuration;
+    const std::vector<ItemInChest>& items = slot.chestModel.listItem;
+    std::int64_t copies = 0;
+    for (const ItemInChest& item : items) {
+        const auto card = FindCard(item.cardId);
+        if (!card || card->type == CardType::Other || item.quantity < 0) {
+            return false;
+        }
+        copies += item.quantity;
+    }
+    return isShapeAlike && std::ssize(items) <= RuleOf(type).differentItems && copies <= slot.cardsAmount;
 }
 
 ChestModel ArenaLookup::GetChestFromArena(int arenaIndex, ChestType chestType, int cardAmount, int atleastEpic,

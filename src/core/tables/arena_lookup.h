@@ -31,6 +31,8 @@ struct ArenaLookup : AssetSingleton<ArenaLookup> {
     ChestType GetChestTypeReward(int orderIndex) const;
     /// A locked chest with freshly drawn contents.
     ChestSlot GetChestSlotRewardFromArena(std::string_view arenaId, ChestType chestType) const;
+    /// Whether `GetChestSlotRewardFromArena` could have given this chest for the arena that it names.
+    bool CouldHaveDrawn(const ChestSlot& slot) const;
     /// Draws from the cards of that arena and of those below it.
     ChestModel GetChestFromArena(int arenaIndex, ChestType chestType, int cardAmount, int atleastEpic,
                                  int atleastLegend) const;

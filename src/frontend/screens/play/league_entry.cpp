@@ -1,7 +1,6 @@
 #include "frontend/screens/play/league_entry.h"
 
-#include "core/records/admissions.h"
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "core/tables/rank_ladder.h"
 
 namespace scrimo {
@@ -87,8 +86,7 @@ void PlayButton::UpdatePvpFeeText() {
 }
 
 void PanelPvpConfirm::SetTextCostAndReward() {
-    const auto admission =
-        prefs::GetRecord<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
+    const auto admission = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
     textCost->SetText(FormatAmount(admission.bet.num));
     currencySpriteCost->SetImageSprite(admission.bet.currency);
     textReward->SetText(FormatAmount(admission.reward.num));
@@ -96,7 +94,7 @@ void PanelPvpConfirm::SetTextCostAndReward() {
 }
 
 void PanelPvpConfirm::PayPvpFree() {
-    const auto admission = prefs::GetRecord<PVPAdmission>(GlobalPrefKey::StrPVPAdmission);
+    const auto admission = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission);
     if (!admission) {
         LogError("Can't Get PVP admission");
     }

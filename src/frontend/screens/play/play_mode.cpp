@@ -1,14 +1,13 @@
 #include "frontend/screens/play/play_mode.h"
 
-#include "core/records/admissions.h"
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "engine/ui/image.h"
 
 namespace scrimo {
 namespace {
 
 template <class Ticket> std::optional<CurrencyModel> BetOn(GlobalPrefKey key) {
-    const auto ticket = prefs::GetRecord<Ticket>(key);
+    const auto ticket = GetTicket<Ticket>(key);
     return ticket ? std::optional(ticket->bet) : std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "frontend/screens/results/after_arcade_battle_result.h"
 
-#include "core/records/prefs.h"
+#include "battle/logic/arcade_game_logic.h"
+#include "battle/teams.h"
+#include "core/profile/tickets.h"
 
 namespace scrimo {
 namespace {
@@ -14,19 +16,23 @@ constexpr float bonusShare = 0.2f;
 
 void AfterArcadeBattleResult::OnStart() {
     leagueName = LeagueName::STORY;
-    ticket = prefs::ExpectRecord(GlobalPrefKey::StrArcadeAdmission, ArcadeAdmission::Fallback());
-    result = prefs::ExpectRecord(GlobalPrefKey::StrLastArcadeResult, ArcadeResult{.winnerTeam = 1});
-    isWin = result.winnerTeam == 0;
+    ticket = ExpectTicket(GlobalPrefKey::StrArcadeAdmission, ArcadeAdmission::Fallback());
+    result = prefs::ExpectRecord(GlobalPrefKey::StrLastArcadeResult, ArcadeResult{.winnerTeam = teams::enemy});
+    // As the run of the ticket's stage can have ended: won after its last wave, or lost in one of them.
+    const int waves = static_cast<int>(StageOf(ticket).listWave.size());
+    isWin = result.winnerTeam == teams::player;
+    result.winnerTeam = isWin ? teams::player : teams::enemy;
+    result.beatWave = isWin ? waves : std::clamp(result.beatWave, 0, std::max(0, waves - 1));
+    result.progress = isWin ? 1 : Clamp01(result.progress);
     ReportOutcome("Arcade", ticket.difficultTier, {{"BeatWave", result.beatWave}});
 
     if (isWin) {
         reward = {.exp = ticket.rewardExp, .currency = ticket.rewardCurrency};
     } else {
-        reward = {.exp = FloorToInt(Clamp01(result.progress) * static_cast<float>(ticket.rewardExp) * defeatExpShare),
+        reward = {.exp = FloorToInt(result.progress * static_cast<float>(ticket.rewardExp) * defeatExpShare),
                   .currency = {KVCurrency::DIAMOND, 0}};
     }
-    rewardGold =
-        ToInt(std::max(0, result.beatWave) * (goldPerEasyWave + waveGoldPerTier * std::max(0, ticket.difficultTier)));
+    rewardGold = ToInt(result.beatWave * (goldPerEasyWave + waveGoldPerTier * ticket.difficultTier));
 
     Present(static_cast<float>(rewardGold) * bonusShare);
     Count(*textGold, rewardGold, countSeconds);

@@ -1,6 +1,6 @@
 #include "frontend/screens/results/after_arena_battle_result.h"
 
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "core/tables/arena_lookup.h"
 #include "core/util/saturating.h"
 
@@ -16,9 +16,8 @@ constexpr float bonusShare = 0.8f;
 /// A ticket for no known arena counts as missing, since the gold depends on the arena's place.
 ArenaAdmission ReadTicket() {
     const ArenaLookup& ladder = ArenaLookup::Instance();
-    const auto stored = prefs::GetRecord<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
-    if (stored && ladder.GetArenaIndex(stored->arenaId) >= 0) {
-        return *stored;
+    if (auto stored = GetTicket<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission)) {
+        return *std::move(stored);
     }
     LogError("Can't load StrArenaAdmission");
     const std::string& first = ladder.listArena.at(0).arenaId;
@@ -36,7 +35,8 @@ void AfterArenaBattleResult::OnStart() {
     if (profile.GetTeam(leagueName) == nullptr) {
         LogError("No  Arena Team");
     }
-    const PVPResult result = ReadVersusResult(leagueName);
+    const PVPResult result =
+        ReadVersusResult(leagueName, [](LeagueName league) { return league == LeagueName::ARENA; });
     const ArenaAdmission ticket = ReadTicket();
     const int arenaIndex = ArenaLookup::Instance().GetArenaIndex(ticket.arenaId);
     isWin = result.winnerTeam == 0;

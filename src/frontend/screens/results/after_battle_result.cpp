@@ -1,7 +1,7 @@
 #include "frontend/screens/results/after_battle_result.h"
 
+#include "core/profile/tickets.h"
 #include "core/profile/user_account_model.h"
-#include "core/records/prefs.h"
 #include "core/util/saturating.h"
 #include "services/services.h"
 
@@ -22,13 +22,10 @@ const RankModel* RankAfter(int index) {
 } // namespace
 
 void AfterBattleResult::OnStart() {
-    PVPResult result = ReadVersusResult(LeagueName::STANDARD);
-    if (const auto league = ParseEnum<LeagueName>(result.leagueName); !league || !TheProfile().GetRank(*league)) {
-        // A win counts only in a league that has a ladder.
-        LogError("Can't load StrLastPVPResult");
-        result = DefeatIn(LeagueName::STANDARD);
-    }
-    const auto ticket = prefs::ExpectRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission::Fallback());
+    // A win counts only in a league that has a ladder.
+    const PVPResult result = ReadVersusResult(
+        LeagueName::STANDARD, [](LeagueName league) { return TheProfile().GetRank(league).has_value(); });
+    const auto ticket = ExpectTicket(GlobalPrefKey::StrPVPAdmission, PVPAdmission::Fallback());
     leagueName = *ParseEnum<LeagueName>(result.leagueName);
     isWin = result.winnerTeam == 0;
     ReportOutcome("PVP" + result.leagueName, ticket.difficultTier);

@@ -18,8 +18,14 @@ constexpr int levelsPerLegendChest = 10;
 
 // The reward
 
-PVPResult ResultScreen::ReadVersusResult(LeagueName fallbackLeague) {
-    return prefs::ExpectRecord(GlobalPrefKey::StrLastPVPResult, DefeatIn(fallbackLeague));
+PVPResult ResultScreen::ReadVersusResult(LeagueName fallbackLeague, const std::function<bool(LeagueName)>& isPaidHere) {
+    const auto stored = prefs::GetRecord<PVPResult>(GlobalPrefKey::StrLastPVPResult);
+    const auto league = stored ? ParseEnum<LeagueName>(stored->leagueName) : std::nullopt;
+    if (league && isPaidHere(*league)) {
+        return *stored;
+    }
+    LogError("Can't load StrLastPVPResult");
+    return DefeatIn(fallbackLeague);
 }
 
 float ResultScreen::VersusExp() const {

@@ -50,8 +50,9 @@ protected:
     explicit ResultScreen(std::string videoPlacement) : videoPlacement(std::move(videoPlacement)) {}
 
     static PVPResult DefeatIn(LeagueName league) { return {.leagueName = EnumName(league), .winnerTeam = 1}; }
-    /// A ranked or arena battle's result; one that is missing counts as a defeat in that league.
-    static PVPResult ReadVersusResult(LeagueName fallbackLeague);
+    /// A ranked or arena battle's result. One that is missing, or of a league that the screen does not pay, counts as
+    /// a defeat in the fallback league.
+    static PVPResult ReadVersusResult(LeagueName fallbackLeague, const std::function<bool(LeagueName)>& isPaidHere);
     /// What a ranked or arena battle is worth at the player's level, before rounding.
     float VersusExp() const;
 

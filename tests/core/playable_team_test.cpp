@@ -1,0 +1,104 @@
+#include "core/records/card_model.h"
+#include "core/tables/arena_lookup.h"
+#include "core/tables/character_lookup.h"
+#include "core/tables/playable_team.h"
+#include "core/tables/rank_ladder.h"
+#include "support/profile_test.h"
+
+namespace scrimo {
+namespace {
+
+/// A player who has got as far as a game lets one: the top of both ladders, and three heroes at the top card level.
+class PlayableTeamTest : public ProfileTest {
+protected:
+    PlayableTeamTest() {
+        profile.SetUserName("Wickwick"); // A name of the house's, which any player may take.
+        profile.SetRank(LeagueName::STANDARD, RankLadder::Instance().listRank.back().rankName, 0);
+        profile.SetRank(LeagueName::BRAWL, RankLadder::Instance().listRank.front().rankName, 0);
+        profile.AddArenaScore(std::numeric_limits<int>::max());
+        for (const char* name : {"Morgrath", "Vharun", "Pyravix"}) {
+            const CharacterModel& hero = *CharacterLookup::Instance().GetCharacterModel(name);
+            for (const std::string& id : {hero.name, hero.skill1Id, hero.skill2Id}) {
+                profile.AddItem(id, 1);
+                profile.GetCardById(id)->currentLevel = topLevel;
+            }
+            fighters.push_back(profile.MakeFighter(name));
+        }
+    }
+
+    TeamModel Team(LeagueName league = LeagueName::STANDARD) const { return profile.MakeTeam(league, fighters); }
+
+    static constexpr int topLevel = 30;
+    std::vector<PlayerInGame> fighters;
+};
+
+TEST_F(PlayableTeamTest, LetsTheTeamsOfAGameThroughUnchanged) {
+    for (const LeagueName league : {LeagueName::STANDARD, LeagueName::BRAWL, LeagueName::STORY, LeagueName::ARENA}) {
+        const TeamModel team = Team(league);
+        EXPECT_EQ(PlayableTeam(team), team) << EnumName(league);
+    }
+    TeamModel one = Team();
+    one.listCharacter.resize(1);
+    one.listCharacter[0].level = 1;
+    EXPECT_EQ(PlayableTeam(one), one);
+}
+
+TEST_F(PlayableTeamTest, BringsCardLevelsWithinTheTopCardLevel) {
+    const auto levelsOf = [](const std::optional<TeamModel>& team) {
+        const PlayerInGame& fighter = team.value().listCharacter.at(0);
+        return std::array{fighter.level, fighter.skill1Level, fighter.skill2Level};
+    };
+    for (const auto& [sent, topOfTuning, taken] : {std::tuple{999, 30, 30},
+                                                   {31, 30, 30},
+                                                   {0, 30, 1},
+                                                   {std::numeric_limits<int>::min(), 30, 1},
+                                                   {35, 40, 35},
+                                                   {41, 40, 40}}) {
+        PerWorld<CardCurve>().maxLevel = topOfTuning;
+        TeamModel team = Team();
+        for (int* level :
+             {&team.listCharacter[0].level, &team.listCharacter[0].skill1Level, &team.listCharacter[0].skill2Level}) {
+            *level = sent;
+        }
+        EXPECT_EQ(levelsOf(PlayableTeam(team)), (std::array{taken, taken, taken})) << sent;
+    }
+}
+
+TEST_F(PlayableTeamTest, RefusesATeamWithAnyOtherFieldOutOfBounds) {
+    const std::string longText(65, 'x');
+    const auto ladderLength = static_cast<int>(RankLadder::Instance().listRank.size());
+    const auto arenaCount = static_cast<int>(ArenaLookup::Instance().listArena.size());
+    const std::pair<const char*, std::function<void(TeamModel&)>> cases[] = {
+        {"no fighter", [](TeamModel& team) { team.listCharacter.clear(); }},
+        {"four fighters", [](TeamModel& team) { team.listCharacter.push_back(team.listCharacter[0]); }},
+        {"an unknown hero", [](TeamModel& team) { team.listCharacter[1].characterName = "Nobody"; }},
+        {"no league", [](TeamModel& team) { team.leagueName = ""; }},
+        {"an unknown league", [](TeamModel& team) { team.leagueName = "standard"; }},
+        {"a rank below none", [](TeamModel& team) { team.rankIndex = -2; }},
+        {"a rank beyond the ladder", [&](TeamModel& team) { team.rankIndex = ladderLength; }},
+        {"an arena beyond the ladder",
+         [&](TeamModel& team) {
+             team.leagueName = "ARENA";
+             team.rankIndex = arenaCount;
+         }},
+        {"a negative player level", [](TeamModel& team) { team.level = -1; }},
+        {"a player level beyond reach", [](TeamModel& team) { team.level = 10'000; }},
+        {"a long name", [&](TeamModel& team) { team.playerName = longText; }},
+        {"a long id", [&](TeamModel& team) { team.playerId = longText; }},
+        {"a long portrait", [&](TeamModel& team) { team.portriatId = longText; }},
+        {"a long country", [&](TeamModel& team) { team.countryId = longText; }},
+        {"a long rank", [&](TeamModel& team) { team.rankName = longText; }},
+        {"a long slot", [&](TeamModel& team) { team.listCharacter[2].player = longText; }},
+    };
+    for (const auto& [fault, damage] : cases) {
+        TeamModel team = Team();
+        damage(team);
+        EXPECT_EQ(PlayableTeam(team), std::nullopt) << fault;
+    }
+    TeamModel lastArena = Team(LeagueName::ARENA);
+    lastArena.rankIndex = arenaCount - 1;
+    EXPECT_TRUE(PlayableTeam(lastArena));
+}
+
+} // namespace
+} // namespace scrimo
