@@ -45,7 +45,13 @@ std::vector<std::string> HeroesUpTo(Rarity rarity) {
 
 } // namespace
 
-bool Matchmaker::IsOfTheHouse(const TeamModel& team) { return team.playerId.starts_with(houseIdPrefix); }
+bool Matchmaker::IsOfTheHouse(const TeamModel& team) {
+    // Whatever the case, and whatever blanks or control characters come first, as a reader would see it.
+    const std::string_view id = team.playerId;
+    const auto start = std::ranges::find_if(id, [](unsigned char letter) { return letter > ' ' && letter != 0x7F; });
+    const std::string_view shown = id.substr(static_cast<std::size_t>(start - id.begin()));
+    return EqualsIgnoringCase(shown.substr(0, houseIdPrefix.size()), houseIdPrefix);
+}
 
 TeamModel Matchmaker::Match(const TeamModel& team) {
     const auto isOfLeague = [&](const TeamModel& other) { return other.leagueName == team.leagueName; };

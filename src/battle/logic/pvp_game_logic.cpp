@@ -57,9 +57,12 @@ std::optional<PVPModel> PVPGameLogic::StoredMatch() {
     if (!stored) {
         return std::nullopt;
     }
-    auto player = PlayableTeam(stored->pvpTeam1);
-    auto opponent = PlayableTeam(stored->pvpTeam2);
-    if (!player || !opponent || !ParseEnum<LeagueName>(stored->leagueName)) {
+    auto player = PlayableTeam(stored->pvpTeam1, TeamOwner::ThePlayer);
+    auto opponent = PlayableTeam(stored->pvpTeam2, TeamOwner::AnotherPlayer);
+    // The intro takes the league from the player's team, and shows no other.
+    const auto league = ParseEnum<LeagueName>(stored->leagueName);
+    const bool isVersus = league && *league != LeagueName::STORY && player && stored->leagueName == player->leagueName;
+    if (!player || !opponent || !isVersus) {
         LogError("The teams under PVPModel cannot fight");
         return std::nullopt;
     }
