@@ -1,6 +1,8 @@
 #include "battle/intro/intros.h"
 #include "battle/logic/pvp_game_logic.h"
+#include "core/profile/user_account_model.h"
 #include "core/records/admissions.h"
+#include "core/tables/arena_lookup.h"
 #include "core/tables/character_lookup.h"
 #include "core/tables/hero_art.h"
 #include "core/tables/rank_ladder.h"
@@ -22,6 +24,17 @@ protected:
         return {.leagueName = league,
                 .pvpTeam1 = {.leagueName = league, .listCharacter = {Slot("Player1", "Korvu", 0)}},
                 .pvpTeam2 = {.leagueName = league, .listCharacter = std::move(opponents)}};
+    }
+
+    /// As the arena's screen writes it.
+    static ArenaAdmission ArenaTicket(bool isAuto) {
+        const UserGameModel& profile = TheProfile();
+        const ArenaLookup& arenas = ArenaLookup::Instance();
+        const std::string& arena = profile.GetCurrentArena().arenaId;
+        return {.arenaId = arena,
+                .isAuto = isAuto,
+                .reward =
+                    arenas.GetChestSlotRewardFromArena(arena, arenas.GetChestTypeReward(profile.totalObtainChest))};
     }
 
     static float HealthOf(const char* hero, int level) {
@@ -102,13 +115,26 @@ TEST_F(Versus, LeagueAndTicketDecideWhoPlaysAndAtWhichLevel) {
         StoreMatch(each.league);
         prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.difficultTier = each.tier});
         prefs::SetString(GlobalPrefKey::StrArenaAdmission,
-                         each.isAutoTicket ? ToJson(ArenaAdmission{.isAuto = *each.isAutoTicket}) : "");
+                         each.isAutoTicket ? ToJson(ArenaTicket(*each.isAutoTicket)) : "");
         const auto& logic = Begin<PVPGameLogic>(each.scene);
 
         EXPECT_EQ(Fighter(0).Name(), each.isPlayedByHand ? "Player1" : "AI_Korvu");
         EXPECT_EQ(logic.mobileControlCanvas->IsActive(), each.isPlayedByHand);
         EXPECT_EQ(Fighter(1).hitObject->m_StartingHealth, HealthOfVosk(each.opponentLevel));
     }
+
+    // A ticket that the result would not pay by is not fought by either.
+    StoreMatch("STANDARD");
+    prefs::SetRecord(GlobalPrefKey::StrPVPAdmission,
+                     PVPAdmission{.difficultTier = 2, .reward = {KVCurrency::DIAMOND, 100}});
+    Begin<PVPGameLogic>("Pvp");
+    EXPECT_EQ(Fighter(1).hitObject->m_StartingHealth, HealthOfVosk(5));
+    StoreMatch("ARENA");
+    ArenaAdmission elsewhere = ArenaTicket(false);
+    elsewhere.arenaId = elsewhere.reward.arenaId = ArenaLookup::Instance().listArena.at(1).arenaId;
+    prefs::SetRecord(GlobalPrefKey::StrArenaAdmission, elsewhere);
+    EXPECT_FALSE(Begin<PVPGameLogic>("Arena").mobileControlCanvas->IsActive());
+    EXPECT_EQ(Fighter(0).Name(), "AI_Korvu");
 }
 
 TEST_F(Versus, TeamsBeyondTheBoundsOfAGameFightWithinThemOrNotAtAll) {

@@ -2,7 +2,7 @@
 
 #include "battle/logic/arcade_game_logic.h"
 #include "battle/teams.h"
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "core/tables/playable_team.h"
 #include "core/tables/potrait_lookup.h"
 #include "core/tables/rank_ladder.h"
@@ -89,7 +89,7 @@ void PvpIntro::ToBattle() const {
 void ArcadeIntro::OnStart() {
     defaultPlayerTeam = LoadTeam(GlobalPrefKey::StrPlayerTeam, TeamOwner::ThePlayer).value_or(defaultPlayerTeam);
 
-    const auto ticket = prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission);
+    const auto ticket = GetTicket<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission);
     const auto& waves = StageOf(ticket.value_or(ArcadeAdmission::Fallback())).listWave;
     const int index = prefs::GetInt(GlobalPrefKey::IntArcadeCurrentWaveIndex, -1);
     arcadeWave = waves.at(index >= 0 && index < std::ssize(waves) ? index : 0);

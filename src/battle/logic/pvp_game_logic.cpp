@@ -2,8 +2,7 @@
 
 #include "battle/intro/team_view.h"
 #include "battle/teams.h"
-#include "core/records/admissions.h"
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "core/tables/playable_team.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
@@ -16,16 +15,15 @@ constexpr int levelsPerTier = 2;
 } // namespace
 
 PVPGameLogic::Terms PVPGameLogic::ReadTerms(const std::string& storedLeague) {
-    const auto ticket =
-        prefs::GetRecord<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
-    const bool isTierKnown = ticket.difficultTier >= 0 && ticket.difficultTier < difficultyTierCount;
+    // The ticket that the result pays by.
+    const auto ticket = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
     return {.leagueName = storedLeague,
             .isPlayedByHand = storedLeague != EnumName(LeagueName::BRAWL),
-            .opponentLevelBonus = isTierKnown ? levelsPerTier * ticket.difficultTier : 0};
+            .opponentLevelBonus = levelsPerTier * ticket.difficultTier};
 }
 
 PVPGameLogic::Terms ArenaGameLogic::ReadTerms(const std::string& /*storedLeague*/) {
-    const auto ticket = prefs::GetRecord<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
+    const auto ticket = GetTicket<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
     isAuto = !ticket || ticket->isAuto;
     return {.leagueName = EnumName(LeagueName::ARENA), .isPlayedByHand = !isAuto};
 }
