@@ -387,7 +387,7 @@ TEST_F(Results, DamagedRecordsCountAsADefeatAndLeaveAWayOn) {
     EXPECT_THAT(Errors(), ElementsAre("Can't load StrLastPVPResult", "Can't load StrPVPAdmission", "Rank Not Found Tin",
                                       "No  Arena Team", "Can't load StrLastPVPResult", "Can't load StrArenaAdmission",
                                       "Can't load StrArcadeAdmission", "Can't load StrLastArcadeResult"));
-    for (const char* league : {"MINOR", "ARENA"}) {
+    for (const std::string& league : {std::string("STANDARD\0x", 10), std::string("MINOR"), std::string("ARENA")}) {
         EXPECT_FALSE(Ranked(true, {}, league).isWin) << "there is no such ladder";
     }
 

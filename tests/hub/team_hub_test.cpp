@@ -225,8 +225,12 @@ TEST_F(TeamHubTest, ComparesThePeersTextsWhole) {
     EXPECT_EQ(Match(SampleTeam("Bo")), "Shouting");
     EXPECT_EQ(handedOut.listCharacter.at(0).characterName, "Vosk");
 
-    for (const std::string& id : std::initializer_list<std::string>{
-             "HOUSE:Wickwick", "House:Wickwick", " house:Wickwick", "\thouse:Wickwick", {"\0house:Wickwick", 15}}) {
+    for (const std::string& id : std::initializer_list<std::string>{"HOUSE:Wickwick",
+                                                                    "House:Wickwick",
+                                                                    " house:Wickwick",
+                                                                    "\thouse:Wickwick",
+                                                                    {"\0house:Wickwick", 15},
+                                                                    "\u00A0\uFEFF HoUsE:Wickwick"}) {
         TeamModel impostor = SampleTeam("Wickwick");
         impostor.playerId = id;
         EXPECT_EQ(Match(impostor), "The team is not valid") << id;
