@@ -45,7 +45,25 @@ std::vector<std::string> HeroesUpTo(Rarity rarity) {
 
 } // namespace
 
-bool Matchmaker::IsOfTheHouse(const TeamModel& team) { return team.playerId.starts_with(houseIdPrefix); }
+bool Matchmaker::IsOfTheHouse(const TeamModel& team) {
+    // As a reader would see the id: whatever the case, and whatever blanks, control or invisible characters come first.
+    constexpr std::string_view unseen[] = {"\u0085", "\u00A0", "\u1680", "\u180E", "\u2000", "\u2001", "\u2002",
+                                           "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009",
+                                           "\u200A", "\u200B", "\u200C", "\u200D", "\u2028", "\u2029", "\u202F",
+                                           "\u205F", "\u2060", "\u3000", "\uFEFF"};
+    std::string_view id = team.playerId;
+    while (!id.empty()) {
+        const auto blank = std::ranges::find_if(unseen, [&](std::string_view mark) { return id.starts_with(mark); });
+        if (blank != std::end(unseen)) {
+            id.remove_prefix(blank->size());
+        } else if (const auto letter = static_cast<unsigned char>(id.front()); letter <= ' ' || letter == 0x7F) {
+            id.remove_prefix(1);
+        } else {
+            break;
+        }
+    }
+    return EqualsIgnoringCase(id.substr(0, houseIdPrefix.size()), houseIdPrefix);
+}
 
 TeamModel Matchmaker::Match(const TeamModel& team) {
     const auto isOfLeague = [&](const TeamModel& other) { return other.leagueName == team.leagueName; };

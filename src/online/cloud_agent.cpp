@@ -85,9 +85,9 @@ Routine CloudAgent::FetchOpponentTeam() {
     co_await Completion(request.get());
     const HttpResponse& response = request->Response();
     const auto team = FromJson<TeamModel>(response.body);
-    const auto playable = team ? PlayableTeam(*team) : std::nullopt;
+    const auto playable = team ? PlayableTeam(*team, TeamOwner::AnotherPlayer) : std::nullopt;
     if (response.error.empty() && playable) {
-        // As it came, unless its levels had to be brought within bounds.
+        // As it came, unless its levels or the spelling of its heroes had to be set right.
         prefs::SetString(GlobalPrefKey::StrOpponentTeam, playable == team ? response.body : ToJson(*playable));
     }
 }

@@ -36,7 +36,7 @@ std::optional<TeamModel> ReadPacketTeam(std::string_view packet) {
     const auto json = nlohmann::json::parse(packet, keepShallow, false);
     const auto member = json.find("Team");
     const std::optional<TeamModel> team = member != json.end() ? FromJson<TeamModel>(member->dump()) : std::nullopt;
-    return team ? PlayableTeam(*team) : std::nullopt;
+    return team ? PlayableTeam(*team, TeamOwner::AnotherPlayer) : std::nullopt;
 }
 
 PackageHeroes::PackageHeroes() {

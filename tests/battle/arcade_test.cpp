@@ -1,6 +1,8 @@
 #include "battle/hud/banners.h"
+#include "battle/intro/intros.h"
 #include "battle/logic/arcade_game_logic.h"
 #include "content/ai/brains.h"
+#include "core/startup/remote_tuning_variables.h"
 #include "support/battle_test.h"
 
 namespace scrimo {
@@ -102,6 +104,32 @@ TEST_F(Arcade, WhatIsOutOfRangeFallsBackToTheFirst) {
     driver.Run(
         fmt::format("scene ArcadeIntro\nuntil scene Arcade\nuntil text \"WAVE 1/{}\"\nwait 3\nexpect /errors == []",
                     table.listAracdeWaveEasy[0].listWave.size()));
+}
+
+TEST_F(Arcade, TheIntroAndTheBattleFightTheStageThatTheResultPaysBy) {
+    const auto& table = ArcadeStageLookup::Instance();
+    const auto firstEnemy = [](const ArcadeWaveList& stage) { return stage.listWave.at(0).team.at(0).characterName; };
+    const ArcadeAdmission hard{
+        .difficultTier = 2,
+        .randArcadeWaveIndex = static_cast<int>(table.listAracdeWaveHard.size()) - 1,
+        .rewardCurrency = {KVCurrency::DIAMOND, RemoteTuningVariables::Values().ArcadeHardRewardDiamond}};
+    ArcadeAdmission overpaid = hard;
+    ++overpaid.rewardCurrency.num;
+    ArcadeAdmission pastTheLastStage = hard;
+    ++pastTheLastStage.randArcadeWaveIndex;
+    for (const auto& [ticket, stage] : {std::pair{hard, &table.listAracdeWaveHard.back()},
+                                        {overpaid, &table.listAracdeWaveEasy[0]},
+                                        {pastTheLastStage, &table.listAracdeWaveEasy[0]}}) {
+        HandOver({Slot("Player1", "Korvu", 0)});
+        prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ticket);
+        prefs::SetInt(GlobalPrefKey::IntArcadeCurrentWaveIndex, 0);
+        driver.Run("scene ArcadeIntro\nwait 0.5");
+        EXPECT_EQ(FindFirst<ArcadeIntro>()->arcadeWave.team.at(0).characterName, firstEnemy(*stage));
+        driver.Run("until scene Arcade\nwait 1.1");
+        const ArcadeWaveList& fought = FindFirst<ArcadeGameLogic>()->arcadeWaveList;
+        EXPECT_EQ(fought.listWave.size(), stage->listWave.size());
+        EXPECT_EQ(firstEnemy(fought), firstEnemy(*stage));
+    }
 }
 
 } // namespace

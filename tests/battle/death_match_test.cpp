@@ -100,8 +100,10 @@ TEST_F(DeathMatch, ALevelFarBelowZeroStillGivesALivingFighterWhoseBlowsHurt) {
 }
 
 TEST_F(DeathMatch, ABadLineUpLogsOneErrorAndTheDefaultOneFights) {
-    for (const char* stored :
-         {"{\"listCharacter\":[", "[]", "{}", R"({"listCharacter":[{"characterName":"Nobody"}]})"}) {
+    // The same check as every team's: a slot name longer than any that a game writes is refused too.
+    const std::string longSlot = ToJson(TeamModel{.listCharacter = {Slot(std::string(65, 'P'), "Korvu", 0)}});
+    for (const std::string& stored : {std::string("{\"listCharacter\":["), std::string("[]"), std::string("{}"),
+                                      std::string(R"({"listCharacter":[{"characterName":"Nobody"}]})"), longSlot}) {
         world.log.Clear();
         prefs::SetString(GlobalPrefKey::StrPlayerTeam, stored);
         prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);

@@ -1,7 +1,12 @@
+#include "battle/intro/intros.h"
 #include "battle/logic/pvp_game_logic.h"
+#include "core/profile/user_account_model.h"
 #include "core/records/admissions.h"
+#include "core/tables/arena_lookup.h"
 #include "core/tables/character_lookup.h"
+#include "core/tables/hero_art.h"
 #include "core/tables/rank_ladder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_query.h"
 #include "support/battle_test.h"
 
@@ -21,9 +26,21 @@ protected:
                 .pvpTeam2 = {.leagueName = league, .listCharacter = std::move(opponents)}};
     }
 
-    static float HealthOfVosk(int level) {
-        return CharacterLookup::Instance().GetCharacterModel("Vosk")->GetCloneStatAtLevel(level).InGameHp();
+    /// As the arena's screen writes it.
+    static ArenaAdmission ArenaTicket(bool isAuto) {
+        const UserGameModel& profile = TheProfile();
+        const ArenaLookup& arenas = ArenaLookup::Instance();
+        const std::string& arena = profile.GetCurrentArena().arenaId;
+        return {.arenaId = arena,
+                .isAuto = isAuto,
+                .reward =
+                    arenas.GetChestSlotRewardFromArena(arena, arenas.GetChestTypeReward(profile.totalObtainChest))};
     }
+
+    static float HealthOf(const char* hero, int level) {
+        return CharacterLookup::Instance().GetCharacterModel(hero)->GetCloneStatAtLevel(level).InGameHp();
+    }
+    static float HealthOfVosk(int level) { return HealthOf("Vosk", level); }
 };
 
 TEST_F(Versus, TheIntroShowsBothTeamsAndLeadsToTheBattleOfTheirLeague) {
@@ -42,6 +59,30 @@ TEST_F(Versus, TheIntroShowsBothTeamsAndLeadsToTheBattleOfTheirLeague) {
 
     driver.Run("until scene Pvp 2\nwait 0.5\nexpect /fighters/1/name == AI_Vosk\nexpect /fighters/1/team == 1");
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"<size=300%>Big", "Player"}));
+}
+
+TEST_F(Versus, TheIntroShowsHeroesSpeltInAnotherCaseAndHandsThemOnAsTheHeroTableSpellsThem) {
+    prefs::SetRecord(GlobalPrefKey::StrPlayerTeam,
+                     TeamModel{.leagueName = "STANDARD", .listCharacter = {Slot("Player1", "KORVU", 0)}});
+    prefs::SetRecord(
+        GlobalPrefKey::StrOpponentTeam,
+        TeamModel{.leagueName = "STANDARD", .listCharacter = {Slot("AI", "vOsK", 1), Slot("AI", "MORGRATH", 1)}});
+    driver.Run("scene VersusIntro\nwait 0.5");
+    const PvpIntro& intro = *FindFirst<PvpIntro>();
+    const auto shown = [](const std::vector<Handle<Image>>& images) {
+        std::vector<std::string> names;
+        for (const Image* image : images) {
+            names.push_back(image->Object().IsActive() ? image->sprite.name : "");
+        }
+        return names;
+    };
+    const auto& pictures = *intro.charNameToSprite;
+    EXPECT_THAT(shown(intro.listImageTeam1), testing::ElementsAre(pictures.SpriteOf("Korvu").name, "", ""));
+    EXPECT_THAT(shown(intro.listImageTeam2),
+                testing::ElementsAre(pictures.SpriteOf("Vosk").name, pictures.SpriteOf("Morgrath").name, ""));
+    const PVPModel stored = prefs::GetRecord<PVPModel>(GlobalPrefKey::PVPModel).value();
+    EXPECT_EQ(stored.pvpTeam1.listCharacter.at(0).characterName, "Korvu");
+    EXPECT_EQ(stored.pvpTeam2.listCharacter.at(1).characterName, "Morgrath");
 }
 
 TEST_F(Versus, TheIntroWithoutAnOpponentThatCanFightOffersTheWayBack) {
@@ -74,13 +115,26 @@ TEST_F(Versus, LeagueAndTicketDecideWhoPlaysAndAtWhichLevel) {
         StoreMatch(each.league);
         prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.difficultTier = each.tier});
         prefs::SetString(GlobalPrefKey::StrArenaAdmission,
-                         each.isAutoTicket ? ToJson(ArenaAdmission{.isAuto = *each.isAutoTicket}) : "");
+                         each.isAutoTicket ? ToJson(ArenaTicket(*each.isAutoTicket)) : "");
         const auto& logic = Begin<PVPGameLogic>(each.scene);
 
         EXPECT_EQ(Fighter(0).Name(), each.isPlayedByHand ? "Player1" : "AI_Korvu");
         EXPECT_EQ(logic.mobileControlCanvas->IsActive(), each.isPlayedByHand);
         EXPECT_EQ(Fighter(1).hitObject->m_StartingHealth, HealthOfVosk(each.opponentLevel));
     }
+
+    // A ticket that the result would not pay by is not fought by either.
+    StoreMatch("STANDARD");
+    prefs::SetRecord(GlobalPrefKey::StrPVPAdmission,
+                     PVPAdmission{.difficultTier = 2, .reward = {KVCurrency::DIAMOND, 100}});
+    Begin<PVPGameLogic>("Pvp");
+    EXPECT_EQ(Fighter(1).hitObject->m_StartingHealth, HealthOfVosk(5));
+    StoreMatch("ARENA");
+    ArenaAdmission elsewhere = ArenaTicket(false);
+    elsewhere.arenaId = elsewhere.reward.arenaId = ArenaLookup::Instance().listArena.at(1).arenaId;
+    prefs::SetRecord(GlobalPrefKey::StrArenaAdmission, elsewhere);
+    EXPECT_FALSE(Begin<PVPGameLogic>("Arena").mobileControlCanvas->IsActive());
+    EXPECT_EQ(Fighter(0).Name(), "AI_Korvu");
 }
 
 TEST_F(Versus, TeamsBeyondTheBoundsOfAGameFightWithinThemOrNotAtAll) {
@@ -91,22 +145,35 @@ TEST_F(Versus, TeamsBeyondTheBoundsOfAGameFightWithinThemOrNotAtAll) {
     driver.Run("scene VersusIntro\nwait 0.5");
     EXPECT_EQ(prefs::GetRecord<PVPModel>(GlobalPrefKey::PVPModel)->pvpTeam2.listCharacter.at(0).level, 30);
 
-    PVPModel mighty = Match("STANDARD", {Slot("AI", "Vosk", 0, 999)});
-    mighty.pvpTeam1.listCharacter[0].team = 1;
-    prefs::SetRecord(GlobalPrefKey::PVPModel, mighty);
-    prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{});
-    Begin<PVPGameLogic>("Pvp");
-    EXPECT_EQ(Fighter(1).hitObject->m_StartingHealth, HealthOfVosk(30));
-    EXPECT_EQ(Fighter(0).hitObject->m_team, 0);
-    EXPECT_EQ(Fighter(1).hitObject->m_team, 1);
+    // Only the opponent is brought within the top card level: the player's own card fights at its level.
+    for (const auto& [scene, league] : {std::pair{"Pvp", "STANDARD"}, {"Pvp", "BRAWL"}, {"Arena", "ARENA"}}) {
+        SCOPED_TRACE(league);
+        PVPModel mighty = Match(league, {Slot("AI", "Vosk", 0, 999)});
+        mighty.pvpTeam1.listCharacter[0].team = 1;
+        mighty.pvpTeam1.listCharacter[0].level = 35;
+        prefs::SetRecord(GlobalPrefKey::PVPModel, mighty);
+        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{});
+        Begin<PVPGameLogic>(scene);
+        EXPECT_EQ(Fighter(0).hitObject->m_StartingHealth, HealthOf("Korvu", 35));
+        EXPECT_EQ(Fighter(1).hitObject->m_StartingHealth, HealthOfVosk(30));
+        EXPECT_EQ(Fighter(0).hitObject->m_team, 0);
+        EXPECT_EQ(Fighter(1).hitObject->m_team, 1);
+    }
 
     // A record that no intro could write is not fought, and the scene's own line-up counts for no league.
+    PVPModel otherLeagues = Match("BRAWL", {Slot("AI", "Vosk", 1)});
+    otherLeagues.pvpTeam1.leagueName = "STANDARD";
     for (const PVPModel& refused :
-         {Match("CHAMPIONS", {Slot("AI", "Vosk", 1)}), Match("STANDARD", std::vector(4, Slot("AI", "Vosk", 1)))}) {
+         {Match("CHAMPIONS", {Slot("AI", "Vosk", 1)}), Match("STANDARD", std::vector(4, Slot("AI", "Vosk", 1))),
+          Match("STORY", {Slot("AI", "Vosk", 1)}), otherLeagues}) {
         prefs::SetRecord(GlobalPrefKey::PVPModel, refused);
-        EXPECT_EQ(Begin<PVPGameLogic>("Pvp").leagueName, "");
+        EXPECT_EQ(Begin<PVPGameLogic>("Pvp").leagueName, "") << refused.leagueName;
         EXPECT_EQ(PlayerControl::listAllPlayer().size(), 4u);
     }
+    PVPModel tailed = Match("STANDARD", {Slot("AI", "Vosk", 1)});
+    tailed.leagueName += std::string(1, '\0') + std::string(40'000, 'x');
+    prefs::SetRecord(GlobalPrefKey::PVPModel, tailed);
+    EXPECT_TRUE(Begin<PVPGameLogic>("Pvp").leagueName.empty()) << "a league with a tail after a NUL";
     EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("cannot fight")));
 }
 

@@ -32,18 +32,23 @@ protected:
     std::vector<PlayerInGame> fighters;
 };
 
+constexpr TeamOwner owners[] = {TeamOwner::AnotherPlayer, TeamOwner::ThePlayer};
+
 TEST_F(PlayableTeamTest, LetsTheTeamsOfAGameThroughUnchanged) {
-    for (const LeagueName league : {LeagueName::STANDARD, LeagueName::BRAWL, LeagueName::STORY, LeagueName::ARENA}) {
-        const TeamModel team = Team(league);
-        EXPECT_EQ(PlayableTeam(team), team) << EnumName(league);
+    for (const TeamOwner owner : owners) {
+        for (const LeagueName league :
+             {LeagueName::STANDARD, LeagueName::BRAWL, LeagueName::STORY, LeagueName::ARENA}) {
+            const TeamModel team = Team(league);
+            EXPECT_EQ(PlayableTeam(team, owner), team) << EnumName(league);
+        }
+        TeamModel one = Team();
+        one.listCharacter.resize(1);
+        one.listCharacter[0].level = 1;
+        EXPECT_EQ(PlayableTeam(one, owner), one);
     }
-    TeamModel one = Team();
-    one.listCharacter.resize(1);
-    one.listCharacter[0].level = 1;
-    EXPECT_EQ(PlayableTeam(one), one);
 }
 
-TEST_F(PlayableTeamTest, BringsCardLevelsWithinTheTopCardLevel) {
+TEST_F(PlayableTeamTest, BringsAnotherPlayersCardLevelsWithinTheTopCardLevelAndLeavesThePlayersOwnAlone) {
     const auto levelsOf = [](const std::optional<TeamModel>& team) {
         const PlayerInGame& fighter = team.value().listCharacter.at(0);
         return std::array{fighter.level, fighter.skill1Level, fighter.skill2Level};
@@ -60,7 +65,21 @@ TEST_F(PlayableTeamTest, BringsCardLevelsWithinTheTopCardLevel) {
              {&team.listCharacter[0].level, &team.listCharacter[0].skill1Level, &team.listCharacter[0].skill2Level}) {
             *level = sent;
         }
-        EXPECT_EQ(levelsOf(PlayableTeam(team)), (std::array{taken, taken, taken})) << sent;
+        EXPECT_EQ(levelsOf(PlayableTeam(team, TeamOwner::AnotherPlayer)), (std::array{taken, taken, taken})) << sent;
+        EXPECT_EQ(levelsOf(PlayableTeam(team, TeamOwner::ThePlayer)), (std::array{sent, sent, sent})) << sent;
+    }
+}
+
+TEST_F(PlayableTeamTest, SpellsEveryHeroAsTheHeroTableDoes) {
+    for (const TeamOwner owner : owners) {
+        TeamModel team = Team();
+        team.listCharacter[0].characterName = "mORGRATH";
+        team.listCharacter[1].characterName = "VHARUN";
+        team.listCharacter[2].characterName = "pyravix";
+        EXPECT_EQ(PlayableTeam(team, owner), Team());
+
+        const auto lineUp = PlayableFighters(std::vector(5, PlayerInGame{.characterName = "vOsK"}), owner);
+        EXPECT_THAT(lineUp.value(), testing::Each(testing::Field(&PlayerInGame::characterName, "Vosk")));
     }
 }
 
@@ -72,8 +91,16 @@ TEST_F(PlayableTeamTest, RefusesATeamWithAnyOtherFieldOutOfBounds) {
         {"no fighter", [](TeamModel& team) { team.listCharacter.clear(); }},
         {"four fighters", [](TeamModel& team) { team.listCharacter.push_back(team.listCharacter[0]); }},
         {"an unknown hero", [](TeamModel& team) { team.listCharacter[1].characterName = "Nobody"; }},
+        {"a hero and more after a NUL",
+         [](TeamModel& team) { team.listCharacter[1].characterName = std::string("Vosk\0", 5) + "junk"; }},
         {"no league", [](TeamModel& team) { team.leagueName = ""; }},
         {"an unknown league", [](TeamModel& team) { team.leagueName = "standard"; }},
+        {"a league and more after a NUL",
+         [](TeamModel& team) { team.leagueName = std::string("STANDARD\0", 9) + "x"; }},
+        {"a league and a long tail after a NUL",
+         [](TeamModel& team) { team.leagueName = std::string("STANDARD\0", 9) + std::string(40'000, 'x'); }},
+        {"a league and a NUL", [](TeamModel& team) { team.leagueName = std::string("STANDARD\0", 9); }},
+        {"a league after a blank", [](TeamModel& team) { team.leagueName = " STANDARD"; }},
         {"a rank below none", [](TeamModel& team) { team.rankIndex = -2; }},
         {"a rank beyond the ladder", [&](TeamModel& team) { team.rankIndex = ladderLength; }},
         {"an arena beyond the ladder",
@@ -90,14 +117,16 @@ TEST_F(PlayableTeamTest, RefusesATeamWithAnyOtherFieldOutOfBounds) {
         {"a long rank", [&](TeamModel& team) { team.rankName = longText; }},
         {"a long slot", [&](TeamModel& team) { team.listCharacter[2].player = longText; }},
     };
-    for (const auto& [fault, damage] : cases) {
-        TeamModel team = Team();
-        damage(team);
-        EXPECT_EQ(PlayableTeam(team), std::nullopt) << fault;
+    for (const TeamOwner owner : owners) {
+        for (const auto& [fault, damage] : cases) {
+            TeamModel team = Team();
+            damage(team);
+            EXPECT_EQ(PlayableTeam(team, owner), std::nullopt) << fault;
+        }
+        TeamModel lastArena = Team(LeagueName::ARENA);
+        lastArena.rankIndex = arenaCount - 1;
+        EXPECT_TRUE(PlayableTeam(lastArena, owner));
     }
-    TeamModel lastArena = Team(LeagueName::ARENA);
-    lastArena.rankIndex = arenaCount - 1;
-    EXPECT_TRUE(PlayableTeam(lastArena));
 }
 
 } // namespace

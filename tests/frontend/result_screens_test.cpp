@@ -1,6 +1,7 @@
 #include "core/startup/remote_tuning_variables.h"
 #include "core/tables/arcade_stage_lookup.h"
 #include "core/tables/arena_lookup.h"
+#include "core/tables/cards.h"
 #include "core/tables/gold_gem_lookup.h"
 #include "frontend/screens/results/after_arcade_battle_result.h"
 #include "frontend/screens/results/after_arena_battle_result.h"
@@ -35,19 +36,24 @@ protected:
     }
 
     AfterBattleResult& Ranked(bool isWin, CurrencyModel reward = {KVCurrency::GOLD, 100},
-                              std::string league = "STANDARD") {
+                              std::string league = "STANDARD", int tier = 2) {
         prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{std::move(league), isWin ? 0 : 1});
-        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.difficultTier = 2, .reward = std::move(reward)});
+        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission,
+                         PVPAdmission{.difficultTier = tier, .reward = std::move(reward)});
         return Open<AfterBattleResult>("PvpResult");
     }
 
     AfterArenaBattleResult& Arena(bool isWin) {
-        const std::string& arena = profile.GetCurrentArena().arenaId;
         prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{"ARENA", isWin ? 0 : 1});
-        prefs::SetRecord(
-            GlobalPrefKey::StrArenaAdmission,
-            ArenaAdmission{.arenaId = arena, .reward = arenas.GetChestSlotRewardFromArena(arena, ChestType::Epic)});
+        prefs::SetRecord(GlobalPrefKey::StrArenaAdmission, ArenaTicket());
         return Open<AfterArenaBattleResult>("ArenaResult");
+    }
+
+    /// As the arena's screen writes it.
+    ArenaAdmission ArenaTicket() const {
+        const std::string& arena = profile.GetCurrentArena().arenaId;
+        const ChestType type = arenas.GetChestTypeReward(profile.totalObtainChest);
+        return {.arenaId = arena, .reward = arenas.GetChestSlotRewardFromArena(arena, type)};
     }
 
     AfterArcadeBattleResult& Arcade(ArcadeResult result, int rewardExp = 20) {
@@ -106,7 +112,7 @@ TEST_F(Results, ARankedBattlePaysByLevelAndOnlyInTheSummary) {
 TEST_F(Results, TheLastWinOfARankPromotesAndPaysTheNewRanksChest) {
     profile.SetExp(900);
     profile.SetRank(LeagueName::BRAWL, ranks[2].rankName, ranks[2].battleAmountToNext - 1);
-    const AfterBattleResult& screen = Ranked(true, {KVCurrency::DIAMOND, 7}, "BRAWL");
+    const AfterBattleResult& screen = Ranked(true, {KVCurrency::GOLD, 7}, "BRAWL");
     EXPECT_EQ(LitPips(*screen.rankLadder), "*** .... .");
     driver.Run("until text \"RANK UP!\"");
     EXPECT_EQ(LitPips(*screen.rankLadder), "*** *... .");
@@ -116,7 +122,7 @@ TEST_F(Results, TheLastWinOfARankPromotesAndPaysTheNewRanksChest) {
     EXPECT_THAT(*profile.GetRank(LeagueName::BRAWL), testing::FieldsAre(ranks[3].rankName, 0));
     EXPECT_EQ(profile.currentStandardRank, ranks[0].rankName);
     EXPECT_EQ(profile.ChestCount(ranks[3].rewardChest), 1);
-    EXPECT_EQ(profile.diamondAmount, 7);
+    EXPECT_EQ(profile.goldAmount, 7);
     EXPECT_THAT(events,
                 ElementsAre(AnalyticsEvent{"LevelComplete",
                                            {{"name", "PVPBRAWL"}, {"index", 2}, {"Member0", "Taglo"}, {"PlayerLv", 1}}},
@@ -280,35 +286,85 @@ TEST_F(Results, TheArcadePaysNoMoreThanARunOfItsStageCan) {
 }
 
 TEST_F(Results, ATicketThatNoModeScreenCouldWriteCountsAsMissing) {
-    const int mostGold = RemoteTuningVariables::Values().PvpStandardHardRewardGold;
-    for (const CurrencyModel& reward : {CurrencyModel{KVCurrency::GOLD, mostGold + 1}, {KVCurrency::DIAMOND, -5}}) {
-        profile.goldAmount = profile.diamondAmount = 0;
-        Ranked(true, reward);
-        Done();
-        EXPECT_EQ(std::pair(profile.goldAmount, profile.diamondAmount), std::pair(100, 0));
-    }
-    const std::string& arena = profile.GetCurrentArena().arenaId;
-    const std::function<void(ChestSlot&)> forgeries[] = {
-        [](ChestSlot& chest) { chest.gold = INT_MAX; },
-        [](ChestSlot& chest) { chest.diamond = 1000; },
-        [](ChestSlot& chest) { chest.chestModel.listItem.at(0).quantity = INT_MAX; },
-        [](ChestSlot& chest) {
-            chest.chestModel.listItem.at(0).cardId = GoldGemLookup::Instance().listModel.at(0).goldId;
-        },
-        [](ChestSlot& chest) { chest.chestModel.chestType = ChestType::Legend; },
-        [](ChestSlot& chest) { chest.state = ChestSlotState::Unlocked; },
+    const TuningValues& tuning = RemoteTuningVariables::Values();
+    const std::pair<int, CurrencyModel> rankedForgeries[] = {
+        {2, {KVCurrency::GOLD, tuning.PvpStandardHardRewardGold + 1}}, {2, {KVCurrency::DIAMOND, -5}},
+        {2, {KVCurrency::DIAMOND, tuning.PvpStandardHardRewardGold}},  {2, {KVCurrency::DIAMOND, 2001}},
+        {0, {KVCurrency::GOLD, tuning.PvpStandardNormalRewardGold}},   {3, {KVCurrency::GOLD, 100}},
     };
-    for (const auto& forge : forgeries) {
-        ArenaAdmission ticket{.arenaId = arena, .reward = arenas.GetChestSlotRewardFromArena(arena, ChestType::Epic)};
-        forge(ticket.reward);
+    for (const auto& [tier, reward] : rankedForgeries) {
+        profile.goldAmount = profile.diamondAmount = 0;
+        Ranked(true, reward, "STANDARD", tier);
+        Done();
+        EXPECT_EQ(std::pair(profile.goldAmount, profile.diamondAmount), std::pair(100, 0)) << tier;
+    }
+
+    const int stages = static_cast<int>(ArcadeStageLookup::Instance().StagesOf(1).size());
+    const std::function<void(ArcadeAdmission&)> arcadeForgeries[] = {
+        [](ArcadeAdmission& ticket) { ticket.difficultTier = difficultyTierCount; },
+        [&](ArcadeAdmission& ticket) { ticket.randArcadeWaveIndex = stages; },
+        [](ArcadeAdmission& ticket) { ticket.rewardCurrency.currency = KVCurrency::GOLD; },
+        [&](ArcadeAdmission& ticket) { ticket.rewardCurrency.num = tuning.ArcadeNormalRewardDiamond + 1; },
+        [&](ArcadeAdmission& ticket) { ticket.rewardExp = tuning.ArcadeNormalRewardExp + 1; },
+    };
+    for (const auto& forge : arcadeForgeries) {
+        profile.goldAmount = profile.diamondAmount = profile.currentPlayerExp = 0;
+        ArcadeAdmission ticket = ArcadeTicket();
+        forge(ticket);
+        prefs::SetRecord(GlobalPrefKey::StrLastArcadeResult, ArcadeResult{.winnerTeam = 0});
+        prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ticket);
+        EXPECT_EQ(Open<AfterArcadeBattleResult>("ArcadeResult").ticket.difficultTier, 0);
+        Done();
+        EXPECT_EQ(std::pair(profile.diamondAmount, profile.currentPlayerExp), std::pair(5, 0));
+    }
+
+    const auto otherCard = [](std::string card) {
+        return [card](ArenaAdmission& ticket) {
+            ItemInChest& item = ticket.reward.chestModel.listItem.at(0);
+            item.cardId = card;
+            item.rarity = FindCard(card).value().rarity;
+        };
+    };
+    const std::function<void(ArenaAdmission&)> arenaForgeries[] = {
+        [](ArenaAdmission& ticket) { ticket.reward.gold = INT_MAX; },
+        [](ArenaAdmission& ticket) { ticket.reward.diamond = 1000; },
+        [](ArenaAdmission& ticket) { ticket.reward.chestModel.listItem.at(0).quantity = INT_MAX; },
+        otherCard(GoldGemLookup::Instance().listModel.at(0).goldId),
+        [](ArenaAdmission& ticket) { ticket.reward.chestModel.chestType = ChestType::Legend; },
+        [](ArenaAdmission& ticket) { ticket.reward.state = ChestSlotState::Unlocked; },
+        // Another arena than the player's, and a chest of a type that does not come next.
+        [this](ArenaAdmission& ticket) {
+            ticket.arenaId = arenas.listArena.at(1).arenaId;
+            ticket.reward = arenas.GetChestSlotRewardFromArena(ticket.arenaId, ChestType::Rare);
+        },
+        [this](ArenaAdmission& ticket) {
+            ticket.reward = arenas.GetChestSlotRewardFromArena(ticket.arenaId, ChestType::Epic);
+        },
+        // More kinds of card than its draws can give: one twice, or one that first drops in a higher arena.
+        [](ArenaAdmission& ticket) {
+            std::vector<ItemInChest>& items = ticket.reward.chestModel.listItem;
+            items.at(1) = {
+                .cardId = items.at(0).cardId, .quantity = items.at(1).quantity, .rarity = items.at(0).rarity};
+        },
+        otherCard(arenas.listArena.at(1).listDropCardId.at(0)),
+        [](ArenaAdmission& ticket) { ticket.reward.chestModel.listItem.at(0).rarity = Rarity::LEGENDARY; },
+    };
+    for (const auto& forge : arenaForgeries) {
+        ArenaAdmission ticket = ArenaTicket();
+        forge(ticket);
         prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{"ARENA", 0});
         prefs::SetRecord(GlobalPrefKey::StrArenaAdmission, ticket);
         const ChestSlot& chest = Open<AfterArenaBattleResult>("ArenaResult").reward.chestSlotData;
         EXPECT_EQ(chest.gold, ArenaLookup::GetGoldInChestFromArena(0, ChestType::Rare));
         EXPECT_EQ(chest.chestModel.chestType, ChestType::Rare);
+        EXPECT_NE(chest.chestModel, ticket.reward.chestModel);
     }
-    std::vector<std::string> expected(2, "Can't load StrPVPAdmission");
-    expected.insert(expected.end(), std::size(forgeries), "Can't load StrArenaAdmission");
+    std::vector<std::string> expected;
+    for (std::size_t ranked = 0; ranked < std::size(rankedForgeries); ++ranked) {
+        expected.emplace_back("Can't load StrPVPAdmission");
+    }
+    expected.insert(expected.end(), std::size(arcadeForgeries), "Can't load StrArcadeAdmission");
+    expected.insert(expected.end(), std::size(arenaForgeries), "Can't load StrArenaAdmission");
     EXPECT_EQ(Errors(), expected);
 
     prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{"STANDARD", 0});
@@ -331,7 +387,7 @@ TEST_F(Results, DamagedRecordsCountAsADefeatAndLeaveAWayOn) {
     EXPECT_THAT(Errors(), ElementsAre("Can't load StrLastPVPResult", "Can't load StrPVPAdmission", "Rank Not Found Tin",
                                       "No  Arena Team", "Can't load StrLastPVPResult", "Can't load StrArenaAdmission",
                                       "Can't load StrArcadeAdmission", "Can't load StrLastArcadeResult"));
-    for (const char* league : {"MINOR", "ARENA"}) {
+    for (const std::string& league : {std::string("STANDARD\0x", 10), std::string("MINOR"), std::string("ARENA")}) {
         EXPECT_FALSE(Ranked(true, {}, league).isWin) << "there is no such ladder";
     }
 

@@ -58,7 +58,7 @@ TEST_F(MatchmakerTest, HouseTeamsGrowWithTheRankAtTheSendersLevel) {
     const int lastRank = static_cast<int>(RankLadder::Instance().listRank.size()) - 1;
     for (const auto& [rank, size] : {std::pair{-1, 1u}, {0, 1u}, {2, 2u}, {4, 3u}, {lastRank, 3u}}) {
         const TeamModel house = matchmaker.Match(SampleTeam("Me", rank));
-        EXPECT_EQ(PlayableTeam(house), house);
+        EXPECT_EQ(PlayableTeam(house, TeamOwner::AnotherPlayer), house);
         EXPECT_EQ(house.listCharacter.size(), size);
         EXPECT_EQ(house.listCharacter.back().level, 3);
     }
@@ -103,7 +103,7 @@ protected:
                 TeamModel& handedOut = this->fixture.handedOut;
                 handedOut = FromJson<TeamModel>(team).value();
                 // Whatever the hub hands on is a team that a game would take as it stands.
-                EXPECT_EQ(PlayableTeam(handedOut), handedOut);
+                EXPECT_EQ(PlayableTeam(handedOut, TeamOwner::AnotherPlayer), handedOut);
                 outcome = handedOut.playerName;
             });
             client.Start();
@@ -216,6 +216,31 @@ TEST_F(TeamHubTest, HandsOnAPeersTeamOnlyWithinTheBoundsOfAGame) {
     stranger.leagueName = "CHAMPIONS";
     EXPECT_EQ(Match(stranger), "The team is not valid");
     EXPECT_EQ(Match(SampleTeam("Di")), "Bo");
+}
+
+TEST_F(TeamHubTest, ComparesThePeersTextsWhole) {
+    TeamModel shouting = SampleTeam("Shouting");
+    shouting.listCharacter[0].characterName = "vOsK";
+    Match(shouting);
+    EXPECT_EQ(Match(SampleTeam("Bo")), "Shouting");
+    EXPECT_EQ(handedOut.listCharacter.at(0).characterName, "Vosk");
+
+    for (const std::string& id : std::initializer_list<std::string>{"HOUSE:Wickwick",
+                                                                    "House:Wickwick",
+                                                                    " house:Wickwick",
+                                                                    "\thouse:Wickwick",
+                                                                    {"\0house:Wickwick", 15},
+                                                                    "\u00A0\uFEFF HoUsE:Wickwick"}) {
+        TeamModel impostor = SampleTeam("Wickwick");
+        impostor.playerId = id;
+        EXPECT_EQ(Match(impostor), "The team is not valid") << id;
+    }
+    TeamModel tailed = SampleTeam("Tailed");
+    tailed.leagueName = std::string("STANDARD\0", 9) + std::string(40'000, 'x');
+    EXPECT_EQ(Match(tailed), "The team is not valid");
+    TeamModel housemate = SampleTeam("Housemate");
+    housemate.playerId = "my house:1";
+    EXPECT_EQ(Match(housemate), "Bo");
 }
 
 TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {

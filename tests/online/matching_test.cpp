@@ -209,7 +209,7 @@ TEST_F(MatchingStress, TakesNoUnplayableTeamFromDamagedMessages) {
         Random random(seed);
         for (int turn = 0; turn < 100; ++turn) {
             AnswerWithDamage(screen, random);
-            EXPECT_TRUE(events.empty() || PlayableTeam(Opponent()) == Opponent());
+            EXPECT_TRUE(events.empty() || PlayableTeam(Opponent(), TeamOwner::AnotherPlayer) == Opponent());
         }
     });
     EXPECT_THAT(events, HasSubstr("received"));

@@ -61,7 +61,8 @@ void HandOver(const std::vector<PlayerInGame>& lineUp, Random random) {
     prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.listCharacter = lineUp});
     prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
 
-    ArcadeAdmission ticket{.difficultTier = random.Int(0, difficultyTierCount)};
+    ArcadeAdmission ticket{.difficultTier = random.Int(0, difficultyTierCount),
+                           .rewardCurrency = {KVCurrency::DIAMOND, 0}};
     const auto stages = ArcadeStageLookup::Instance().StagesOf(ticket.difficultTier);
     ticket.randArcadeWaveIndex = static_cast<int>(random.Index(stages.size()));
     prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ticket);

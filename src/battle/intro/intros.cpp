@@ -2,7 +2,7 @@
 
 #include "battle/logic/arcade_game_logic.h"
 #include "battle/teams.h"
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "core/tables/playable_team.h"
 #include "core/tables/potrait_lookup.h"
 #include "core/tables/rank_ladder.h"
@@ -14,9 +14,9 @@ namespace scrimo {
 namespace {
 
 /// None for a team that cannot fight: one that another player's newer game sent may name a hero unknown here.
-std::optional<TeamModel> LoadTeam(GlobalPrefKey key) {
+std::optional<TeamModel> LoadTeam(GlobalPrefKey key, TeamOwner owner) {
     const auto stored = prefs::GetRecord<TeamModel>(key);
-    auto team = stored ? PlayableTeam(*stored) : std::nullopt;
+    auto team = stored ? PlayableTeam(*stored, owner) : std::nullopt;
     if (stored && !team) {
         LogError("The team under {} cannot fight", EnumName(key));
     }
@@ -37,8 +37,8 @@ std::string RankCaption(const std::string& rankName) {
 } // namespace
 
 void PvpIntro::OnStart() {
-    const auto player = LoadTeam(GlobalPrefKey::StrPlayerTeam);
-    auto opponent = LoadTeam(GlobalPrefKey::StrOpponentTeam);
+    const auto player = LoadTeam(GlobalPrefKey::StrPlayerTeam, TeamOwner::ThePlayer);
+    auto opponent = LoadTeam(GlobalPrefKey::StrOpponentTeam, TeamOwner::AnotherPlayer);
     if (player && opponent) {
         for (PlayerInGame& slot : opponent->listCharacter) {
             slot.team = teams::enemy;
@@ -87,9 +87,9 @@ void PvpIntro::ToBattle() const {
 }
 
 void ArcadeIntro::OnStart() {
-    defaultPlayerTeam = LoadTeam(GlobalPrefKey::StrPlayerTeam).value_or(defaultPlayerTeam);
+    defaultPlayerTeam = LoadTeam(GlobalPrefKey::StrPlayerTeam, TeamOwner::ThePlayer).value_or(defaultPlayerTeam);
 
-    const auto ticket = prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission);
+    const auto ticket = GetTicket<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission);
     const auto& waves = StageOf(ticket.value_or(ArcadeAdmission::Fallback())).listWave;
     const int index = prefs::GetInt(GlobalPrefKey::IntArcadeCurrentWaveIndex, -1);
     arcadeWave = waves.at(index >= 0 && index < std::ssize(waves) ? index : 0);

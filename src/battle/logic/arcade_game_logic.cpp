@@ -2,7 +2,7 @@
 
 #include "battle/hud/fighter_card.h"
 #include "battle/teams.h"
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "core/util/kv_util_rand.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
@@ -23,7 +23,8 @@ const ArcadeWaveList& StageOf(const ArcadeAdmission& ticket) {
 }
 
 Routine ArcadeGameLogic::Begin() {
-    if (const auto ticket = prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission)) {
+    // The ticket that the result pays by; without one the scene's own stage is fought.
+    if (const auto ticket = GetTicket<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission)) {
         arcadeWaveList = StageOf(*ticket);
     }
     EnterAll(TakeLineUp());

@@ -4,6 +4,7 @@
 #include "core/records/prefs.h"
 #include "core/startup/game_manager.h"
 #include "core/tables/character_lookup.h"
+#include "core/tables/playable_team.h"
 #include "core/util/handle_list.h"
 #include "core/util/kv_util_rand.h"
 #include "core/util/lookup.h"
@@ -39,16 +40,6 @@ int DeathMatchPlayerModel::Team() const { return playerControl->hitObject->m_tea
 
 bool DeathMatchPlayerModel::IsStanding() const { return life > 0 || !playerControl->IsDie(); }
 
-bool HasOnlyKnownHeroes(const std::vector<PlayerInGame>& lineUp) {
-    const auto unknown = std::ranges::find_if(lineUp, [](const PlayerInGame& slot) {
-        return CharacterLookup::Instance().GetCharacterModel(slot.characterName) == nullptr;
-    });
-    if (unknown != lineUp.end()) {
-        LogError("The line-up names an unknown hero, '{}'", unknown->characterName);
-    }
-    return unknown == lineUp.end();
-}
-
 // The start
 
 void DeathMatchGameLogic::OnStart() {
@@ -70,12 +61,14 @@ std::vector<PlayerInGame> DeathMatchGameLogic::TakeLineUp() const {
     if (!isHandedOver) {
         return listDefaultPlayer;
     }
+    // A line-up of both sides, as the death match takes it, rather than one team.
     const auto team = FromJson<TeamModel>(stored);
-    if (!team || team->listCharacter.empty()) {
+    auto lineUp = team ? PlayableFighters(team->listCharacter, TeamOwner::ThePlayer) : std::nullopt;
+    if (!lineUp) {
         LogError("Can't load StrPlayerTeam");
         return listDefaultPlayer;
     }
-    return HasOnlyKnownHeroes(team->listCharacter) ? team->listCharacter : listDefaultPlayer;
+    return *std::move(lineUp);
 }
 
 void DeathMatchGameLogic::EnterAll(const std::vector<PlayerInGame>& lineUp) {

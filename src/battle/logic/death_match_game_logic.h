@@ -89,7 +89,4 @@ private:
     float lastHitTimeStamp = 0; ///< Of the latest hit that the tally has seen.
 };
 
-/// Whether all of the line-up's heroes are in the hero table. It logs one error if not.
-bool HasOnlyKnownHeroes(const std::vector<PlayerInGame>& lineUp);
-
 } // namespace scrimo

@@ -2,8 +2,7 @@
 
 #include "battle/intro/team_view.h"
 #include "battle/teams.h"
-#include "core/records/admissions.h"
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "core/tables/playable_team.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
@@ -16,16 +15,15 @@ constexpr int levelsPerTier = 2;
 } // namespace
 
 PVPGameLogic::Terms PVPGameLogic::ReadTerms(const std::string& storedLeague) {
-    const auto ticket =
-        prefs::GetRecord<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
-    const bool isTierKnown = ticket.difficultTier >= 0 && ticket.difficultTier < difficultyTierCount;
+    // The ticket that the result pays by.
+    const auto ticket = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
     return {.leagueName = storedLeague,
             .isPlayedByHand = storedLeague != EnumName(LeagueName::BRAWL),
-            .opponentLevelBonus = isTierKnown ? levelsPerTier * ticket.difficultTier : 0};
+            .opponentLevelBonus = levelsPerTier * ticket.difficultTier};
 }
 
 PVPGameLogic::Terms ArenaGameLogic::ReadTerms(const std::string& /*storedLeague*/) {
-    const auto ticket = prefs::GetRecord<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
+    const auto ticket = GetTicket<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
     isAuto = !ticket || ticket->isAuto;
     return {.leagueName = EnumName(LeagueName::ARENA), .isPlayedByHand = !isAuto};
 }
@@ -57,9 +55,12 @@ std::optional<PVPModel> PVPGameLogic::StoredMatch() {
     if (!stored) {
         return std::nullopt;
     }
-    auto player = PlayableTeam(stored->pvpTeam1);
-    auto opponent = PlayableTeam(stored->pvpTeam2);
-    if (!player || !opponent || !ParseEnum<LeagueName>(stored->leagueName)) {
+    auto player = PlayableTeam(stored->pvpTeam1, TeamOwner::ThePlayer);
+    auto opponent = PlayableTeam(stored->pvpTeam2, TeamOwner::AnotherPlayer);
+    // The intro takes the league from the player's team, and shows no other.
+    const auto league = ParseEnum<LeagueName>(stored->leagueName);
+    const bool isVersus = league && *league != LeagueName::STORY && player && stored->leagueName == player->leagueName;
+    if (!player || !opponent || !isVersus) {
         LogError("The teams under PVPModel cannot fight");
         return std::nullopt;
     }

@@ -10,7 +10,7 @@
 #include "content/kit/kit.h"
 #include "content/stages/stages.h"
 #include "content/tier_names.h"
-#include "core/records/prefs.h"
+#include "core/profile/tickets.h"
 #include "core/tables/character_lookup.h"
 #include "engine/audio/audio.h"
 #include "services/services.h"
@@ -42,7 +42,7 @@ public:
         team->SetText(fmt::format("{}", fmt::join(names, "  \u00B7  ")));
 
         const ArcadeAdmission ticket =
-            prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission).value_or(ArcadeAdmission::Fallback());
+            GetTicket<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission).value_or(ArcadeAdmission::Fallback());
         const std::size_t waves = StageOf(ticket).listWave.size();
         const std::string_view tier = ticket.difficultTier >= 0 && ticket.difficultTier < std::ssize(tierNames)
                                           ? tierNames[ticket.difficultTier]

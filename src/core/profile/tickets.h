@@ -5,9 +5,10 @@
 
 namespace scrimo {
 
-// The payers and the result screens count a ticket that no mode screen could have written as missing: one with a tier
-// beyond the three, a stage that its tier lacks, a negative fee, or a reward that neither the tuning nor the arena's
-// chests offer. The battles take from a ticket only what they bound themselves.
+// The payers, the battles and the result screens count a ticket that no mode screen could have written as missing:
+// one with a tier beyond the three, a stage that its tier lacks, a negative fee, a reward in another currency or above
+// what the tuning offers for its tier, or a chest that is not the next of the player's own arena or that its arena's
+// rules cannot draw. They all read it here, so that a battle is paid as it was fought.
 
 bool IsSoundTicket(const PVPAdmission& ticket);
 bool IsSoundTicket(const ArcadeAdmission& ticket);

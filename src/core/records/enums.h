@@ -42,9 +42,12 @@ template <NamedEnum Enum> std::string EnumName(Enum value) {
     return name != nullptr ? name : std::to_string(static_cast<int>(value));
 }
 
+/// The member of exactly that name. A name read from outside may hold a NUL, and whatever follows it counts too.
 template <NamedEnum Enum> std::optional<Enum> ParseEnum(const std::string& name) {
     Enum value{};
-    return boost::describe::enum_from_string(name.c_str(), value) ? std::optional(value) : std::nullopt;
+    const bool isMember =
+        name.find('\0') == std::string::npos && boost::describe::enum_from_string(name.c_str(), value);
+    return isMember ? std::optional(value) : std::nullopt;
 }
 
 } // namespace scrimo

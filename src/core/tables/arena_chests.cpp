@@ -2,6 +2,7 @@
 #include "core/tables/cards.h"
 #include "core/util/kv_util_rand.h"
 #include "core/util/lookup.h"
+#include "core/util/text.h"
 
 namespace scrimo {
 namespace {
@@ -138,14 +139,26 @@ bool ArenaLookup::CouldHaveDrawn(const ChestSlot& slot) const {
     const bool isShapeAlike = slot.state == drawn.state && slot.gold == drawn.gold && slot.diamond == drawn.diamond &&
                               slot.cardsAmount == drawn.cardsAmount && slot.atleastEpic == drawn.atleastEpic &&
                               slot.atleastLegend == drawn.atleastLegend && slot.unlockDuration == drawn.unlockDuration;
+    // Each draw takes its card out of the pool, so that a card comes once; a guarantee of a rarity that the pool
+    // lacks is the only card from elsewhere.
+    const Pool pool = PoolOf(DropsUpTo(listArena, index));
+    const auto isInPool = [&](const std::string& id) {
+        return std::ranges::any_of(pool, [&](const ItemInChest& drop) { return EqualsIgnoringCase(drop.cardId, id); });
+    };
+    const auto poolLacks = [&](Rarity rarity) { return OfRarity(pool, rarity).empty(); };
     const std::vector<ItemInChest>& items = slot.chestModel.listItem;
     std::int64_t copies = 0;
-    for (const ItemInChest& item : items) {
-        const auto card = FindCard(item.cardId);
-        if (!card || card->type == CardType::Other || item.quantity < 0) {
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const auto card = FindCard(item->cardId);
+        const bool isDrawable = card && card->type != CardType::Other && item->quantity >= 0 &&
+                                item->rarity == card->rarity && (isInPool(item->cardId) || poolLacks(card->rarity));
+        const bool isNew = std::none_of(items.begin(), item, [&](const ItemInChest& earlier) {
+            return EqualsIgnoringCase(earlier.cardId, item->cardId);
+        });
+        if (!isDrawable || !isNew) {
             return false;
         }
-        copies += item.quantity;
+        copies += item->quantity;
     }
     return isShapeAlike && std::ssize(items) <= RuleOf(type).differentItems && copies <= slot.cardsAmount;
 }

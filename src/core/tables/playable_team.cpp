@@ -22,31 +22,42 @@ std::size_t LadderLength(LeagueName league) {
                                        : RankLadder::Instance().listRank.size();
 }
 
-bool IsKnownFighter(const PlayerInGame& fighter) {
-    return IsShort(fighter.player) && CharacterLookup::Instance().GetCharacterModel(fighter.characterName) != nullptr;
-}
-
 } // namespace
 
-std::optional<TeamModel> PlayableTeam(TeamModel team) {
-    const std::optional<LeagueName> league = ParseEnum<LeagueName>(team.leagueName);
-    const std::vector<PlayerInGame>& fighters = team.listCharacter;
-    const bool isSound = league && team.rankIndex >= noRank && std::cmp_less(team.rankIndex, LadderLength(*league)) &&
-                         team.level >= 0 && team.level <= highestPlayerLevel && !fighters.empty() &&
-                         fighters.size() <= largestTeam &&
-                         std::ranges::all_of(std::array{&team.playerName, &team.playerId, &team.portriatId,
-                                                        &team.countryId, &team.rankName},
-                                             [](const std::string* text) { return IsShort(*text); }) &&
-                         std::ranges::all_of(fighters, IsKnownFighter);
-    if (!isSound) {
+std::optional<std::vector<PlayerInGame>> PlayableFighters(std::vector<PlayerInGame> fighters, TeamOwner owner) {
+    if (fighters.empty()) {
         return std::nullopt;
     }
     const int topLevel = std::max(1, PerWorld<CardCurve>().maxLevel);
-    for (PlayerInGame& fighter : team.listCharacter) {
-        for (int* level : {&fighter.level, &fighter.skill1Level, &fighter.skill2Level}) {
-            *level = std::clamp(*level, 1, topLevel);
+    for (PlayerInGame& fighter : fighters) {
+        const CharacterModel* hero = CharacterLookup::Instance().GetCharacterModel(fighter.characterName);
+        if (hero == nullptr || !IsShort(fighter.player)) {
+            return std::nullopt;
+        }
+        // Pictures and looks are found by the table's spelling.
+        fighter.characterName = hero->name;
+        if (owner == TeamOwner::AnotherPlayer) {
+            for (int* level : {&fighter.level, &fighter.skill1Level, &fighter.skill2Level}) {
+                *level = std::clamp(*level, 1, topLevel);
+            }
         }
     }
+    return fighters;
+}
+
+std::optional<TeamModel> PlayableTeam(TeamModel team, TeamOwner owner) {
+    const std::optional<LeagueName> league = ParseEnum<LeagueName>(team.leagueName);
+    const bool isSound = league && team.rankIndex >= noRank && std::cmp_less(team.rankIndex, LadderLength(*league)) &&
+                         team.level >= 0 && team.level <= highestPlayerLevel &&
+                         team.listCharacter.size() <= largestTeam &&
+                         std::ranges::all_of(std::array{&team.playerName, &team.playerId, &team.portriatId,
+                                                        &team.countryId, &team.leagueName, &team.rankName},
+                                             [](const std::string* text) { return IsShort(*text); });
+    auto fighters = isSound ? PlayableFighters(std::move(team.listCharacter), owner) : std::nullopt;
+    if (!fighters) {
+        return std::nullopt;
+    }
+    team.listCharacter = *std::move(fighters);
     return team;
 }
 
