@@ -237,6 +237,32 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
     EXPECT_EQ(tokens.size(), 5u);
 }
 
+TEST_F(TeamHubTest, AFailedRequestEndsOnlyItsOwnSession) {
+    // Nothing that a peer sends makes this hub throw, so a hub whose handshake cipher cannot be made stands in.
+    Settings broken = settings;
+    broken.hub.passPhrase.clear();
+    TeamHub failing(network, broken);
+    std::vector<std::unique_ptr<WebSocket>> sockets;
+    for (int count = 0; count < 2; ++count) {
+        sockets.push_back(network.OpenSocket({"127.0.0.1", failing.Port(), "/teamhub"}));
+        sockets.back()->Send(greeting + Call("Hello", handshake.Encrypt("{}")));
+    }
+    std::string heard;
+    ASSERT_TRUE(Eventually([&] {
+        network.Poll();
+        failing.Poll();
+        for (const auto& socket : sockets) {
+            heard += socket->Receive().value_or("");
+        }
+        return std::ranges::all_of(sockets, [](const auto& socket) { return socket->IsClosed(); });
+    }));
+    const std::string reason = "The hub cannot serve this request";
+    EXPECT_THAT(heard, HasSubstr(reason));
+    EXPECT_NE(heard.find(reason), heard.rfind(reason)) << "Only one of them was told why";
+    EXPECT_THAT(Errors(), testing::Each(HasSubstr("A request of 127.0.0.1 failed")));
+    EXPECT_EQ(failing.ClientCount(), 0u);
+}
+
 TEST_F(TeamHubTest, HandsOnAPeersTeamOnlyWithinTheBoundsOfAGame) {
     TeamModel mighty = SampleTeam("Mighty");
     mighty.listCharacter.assign(3, {.player = "AI", .characterName = "Vosk", .team = 0, .level = 999});
