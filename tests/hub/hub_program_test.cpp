@@ -55,7 +55,7 @@ TEST_F(HubProgramTest, StaysUpAndServesWhileIdleSocketsHoldAllTheDescriptorsItHa
     GreetedPlayer bo(network, hub.Address());
     ASSERT_TRUE(bo.IsGreeted()) << hub.Log();
     EXPECT_EQ(bo.Match(SampleTeam("Bo")).value_or(TeamModel{}).playerName, "Ada");
-    EXPECT_TRUE(hub.IsRunning()) << hub.Log();
+    EXPECT_EQ(hub.Stop(), 0) << hub.Log();
 }
 
 } // namespace

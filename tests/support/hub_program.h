@@ -96,6 +96,15 @@ public:
         std::filesystem::remove(log_);
     }
 
+    /// Asks it to stop and waits. Its exit status, which a sanitizer's report also makes other than 0.
+    int Stop() {
+        if (IsRunning()) {
+            kill(id_, SIGTERM);
+            waitpid(id_, &exitStatus_.emplace(), 0);
+        }
+        return WIFEXITED(*exitStatus_) ? WEXITSTATUS(*exitStatus_) : 128 + WTERMSIG(*exitStatus_);
+    }
+
     /// 0 until it serves.
     int Port() const { return port_; }
     Url Address() const { return {"127.0.0.1", port_, "/teamhub"}; }
