@@ -143,8 +143,6 @@ public:
         }
     }
 
-    const std::string& Address() const { return address_; }
-
 private:
     std::shared_ptr<Counts> counts_; ///< shared with the listener, which may end first
     std::string address_;
