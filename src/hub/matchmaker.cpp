@@ -61,20 +61,25 @@ TeamModel Matchmaker::Match(const TeamModel& team, const Requester& requester) {
         return std::abs(std::int64_t{other.rankIndex} - team.rankIndex);
     };
 
+    // Player ids are handed out with every match, so one that comes from elsewhere takes no other team's place.
+    const auto isOfThePlayer = [&](const Request& other) {
+        return isOfLeague(other.team) && other.team.playerId == team.playerId;
+    };
     std::erase_if(recent, [&](const Request& other) {
-        return (isOfLeague(other.team) && other.team.playerId == team.playerId) ||
+        return (isOfThePlayer(other) && other.requester.address == requester.address) ||
                other.requester.connection == requester.connection;
     });
+    const auto isRival = [&](const Request& other) { return isOfLeague(other.team) && !isOfThePlayer(other); };
     std::optional<std::int64_t> nearestGap;
     for (const Request& other : recent) {
-        if (isOfLeague(other.team) && (!nearestGap || rankGap(other.team) < *nearestGap)) {
+        if (isRival(other) && (!nearestGap || rankGap(other.team) < *nearestGap)) {
             nearestGap = rankGap(other.team);
         }
     }
     // The latest of each address at that rank.
     std::vector<const Request*> candidates;
     for (const Request& other : recent) {
-        if (isOfLeague(other.team) && rankGap(other.team) == nearestGap &&
+        if (isRival(other) && rankGap(other.team) == nearestGap &&
             std::ranges::none_of(candidates, [&](const Request* candidate) {
                 return candidate->requester.address == other.requester.address;
             })) {

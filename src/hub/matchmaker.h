@@ -29,8 +29,9 @@ public:
 
     /// Another player's team of the same league and the nearest rank, or else a house team. Among the addresses
     /// that have one at that rank, each has the same chance, and gives its latest. The team must be playable; it
-    /// is remembered in place of that player's earlier one in the league, of the connection's earlier one (a
-    /// connection has one request standing at a time), and, beyond `teamsPerAddress`, of its address's oldest.
+    /// is remembered in place of that player's earlier one in the league from the same address, of the
+    /// connection's earlier one (a connection has one request standing at a time), and, beyond `teamsPerAddress`,
+    /// of its address's oldest.
     TeamModel Match(const TeamModel& team, const Requester& requester);
 
 private:

@@ -55,6 +55,11 @@ TEST_F(MatchmakerTest, KeepsOneStandingRequestOfAConnectionAndFewOfAnAddress) {
     Match(SampleTeam("Far", 9), "10.0.0.1", 1);
     EXPECT_EQ(Match(SampleTeam("Me", 0)).playerId, "Far");
 
+    // A player's id from elsewhere, as any rival's team shows it, leaves that player's team where it is.
+    Match(SampleTeam("Ada", 5), "10.0.0.4");
+    Match(SampleTeam("Ada", 30), "10.0.0.5");
+    EXPECT_EQ(Match(SampleTeam("Me", 5)).rankIndex, 5);
+
     // An address keeps its latest few, so its oldest are no one's rivals any more.
     for (int team = 0; team < 10; ++team) {
         Match(SampleTeam(fmt::format("Bot{}", team), team, "BRAWL"), "10.0.0.2");
@@ -67,15 +72,19 @@ TEST_F(MatchmakerTest, OneAddressIsASmallShareOfTheRivalsHoweverOftenItAsks) {
     for (int player = 0; player < 30; ++player) {
         Match(SampleTeam(fmt::format("Old{}", player), player % ranks));
     }
-    // Four connections of one machine ask without pause, each time for a player of another name; newcomers, each on
-    // a machine of its own, arrive among them.
+    // Four connections of one machine ask without pause, each time for a player of another name, and half of the
+    // time with the id of another's; newcomers, each on a machine of its own, arrive among them.
     int requests = 0;
     int lost = 0;
     for (int newcomer = 0; newcomer < 40; ++newcomer) {
         for (int request = 0; request < 96; ++request, ++requests) {
-            Match(SampleTeam(fmt::format("bot{}", requests), requests % ranks), "10.6.6.6", 1 + requests % 4);
+            TeamModel bot = SampleTeam(fmt::format("bot{}", requests), requests % ranks);
+            if (requests % 2 == 1) { // the id of a player that it has seen as a rival
+                bot.playerId = fmt::format("Old{}", requests % 30);
+            }
+            Match(bot, "10.6.6.6", 1 + requests % 4);
         }
-        lost += Match(SampleTeam(fmt::format("New{}", newcomer), newcomer % ranks)).playerId.starts_with("bot");
+        lost += Match(SampleTeam(fmt::format("New{}", newcomer), newcomer % ranks)).playerName.starts_with("bot");
     }
     EXPECT_LE(lost, 6) << lost << " of 40 newcomers had the flooding machine as their rival";
 }
