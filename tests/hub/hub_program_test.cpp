@@ -1,4 +1,3 @@
-#include "services/loopback_server.h"
 #include "services/storage/temporary_folder.h"
 #include "support/hub_program.h"
 #include "support/sample_team.h"
@@ -12,14 +11,15 @@ using namespace std::chrono_literals;
 
 using HubProgramTest = WorldTest;
 
-TEST_F(HubProgramTest, StaysUpAndServesWhileIdleSocketsHoldAllTheDescriptorsItHas) {
+TEST_F(HubProgramTest, StaysUpAndServesWhileIdleSocketsCrowdInPastItsLimitOfOpenFiles) {
     constexpr rlim_t softLimit = 100;
     constexpr rlim_t hardLimit = 400;
     constexpr std::size_t idleCount = 600;
     if (!AllowOpenFiles(idleCount + 200)) {
         GTEST_SKIP() << "This test needs " << idleCount + 200 << " open files";
     }
-    // A copy of the program with assets of its own, whose tables go once it serves.
+    // A copy of the program with assets of its own, whose tables go once it serves, under a low limit of open files
+    // that it may raise.
     TemporaryFolder folder;
     fs::copy_file(HubProgram::Beside("scrimo-hub"), folder.Path() / "scrimo-hub");
     fs::copy(AssetPath(""), folder.Path() / "assets", fs::copy_options::recursive);
