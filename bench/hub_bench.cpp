@@ -1,114 +1,24 @@
-#include "core/save/kv_encryption.h"
 #include "hub/team_hub.h"
-#include "online/packets.h"
-#include "services/network/hub_connection.h"
+#include "support/hub_program.h"
 #include "timings.h"
 
 #include <benchmark/benchmark.h>
-#include <csignal>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-
-extern char** environ;
+#include <iostream>
+#include <list>
 
 namespace scrimo {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// The program scrimo-hub, from the folder of this one, for as long as the object lives.
-class HubProgram {
-public:
-    HubProgram() {
-        std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "scrimo-hub");
-        posix_spawn_file_actions_t actions{};
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::string port = "--port=0";
-        char* arguments[] = {program.data(), port.data(), nullptr};
-        const int failure = posix_spawn(&id_, program.c_str(), &actions, nullptr, arguments, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failure != 0) {
-            throw std::runtime_error("Cannot start " + program);
-        }
-        const std::regex serving(R"(Serving http://127\.0\.0\.1:(\d+)/teamhub)");
-        for (int look = 0; look < 100 && port_ == 0; ++look) {
-            std::this_thread::sleep_for(50ms);
-            std::stringstream said;
-            said << std::ifstream(log_).rdbuf();
-            const std::string text = said.str();
-            if (std::smatch found; std::regex_search(text, found, serving)) {
-                port_ = std::stoi(found[1]);
-            }
-        }
-        if (port_ == 0) {
-            throw std::runtime_error("scrimo-hub did not start");
-        }
-    }
-
-    ~HubProgram() {
-        kill(id_, SIGTERM);
-        waitpid(id_, nullptr, 0);
-        std::filesystem::remove(log_);
-    }
-
-    Url Address() const { return {"127.0.0.1", port_, teamhub::path}; }
-
-    double ResidentMegabytes() const {
-        double pages = 0;
-        std::ifstream(fmt::format("/proc/{}/statm", id_)) >> pages >> pages;
-        return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-    }
-
-private:
-    std::filesystem::path log_ = std::filesystem::temp_directory_path() / fmt::format("hub-{}.log", getpid());
-    pid_t id_ = 0;
-    int port_ = 0;
-};
-
-/// A player who has said Hello and is yet to ask for a match.
-class GreetedPlayer {
-public:
-    GreetedPlayer(Network& network, const Url& url, const Settings& settings)
-        : network_(network), client_(network, url), handshake_(settings.hub.passPhrase, settings.cipherSalt),
-          salt_(settings.cipherSalt) {
-        client_.onConnected = [this] { client_.Send(teamhub::hello, handshake_.Encrypt(HelloPackage::ToText())); };
-        client_.On(teamhub::helloAck,
-                   [this](const std::string& token) { token_.emplace(handshake_.Decrypt(token), salt_); });
-        client_.On(teamhub::matchResult, [this](const std::string&) { isMatched_ = true; });
-        client_.Start();
-        RunUntil([&] { return token_.has_value(); });
-    }
-
-    /// False when the hub turned the player away.
-    bool IsGreeted() const { return token_.has_value(); }
-
-    void Match(const TeamModel& team) {
-        client_.Send(teamhub::matching, token_->Encrypt(TeamMatchingResultPackage(team).ToText()));
-        RunUntil([&] { return isMatched_; });
-    }
-
-private:
-    void RunUntil(const std::function<bool()>& isReached) {
-        while (!isReached() && client_.CurrentState() != HubConnection::State::Closed) {
-            network_.Wait(10ms);
-            client_.Poll();
-        }
-    }
-
-    Network& network_;
-    HubConnection client_;
-    StringCipher handshake_;
-    std::string salt_;
-    std::optional<StringCipher> token_;
-    bool isMatched_ = false;
-};
+const TeamModel& HonestTeam() {
+    static const TeamModel team{.playerName = "Ada",
+                                .playerId = "Ada",
+                                .leagueName = "STANDARD",
+                                .level = 4,
+                                .listCharacter = {{.player = "Player1", .characterName = "Korvu", .level = 3}}};
+    return team;
+}
 
 /// The program scrimo-hub while so many sockets that say nothing are open: the time from a greeted player's request
 /// to its match, and the hub's resident memory. The silent ones the hub cannot take are turned away.
@@ -116,34 +26,37 @@ void HubUnderSilentSockets(benchmark::State& state) {
     const auto silentCount = static_cast<std::size_t>(state.range(0));
     const std::size_t turnedAway = silentCount - std::min(silentCount, TeamHub::maxClients - 1);
     World world; // for the packets' time stamps
-    const Settings settings = Settings::Defaults();
-    const TeamModel team{.playerName = "Ada",
-                         .playerId = "Ada",
-                         .leagueName = "STANDARD",
-                         .level = 4,
-                         .listCharacter = {{.player = "Player1", .characterName = "Korvu", .level = 3}}};
     HubProgram hub;
     Network network;
+    // Many machines, since each may have only a few connections open.
+    std::map<int, Network> machines;
     std::vector<double> matches;
     std::vector<double> megabytes;
     for ([[maybe_unused]] auto match : state) {
         std::optional<GreetedPlayer> player;
         // Until the silent ones of the last round have gone.
         for (int attempt = 0; attempt < 100 && (!player || !player->IsGreeted()); ++attempt) {
-            player.emplace(network, hub.Address(), settings);
+            player.emplace(network, hub.Address());
         }
         if (!player->IsGreeted()) {
             return state.SkipWithError("The hub does not greet");
         }
         std::vector<std::unique_ptr<WebSocket>> silent;
         for (std::size_t count = 0; count < silentCount; ++count) {
-            silent.push_back(network.OpenSocket(hub.Address()));
+            const int machine = 1 + static_cast<int>(count / 15);
+            silent.push_back(machines.try_emplace(machine, 15s, fmt::format("127.0.1.{}", machine))
+                                 .first->second.OpenSocket(hub.Address()));
         }
-        while (std::ranges::count_if(silent, [](const auto& socket) { return socket->IsClosed(); }) <
-               static_cast<std::ptrdiff_t>(turnedAway)) {
-            network.Wait(10ms);
+        const auto closedCount = [&] {
+            return std::ranges::count_if(silent, [](const auto& socket) { return socket->IsClosed(); });
+        };
+        while (closedCount() < static_cast<std::ptrdiff_t>(turnedAway)) {
+            network.Wait(1ms);
+            for (auto& [number, machine] : machines) {
+                machine.Poll();
+            }
         }
-        matches.push_back(MillisecondsFor([&] { player->Match(team); }));
+        matches.push_back(MillisecondsFor([&] { player->Match(HonestTeam()); }));
         state.SetIterationTime(matches.back() / 1000);
         megabytes.push_back(hub.ResidentMegabytes());
     }
@@ -151,6 +64,142 @@ void HubUnderSilentSockets(benchmark::State& state) {
     state.counters["hub_MB"] = Median(megabytes);
 }
 BENCHMARK(HubUnderSilentSockets)->Arg(0)->Arg(600)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+enum class Attack { None, IdleSocketsHoldEveryDescriptor, OneAddressCrowds, OneAddressFloodsRequests };
+
+/// Four connections of one machine that ask for matches without pause, each time for a player of another name.
+class Flood {
+public:
+    Flood(Network& network, const Url& url) {
+        for (int count = 0; count < 4; ++count) {
+            connections_.emplace_back(network, url);
+        }
+    }
+
+    /// A burst of requests from each connection, which the hub works through while others ask.
+    void Send() {
+        for (GreetedPlayer& connection : connections_) {
+            for (int request = 0; request < 40; ++request, ++sent_) {
+                TeamModel team = HonestTeam();
+                team.playerName = team.playerId = fmt::format("flood{}", sent_);
+                team.rankIndex = sent_ % 3;
+                team.listCharacter.assign(3, {.player = "AI", .characterName = "Vosk", .level = 30});
+                connection.Ask(team);
+            }
+        }
+    }
+
+    /// Reads what the hub has answered.
+    void Drain() {
+        for (GreetedPlayer& connection : connections_) {
+            connection.TakeAnswers();
+        }
+    }
+
+    int Sent() const { return sent_; }
+
+private:
+    std::list<GreetedPlayer> connections_;
+    int sent_ = 0;
+};
+
+/// An honest player's match on the program scrimo-hub, and the hub's resident memory, while one of the attacks that
+/// it must withstand goes on: 1,100 idle sockets from many machines under a limit of 1,024 open files; 256
+/// connections of one machine that said Hello; four connections of one machine that keep asking for matches. The
+/// player said Hello before the attack began, and how often its rival was one of the flood's is counted, among the
+/// teams of 30 earlier players.
+void HubUnderAttack(benchmark::State& state) {
+    const auto attack = static_cast<Attack>(state.range(0));
+    constexpr rlim_t openFiles = 1024;
+    constexpr std::size_t idleCount = 1100;
+    if (!AllowOpenFiles(2 * idleCount)) {
+        return state.SkipWithError("Too few open files are allowed");
+    }
+    World world; // for the packets' time stamps
+    HubProgramOptions options;
+    if (attack == Attack::IdleSocketsHoldEveryDescriptor) {
+        options.openFiles = rlimit{openFiles, openFiles};
+    }
+    HubProgram hub(options);
+    Network network;
+    Network attacker(15s, "127.0.3.1");
+    // Players of earlier days, each from a machine of its own, whose teams the hub keeps as rivals.
+    for (int earlier = 0; earlier < 30; ++earlier) {
+        Network machine(15s, fmt::format("127.0.4.{}", 1 + earlier));
+        TeamModel team = HonestTeam();
+        team.playerName = team.playerId = fmt::format("Earlier{}", earlier);
+        team.rankIndex = earlier % 3;
+        GreetedPlayer(machine, hub.Address()).Match(team);
+    }
+    GreetedPlayer player(network, hub.Address());
+    if (!player.IsGreeted()) {
+        return state.SkipWithError("The hub does not greet");
+    }
+    IdleSockets idle;
+    std::list<GreetedPlayer> crowd;
+    std::optional<Flood> flood;
+    if (attack == Attack::IdleSocketsHoldEveryDescriptor) {
+        idle.Open(hub.Port(), idleCount, 15);
+        for (std::size_t held = 0, look = 0; look < 100 && hub.OpenDescriptors() != held; ++look) {
+            held = hub.OpenDescriptors();
+            std::this_thread::sleep_for(50ms);
+        }
+    } else if (attack == Attack::OneAddressCrowds) {
+        for (std::size_t count = 0; count < TeamHub::maxClients; ++count) {
+            crowd.emplace_back(attacker, hub.Address());
+        }
+    } else if (attack == Attack::OneAddressFloodsRequests) {
+        flood.emplace(attacker, hub.Address());
+    }
+    std::vector<double> matches;
+    std::vector<double> megabytes;
+    int rivalsFromTheFlood = 0;
+    int round = 0;
+    for ([[maybe_unused]] auto match : state) {
+        if (flood) {
+            flood->Send();
+        }
+        TeamModel team = HonestTeam();
+        team.rankIndex = round++ % 3;
+        std::optional<TeamModel> rival;
+        matches.push_back(MillisecondsFor([&] {
+            rival = player.Match(team, [&] {
+                attacker.Poll();
+                if (flood) {
+                    flood->Drain();
+                }
+            });
+        }));
+        if (!rival) {
+            std::cerr << hub.Log();
+            return state.SkipWithError("The hub found no rival");
+        }
+        rivalsFromTheFlood += rival->playerId.starts_with("flood");
+        state.SetIterationTime(matches.back() / 1000);
+        megabytes.push_back(hub.ResidentMegabytes());
+        if (flood) {
+            for (int turn = 0; turn < 100; ++turn) {
+                attacker.Wait(1ms);
+                flood->Drain();
+            }
+        }
+    }
+    state.counters["median_match_ms"] = Median(matches);
+    state.counters["hub_MB"] = Median(megabytes);
+    state.counters["hub_files_open"] = static_cast<double>(hub.OpenDescriptors());
+    state.counters["crowd_greeted"] = static_cast<double>(
+        std::ranges::count_if(crowd, [](const GreetedPlayer& member) { return member.IsGreeted(); }));
+    if (flood) {
+        state.counters["flood_requests"] = flood->Sent();
+        state.counters["rivals_from_flood"] = rivalsFromTheFlood;
+    }
+}
+BENCHMARK(HubUnderAttack)
+    ->ArgName("attack")
+    ->DenseRange(0, 3)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace scrimo

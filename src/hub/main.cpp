@@ -6,10 +6,22 @@
 #include <csignal>
 #include <iostream>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
 volatile std::sig_atomic_t isStopping = 0;
+
+/// Every connection takes a file descriptor, and the usual soft limit is far below what the system allows.
+void AllowAllOpenFiles() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+            scrimo::LogWarning("The limit of open files stays at {}", limit.rlim_cur);
+        }
+    }
+}
 
 void Serve(const scrimo::Settings& settings, const scrimo::TeamHubOptions& options) {
     constexpr std::chrono::milliseconds longestSleep(200);
@@ -21,7 +33,11 @@ void Serve(const scrimo::Settings& settings, const scrimo::TeamHubOptions& optio
     scrimo::LogInfo("Serving {}", scrimo::Url{options.address, hub.Port(), scrimo::teamhub::path}.ToString());
     while (isStopping == 0) {
         world.wallClock.SetFromMachine();
-        hub.Poll() ? network.Poll() : network.Wait(longestSleep);
+        try {
+            hub.Poll() ? network.Poll() : network.Wait(longestSleep);
+        } catch (const std::exception& error) { // what went wrong for one peer is no reason to leave the others
+            scrimo::LogError("{}", error.what());
+        }
     }
 }
 
@@ -36,13 +52,15 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "Port; 0 takes any free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
-    app.add_option("--settings", settingsFile, "File that overrides cipher.salt and hub.passPhrase");
+    app.add_option("--settings", settingsFile,
+                   "File that overrides cipher.salt, hub.passPhrase and hub.connectionsPerAddress");
     CLI11_PARSE(app, argc, argv);
 
     scrimo::Settings settings = scrimo::Settings::Defaults();
     if (!settingsFile.empty()) {
         settings.Override(scrimo::AssetNode::FromFile(settingsFile));
     }
+    AllowAllOpenFiles();
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { isStopping = 1; });
     }

@@ -1,6 +1,8 @@
 #include "hub/matchmaker.h"
 
+#include "core/tables/arena_lookup.h"
 #include "core/tables/character_lookup.h"
+#include "core/tables/rank_ladder.h"
 #include "core/util/text.h"
 
 namespace scrimo {
@@ -45,6 +47,12 @@ std::vector<std::string> HeroesUpTo(Rarity rarity) {
 
 } // namespace
 
+Matchmaker::Matchmaker(std::uint64_t seed) : random(seed) {
+    CharacterLookup::Instance();
+    RankLadder::Instance();
+    ArenaLookup::Instance();
+}
+
 bool Matchmaker::IsOfTheHouse(const TeamModel& team) {
     // As a reader would see the id: whatever the case, and whatever blanks, control or invisible characters come first.
     constexpr std::string_view unseen[] = {"\u0085", "\u00A0", "\u1680", "\u180E", "\u2000", "\u2001", "\u2002",
@@ -65,22 +73,46 @@ bool Matchmaker::IsOfTheHouse(const TeamModel& team) {
     return EqualsIgnoringCase(id.substr(0, houseIdPrefix.size()), houseIdPrefix);
 }
 
-TeamModel Matchmaker::Match(const TeamModel& team) {
+TeamModel Matchmaker::Match(const TeamModel& team, const Requester& requester) {
     const auto isOfLeague = [&](const TeamModel& other) { return other.leagueName == team.leagueName; };
     const auto rankGap = [&](const TeamModel& other) {
         return std::abs(std::int64_t{other.rankIndex} - team.rankIndex);
     };
 
-    std::erase_if(recent, [&](const TeamModel& other) { return isOfLeague(other) && other.playerId == team.playerId; });
-    const TeamModel* nearest = nullptr;
-    for (const TeamModel& other : recent) {
-        if (isOfLeague(other) && (nearest == nullptr || rankGap(other) < rankGap(*nearest))) {
-            nearest = &other;
+    // Player ids are handed out with every match, so one that comes from elsewhere takes no other team's place.
+    const auto isOfThePlayer = [&](const Request& other) {
+        return isOfLeague(other.team) && other.team.playerId == team.playerId;
+    };
+    std::erase_if(recent, [&](const Request& other) {
+        return (isOfThePlayer(other) && other.requester.address == requester.address) ||
+               other.requester.connection == requester.connection;
+    });
+    const auto isRival = [&](const Request& other) { return isOfLeague(other.team) && !isOfThePlayer(other); };
+    std::optional<std::int64_t> nearestGap;
+    for (const Request& other : recent) {
+        if (isRival(other) && (!nearestGap || rankGap(other.team) < *nearestGap)) {
+            nearestGap = rankGap(other.team);
         }
     }
-    TeamModel opponent = nearest != nullptr ? *nearest : MakeHouseTeam(team);
+    // The latest of each address at that rank.
+    std::vector<const Request*> candidates;
+    for (const Request& other : recent) {
+        if (isRival(other) && rankGap(other.team) == nearestGap &&
+            std::ranges::none_of(candidates, [&](const Request* candidate) {
+                return candidate->requester.address == other.requester.address;
+            })) {
+            candidates.push_back(&other);
+        }
+    }
+    TeamModel opponent = candidates.empty()       ? MakeHouseTeam(team)
+                         : candidates.size() == 1 ? candidates.front()->team
+                                                  : candidates[random.Index(candidates.size())]->team;
 
-    recent.push_front(team);
+    recent.push_front({team, requester});
+    const auto isOfAddress = [&](const Request& other) { return other.requester.address == requester.address; };
+    if (std::cmp_greater(std::ranges::count_if(recent, isOfAddress), teamsPerAddress)) {
+        recent.erase(std::ranges::find_if(recent.rbegin(), recent.rend(), isOfAddress).base() - 1);
+    }
     recent.resize(std::min(recent.size(), teamsRemembered));
     return opponent;
 }

@@ -59,20 +59,29 @@ private:
 TeamHub::TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options)
     : salt(settings.cipherSalt), passPhrase(settings.hub.passPhrase), timing(options.timing),
       greetingLimit(options.greetingLimit), matchmaker(options.seed),
-      server(network.Listen(options.address, options.port,
-                            {.answer = [this](const HttpRequest& request) { return Negotiate(request, IsFull()); },
-                             .socketPath = teamhub::path,
-                             .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); },
-                             .isFull = [this] { return IsFull(); }})) {}
+      server(network.Listen(
+          options.address, options.port,
+          {.answer = [this](const HttpRequest& request) { return Negotiate(request, IsFull()); },
+           .socketPath = teamhub::path,
+           .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); },
+           .isFull = [this] { return IsFull(); },
+           .connectionsPerAddress = static_cast<std::size_t>(std::max(1, settings.hub.connectionsPerAddress))})) {}
 
-void TeamHub::Accept(std::unique_ptr<WebSocket> socket) { clients.emplace_back(std::move(socket), timing); }
+void TeamHub::Accept(std::unique_ptr<WebSocket> socket) {
+    clients.emplace_back(std::move(socket), timing, ++clientsAccepted);
+}
 
 bool TeamHub::Poll() {
     bool hadMessage = false;
     const auto now = std::chrono::steady_clock::now();
     for (Client& client : clients) {
         if (const std::optional<HubMessage> message = client.link.Receive()) {
-            Handle(client, *message);
+            try {
+                Handle(client, *message);
+            } catch (const std::exception& error) { // ends this client's session, and nobody else's
+                LogError("A request of {} failed: {}", client.requester.address, error.what());
+                client.Dismiss(HubMessage::Type::Close, "The hub cannot serve this request");
+            }
             hadMessage = true;
         }
         if (!client.tokenCipher && !client.isDismissed && ++client.turnsWaited >= fewestTurnsToGreet &&
@@ -145,7 +154,7 @@ std::string TeamHub::Matching(Client& client, const std::string& argument) {
     if (!team || Matchmaker::IsOfTheHouse(*team) || ToJson(*team).size() > largestTeamText) {
         return "The team is not valid";
     }
-    const TeamMatchingResultPackage result(matchmaker.Match(*team));
+    const TeamMatchingResultPackage result(matchmaker.Match(*team, client.requester));
     client.link.Send({.target = teamhub::matchResult, .arguments = {client.tokenCipher->Encrypt(result.ToText())}});
     return {};
 }

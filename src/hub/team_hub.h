@@ -28,7 +28,9 @@ public:
     /// With as many, newcomers are turned away; nobody who has said Hello is dropped to make room.
     static constexpr std::size_t maxClients = 256;
 
-    /// Throws `std::runtime_error` when the address cannot be listened on.
+    /// Reads the tables that matching needs before it listens, so that no request waits on a file. Throws
+    /// `std::runtime_error` when the address cannot be listened on, and `AssetError` when a table cannot be read.
+    /// One address may have `settings.hub.connectionsPerAddress` connections open at a time.
     TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options = {});
 
     /// Takes one message of each client, after the network's own poll, and tells whether there was any.
@@ -39,10 +41,12 @@ public:
 
 private:
     struct Client {
-        Client(std::unique_ptr<WebSocket> socket, HubTiming timing) : link(std::move(socket), timing) {}
+        Client(std::unique_ptr<WebSocket> socket, HubTiming timing, std::uint64_t number)
+            : requester{socket->PeerAddress(), number}, link(std::move(socket), timing) {}
 
         void Dismiss(HubMessage::Type reply, std::string reason);
 
+        Requester requester;
         HubLink link;
         std::chrono::steady_clock::time_point arrival = std::chrono::steady_clock::now();
         int turnsWaited = 0; ///< for Hello
@@ -68,6 +72,7 @@ private:
     std::chrono::milliseconds greetingLimit;
     Matchmaker matchmaker;
     std::list<Client> clients;
+    std::uint64_t clientsAccepted = 0;
     std::unique_ptr<WebServer> server;
 };
 

@@ -29,6 +29,12 @@ void ReadLoneSecret(const AssetNode& section, std::string_view key, std::string&
 
 void ReadHub(AssetFields fields, Settings::Hub& hub) {
     ReadPort(fields.Take("port"), hub.port);
+    if (const AssetNode node = fields.Take("connectionsPerAddress")) {
+        hub.connectionsPerAddress = node.As<int>();
+        if (hub.connectionsPerAddress < 1) {
+            node.Fail("'connectionsPerAddress' is at least 1");
+        }
+    }
     ReadSecret(fields.Take("passPhrase"), hub.passPhrase);
     fields.Read("host", hub.host).Finish();
 }

@@ -13,6 +13,8 @@ struct Settings {
         std::string host; ///< Empty for the hub that the game runs itself.
         int port = 0;
         std::string passPhrase;
+        /// Of a hub that this installation serves: how many connections one address may have open at a time.
+        int connectionsPerAddress = 0;
     };
     struct Ads {
         bool enabled = false;

@@ -6,13 +6,13 @@
 #include "online/packets.h"
 #include "services/loopback_server.h"
 #include "services/network/hub_connection.h"
+#include "support/hub_program.h"
 #include "support/mutation.h"
 #include "support/rounds.h"
 #include "support/sample_team.h"
 #include "support/world_test.h"
 
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 
 namespace scrimo {
 namespace {
@@ -20,44 +20,79 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-/// Raises the soft limit of open files as far as `needed`, if the hard limit allows, and tells whether it is there.
-bool AllowOpenFiles(rlim_t needed) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
-        return false;
+class MatchmakerTest : public WorldTest {
+protected:
+    /// Each player asks from a machine of its own unless an address is given, and on a connection of its own unless
+    /// one is given.
+    TeamModel Match(const TeamModel& team, std::string address = {}, std::uint64_t connection = 0) {
+        return matchmaker.Match(team, {.address = address.empty() ? team.playerName : std::move(address),
+                                       .connection = connection == 0 ? ++connections : connection});
     }
-    if (limit.rlim_cur < needed) {
-        limit.rlim_cur = std::min(needed, limit.rlim_max);
-        setrlimit(RLIMIT_NOFILE, &limit);
-        getrlimit(RLIMIT_NOFILE, &limit);
-    }
-    return limit.rlim_cur >= needed;
-}
 
-using MatchmakerTest = WorldTest;
+    Matchmaker matchmaker{1};
+    std::uint64_t connections = 1000;
+};
 
 TEST_F(MatchmakerTest, AnswersWithAnotherPlayerOfTheLeagueAndTheNearestRank) {
-    Matchmaker matchmaker(1);
-    matchmaker.Match(SampleTeam("Ada", 1));
-    EXPECT_THAT(matchmaker.Match(SampleTeam("Ada", 2)).playerId, testing::StartsWith("house:"));
-    matchmaker.Match(SampleTeam("Bo", 7));
-    matchmaker.Match(SampleTeam("Cy", 3, "BRAWL"));
-    matchmaker.Match(SampleTeam("Far", std::numeric_limits<int>::min()));
+    Match(SampleTeam("Ada", 1));
+    EXPECT_THAT(Match(SampleTeam("Ada", 2)).playerId, testing::StartsWith("house:"));
+    Match(SampleTeam("Bo", 7));
+    Match(SampleTeam("Cy", 3, "BRAWL"));
+    Match(SampleTeam("Far", std::numeric_limits<int>::min()));
 
-    EXPECT_EQ(matchmaker.Match(SampleTeam("Me", 0)), SampleTeam("Ada", 2));
-    EXPECT_EQ(matchmaker.Match(SampleTeam("Me", 5)).playerId, "Bo");
+    EXPECT_EQ(Match(SampleTeam("Me", 0)), SampleTeam("Ada", 2));
+    EXPECT_EQ(Match(SampleTeam("Me", 5)).playerId, "Bo");
 
     for (std::size_t count = 0; count < Matchmaker::teamsRemembered; ++count) {
-        matchmaker.Match(SampleTeam(std::to_string(count)));
+        Match(SampleTeam(std::to_string(count)));
     }
-    EXPECT_THAT(matchmaker.Match(SampleTeam("Me", 3, "BRAWL")).playerId, testing::StartsWith("house:"));
+    EXPECT_THAT(Match(SampleTeam("Me", 3, "BRAWL")).playerId, testing::StartsWith("house:"));
+}
+
+TEST_F(MatchmakerTest, KeepsOneStandingRequestOfAConnectionAndFewOfAnAddress) {
+    // A connection's later request takes the place of its earlier one, whoever it names.
+    Match(SampleTeam("Near", 0), "10.0.0.1", 1);
+    Match(SampleTeam("Far", 9), "10.0.0.1", 1);
+    EXPECT_EQ(Match(SampleTeam("Me", 0)).playerId, "Far");
+
+    // A player's id from elsewhere, as any rival's team shows it, leaves that player's team where it is.
+    Match(SampleTeam("Ada", 5), "10.0.0.4");
+    Match(SampleTeam("Ada", 30), "10.0.0.5");
+    EXPECT_EQ(Match(SampleTeam("Me", 5)).rankIndex, 5);
+
+    // An address keeps its latest few, so its oldest are no one's rivals any more.
+    for (int team = 0; team < 10; ++team) {
+        Match(SampleTeam(fmt::format("Bot{}", team), team, "BRAWL"), "10.0.0.2");
+    }
+    EXPECT_EQ(Match(SampleTeam("You", 0, "BRAWL")).playerId, fmt::format("Bot{}", 10 - Matchmaker::teamsPerAddress));
+}
+
+TEST_F(MatchmakerTest, OneAddressIsASmallShareOfTheRivalsHoweverOftenItAsks) {
+    constexpr int ranks = 3;
+    for (int player = 0; player < 30; ++player) {
+        Match(SampleTeam(fmt::format("Old{}", player), player % ranks));
+    }
+    // Four connections of one machine ask without pause, each time for a player of another name, and half of the
+    // time with the id of another's; newcomers, each on a machine of its own, arrive among them.
+    int requests = 0;
+    int lost = 0;
+    for (int newcomer = 0; newcomer < 40; ++newcomer) {
+        for (int request = 0; request < 96; ++request, ++requests) {
+            TeamModel bot = SampleTeam(fmt::format("bot{}", requests), requests % ranks);
+            if (requests % 2 == 1) { // the id of a player that it has seen as a rival
+                bot.playerId = fmt::format("Old{}", requests % 30);
+            }
+            Match(bot, "10.6.6.6", 1 + requests % 4);
+        }
+        lost += Match(SampleTeam(fmt::format("New{}", newcomer), newcomer % ranks)).playerName.starts_with("bot");
+    }
+    EXPECT_LE(lost, 6) << lost << " of 40 newcomers had the flooding machine as their rival";
 }
 
 TEST_F(MatchmakerTest, HouseTeamsGrowWithTheRankAtTheSendersLevel) {
-    Matchmaker matchmaker(1);
     const int lastRank = static_cast<int>(RankLadder::Instance().listRank.size()) - 1;
     for (const auto& [rank, size] : {std::pair{-1, 1u}, {0, 1u}, {2, 2u}, {4, 3u}, {lastRank, 3u}}) {
-        const TeamModel house = matchmaker.Match(SampleTeam("Me", rank));
+        const TeamModel house = Match(SampleTeam("Me", rank));
         EXPECT_EQ(PlayableTeam(house, TeamOwner::AnotherPlayer), house);
         EXPECT_EQ(house.listCharacter.size(), size);
         EXPECT_EQ(house.listCharacter.back().level, 3);
@@ -65,11 +100,10 @@ TEST_F(MatchmakerTest, HouseTeamsGrowWithTheRankAtTheSendersLevel) {
 }
 
 TEST_F(MatchmakerTest, HouseTeamsLeaveTheSendersOwnHeroesAlone) {
-    Matchmaker matchmaker(1);
     TeamModel korvu = SampleTeam("Me");
     korvu.listCharacter[0].characterName = "korvu";
     for (int match = 0; match < 50; ++match) {
-        EXPECT_NE(matchmaker.Match(korvu).listCharacter.at(0).characterName, "Korvu");
+        EXPECT_NE(Match(korvu).listCharacter.at(0).characterName, "Korvu");
     }
 }
 
@@ -91,7 +125,9 @@ protected:
     /// A player's session with the hub, step by step.
     class Player {
     public:
-        explicit Player(TeamHubTest& fixture) : fixture(fixture), client(fixture.network, fixture.url) {
+        explicit Player(TeamHubTest& fixture) : Player(fixture, fixture.network) {}
+        /// From the address of that network.
+        Player(TeamHubTest& fixture, Network& from) : fixture(fixture), client(from, fixture.url) {
             client.onConnected = [this] { client.Send("Hello", this->fixture.handshake.Encrypt("{}")); };
             client.onError = [this](const std::string& error) { outcome = error; };
             client.On("HelloAck", [this](const std::string& argument) {
@@ -150,8 +186,20 @@ protected:
                '\x1e';
     }
 
+    /// A network whose connections come from an address of its own, 127.0.1.N.
+    Network& Machine(int number) {
+        std::unique_ptr<Network>& machine = machines[number];
+        if (!machine) {
+            machine = std::make_unique<Network>(std::chrono::seconds(15), fmt::format("127.0.1.{}", number));
+        }
+        return *machine;
+    }
+
     void Poll() {
         network.Poll();
+        for (const auto& [number, machine] : machines) {
+            machine->Poll();
+        }
         hub.Poll();
     }
 
@@ -159,6 +207,7 @@ protected:
     Settings settings = Settings::Defaults();
     StringCipher handshake{settings.hub.passPhrase, settings.cipherSalt};
     Network network;
+    std::map<int, std::unique_ptr<Network>> machines;
     TeamHub hub{network, settings};
     Url url{"127.0.0.1", hub.Port(), "/teamhub"};
     std::set<std::string> tokens;
@@ -195,6 +244,32 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
 
     EXPECT_EQ(Match(SampleTeam("Bo")), "Ada");
     EXPECT_EQ(tokens.size(), 5u);
+}
+
+TEST_F(TeamHubTest, AFailedRequestEndsOnlyItsOwnSession) {
+    // Nothing that a peer sends makes this hub throw, so a hub whose handshake cipher cannot be made stands in.
+    Settings broken = settings;
+    broken.hub.passPhrase.clear();
+    TeamHub failing(network, broken);
+    std::vector<std::unique_ptr<WebSocket>> sockets;
+    for (int count = 0; count < 2; ++count) {
+        sockets.push_back(network.OpenSocket({"127.0.0.1", failing.Port(), "/teamhub"}));
+        sockets.back()->Send(greeting + Call("Hello", handshake.Encrypt("{}")));
+    }
+    std::string heard;
+    ASSERT_TRUE(Eventually([&] {
+        network.Poll();
+        failing.Poll();
+        for (const auto& socket : sockets) {
+            heard += socket->Receive().value_or("");
+        }
+        return std::ranges::all_of(sockets, [](const auto& socket) { return socket->IsClosed(); });
+    }));
+    const std::string reason = "The hub cannot serve this request";
+    EXPECT_THAT(heard, HasSubstr(reason));
+    EXPECT_NE(heard.find(reason), heard.rfind(reason)) << "Only one of them was told why";
+    EXPECT_THAT(Errors(), testing::Each(HasSubstr("A request of 127.0.0.1 failed")));
+    EXPECT_EQ(failing.ClientCount(), 0u);
 }
 
 TEST_F(TeamHubTest, HandsOnAPeersTeamOnlyWithinTheBoundsOfAGame) {
@@ -268,7 +343,8 @@ TEST_F(TeamHubTest, KeepsItsPlayersWhileSilentSocketsCrowdInAndServesNewOnesOnce
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<WebSocket>> silent;
     for (std::size_t count = 0; count < silentCount; ++count) {
-        silent.push_back(network.OpenSocket(url));
+        // From many machines, since each may have only a few connections.
+        silent.push_back(Machine(1 + static_cast<int>(count) / 15).OpenSocket(url));
         if (count % 2 == 1) {
             silent.back()->Send(greeting);
         }
@@ -292,6 +368,36 @@ TEST_F(TeamHubTest, KeepsItsPlayersWhileSilentSocketsCrowdInAndServesNewOnesOnce
         << "Only the limit on silence closed them";
     EXPECT_EQ(hub.ClientCount(), 1u);
     EXPECT_EQ(Match(SampleTeam("Cy")), "Ada");
+}
+
+TEST_F(TeamHubTest, OneAddressHasAFewConnectionsHoweverManyItOpens) {
+    constexpr std::size_t crowdSize = 256;
+    if (!AllowOpenFiles(2 * crowdSize + 100)) {
+        GTEST_SKIP() << "The hard limit of open files is below " << 2 * crowdSize + 100;
+    }
+    const auto perAddress = static_cast<std::size_t>(settings.hub.connectionsPerAddress);
+    ASSERT_EQ(perAddress, 16u);
+    Match(SampleTeam("Bo"));
+
+    // One machine opens enough connections to fill the hub, and each says Hello.
+    std::list<Player> crowd;
+    std::size_t greeted = 0;
+    for (std::size_t count = 0; count < crowdSize; ++count) {
+        greeted += crowd.emplace_back(*this, Machine(1)).Greet();
+    }
+    EXPECT_EQ(greeted, perAddress);
+    EXPECT_EQ(hub.ClientCount(), perAddress);
+
+    EXPECT_EQ(Match(SampleTeam("Ada")), "Bo");
+    EXPECT_EQ(Player(*this, Machine(2)).Ask(Packet(SampleTeam("Cy"))), "Ada");
+
+    // What it had open counts no more once closed.
+    crowd.clear();
+    ASSERT_TRUE(Eventually([&] {
+        Poll();
+        return hub.ClientCount() == 0;
+    }));
+    EXPECT_TRUE(Player(*this, Machine(1)).Greet());
 }
 
 using HubStress = TeamHubTest;

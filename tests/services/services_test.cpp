@@ -42,6 +42,7 @@ TEST_F(ServicesTest, ABadSettingsFileIsNamedWithLineAndReason) {
                                           {"hub:\n  hots: a", "bad.yaml:2: unknown key 'hots'"},
                                           {"\n\ncloud: {passPhrase: ''}", "bad.yaml:3: 'passPhrase' must not be empty"},
                                           {"ads: {enabled: maybe}", "bad.yaml:1: 'maybe'"},
+                                          {"hub: {connectionsPerAddress: 0}", "bad.yaml:1: 'connectionsPerAddress'"},
                                           {"hub: [", "bad.yaml:1:"}}) {
         const std::string file = Write("bad.yaml", text);
         EXPECT_THAT([&] { Restart(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));

@@ -1,8 +1,14 @@
 // The only file that sees Beast, which is slow to compile.
 #include "services/network/network.h"
 
+#include "engine/log/log.h"
+
 #include <deque>
+#include <fcntl.h>
+#include <map>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 
 #include <boost/asio/connect.hpp>
@@ -44,13 +50,28 @@ protected:
     std::shared_ptr<Shared> shared_;
 };
 
+/// The address of a peer as the servers count it: an IPv4 peer of a server that listens on IPv6 as itself.
+std::string AddressText(asio::ip::address address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    return address.to_string();
+}
+
+std::string PeerOf(const tcp::socket& socket) {
+    error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    return error ? std::string() : AddressText(peer.address());
+}
+
 /// Finds a host and connects a stream to it.
 class Dialler {
 public:
     explicit Dialler(beast::tcp_stream& stream) : stream_(stream), resolver_(stream.get_executor()) {}
 
-    /// `done` keeps the owner of the dialler alive.
-    void Dial(const Url& url, const Continuation& done) {
+    /// `done` keeps the owner of the dialler alive. An empty `localAddress` leaves the choice to the system.
+    void Dial(const Url& url, const std::string& localAddress, const Continuation& done) {
+        localAddress_ = localAddress;
         error_code notNumeric;
         const auto address = asio::ip::make_address(url.host, notNumeric);
         if (!notNumeric) {
@@ -73,17 +94,58 @@ public:
 
 private:
     void Connect(const std::vector<tcp::endpoint>& endpoints, const Continuation& done) {
-        stream_.async_connect(endpoints, [this, done](error_code error, const tcp::endpoint&) {
+        const auto connected = [this, done](error_code error) {
             if (!error) {
                 stream_.socket().set_option(tcp::no_delay(true), error);
             }
             done(error);
-        });
+        };
+        if (localAddress_.empty()) {
+            return stream_.async_connect(endpoints,
+                                         [connected](error_code error, const tcp::endpoint&) { connected(error); });
+        }
+        // A socket that is bound first is tried at one endpoint only.
+        error_code error;
+        const tcp::endpoint local(asio::ip::make_address(localAddress_, error), 0);
+        if (!error && !endpoints.empty()) {
+            stream_.socket().open(endpoints.front().protocol(), error);
+        }
+        if (!error && !endpoints.empty()) {
+            stream_.socket().bind(local, error);
+        }
+        if (error || endpoints.empty()) {
+            return asio::post(stream_.get_executor(),
+                              [connected, error] { connected(error ? error : asio::error::host_not_found); });
+        }
+        stream_.async_connect(endpoints.front(), connected);
     }
 
     beast::tcp_stream& stream_;
     tcp::resolver resolver_;
+    std::string localAddress_;
     bool isCancelled_ = false;
+};
+
+/// Counts a connection against its peer's address for as long as it is held.
+class Seat {
+public:
+    using Counts = std::map<std::string, std::size_t>;
+
+    Seat(std::shared_ptr<Counts> counts, std::string address)
+        : counts_(std::move(counts)), address_(std::move(address)) {
+        ++(*counts_)[address_];
+    }
+    Seat(const Seat&) = delete;
+    Seat& operator=(const Seat&) = delete;
+    ~Seat() {
+        if (const auto count = counts_->find(address_); --count->second == 0) {
+            counts_->erase(count);
+        }
+    }
+
+private:
+    std::shared_ptr<Counts> counts_; ///< shared with the listener, which may end first
+    std::string address_;
 };
 
 /// One request and its answer, as the client sees them.
@@ -93,12 +155,12 @@ public:
         parser_.body_limit(maxNetworkMessageSize);
     }
 
-    void Start(const Url& url, Patience patience) {
+    void Start(const Url& url, Patience patience, const std::string& localAddress) {
         request_.set(http::field::host, url.Authority());
         request_.keep_alive(false);
         request_.prepare_payload();
         stream_.expires_after(patience);
-        dialler_.Dial(url,
+        dialler_.Dial(url, localAddress,
                       [self = shared_from_this()](error_code error) { error ? self->Finish(error) : self->Write(); });
     }
 
@@ -160,19 +222,23 @@ public:
 /// A WebSocket, from either side.
 class Channel : public std::enable_shared_from_this<Channel> {
 public:
-    Channel(tcp::socket socket, Patience patience) : stream_(std::move(socket)), patience_(patience) {
+    /// A server's end holds the `seat` of its connection.
+    Channel(tcp::socket socket, Patience patience, std::shared_ptr<const Seat> seat = {})
+        : stream_(std::move(socket)), seat_(std::move(seat)), peer_(PeerOf(stream_.next_layer().socket())),
+          patience_(patience) {
         stream_.read_message_max(maxNetworkMessageSize);
         stream_.auto_fragment(false);
         stream_.set_option(websocket::stream_base::timeout{
             .handshake_timeout = patience, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
     }
 
-    void Connect(const Url& url) {
+    void Connect(const Url& url, const std::string& localAddress) {
         stream_.next_layer().expires_after(patience_);
-        dialler_.Dial(url, [self = shared_from_this(), url](error_code error) {
+        dialler_.Dial(url, localAddress, [self = shared_from_this(), url](error_code error) {
             if (error) {
                 return self->End(error);
             }
+            self->peer_ = PeerOf(self->stream_.next_layer().socket());
             self->stream_.next_layer().expires_never();
             self->stream_.async_handshake(url.Authority(), url.target, self->OpenWhenDone());
         });
@@ -211,6 +277,7 @@ public:
 
     bool IsClosed() const { return state_ == State::Closed && !received_; }
     const std::string& Error() const { return error_; }
+    const std::string& PeerAddress() const { return peer_; }
 
 private:
     enum class State { Opening, Open, Closed };
@@ -267,6 +334,8 @@ private:
 
     websocket::stream<beast::tcp_stream, false> stream_;
     Dialler dialler_{stream_.next_layer()};
+    std::shared_ptr<const Seat> seat_;
+    std::string peer_;
     asio::steady_timer farewellDeadline_{stream_.get_executor()};
     Patience patience_;
     State state_ = State::Opening;
@@ -286,13 +355,15 @@ public:
     std::optional<std::string> Receive() override { return shared_->Receive(); }
     bool IsClosed() const override { return shared_->IsClosed(); }
     const std::string& Error() const override { return shared_->Error(); }
+    const std::string& PeerAddress() const override { return shared_->PeerAddress(); }
 };
 
 /// One request to a server: it is answered and closed, or becomes a WebSocket.
 class Visit : public std::enable_shared_from_this<Visit> {
 public:
-    Visit(tcp::socket socket, std::weak_ptr<const WebHandlers> handlers, Patience patience)
-        : stream_(std::move(socket)), handlers_(std::move(handlers)), patience_(patience) {
+    Visit(tcp::socket socket, std::shared_ptr<const Seat> seat, std::weak_ptr<const WebHandlers> handlers,
+          Patience patience)
+        : stream_(std::move(socket)), seat_(std::move(seat)), handlers_(std::move(handlers)), patience_(patience) {
         parser_.body_limit(maxNetworkMessageSize);
     }
 
@@ -327,13 +398,19 @@ private:
             if (handlers->isFull && handlers->isFull()) {
                 answer = {.status = static_cast<int>(http::status::service_unavailable), .body = "The server is full"};
             } else {
-                const auto channel = std::make_shared<Channel>(stream_.release_socket(), patience_);
+                const auto channel = std::make_shared<Channel>(stream_.release_socket(), patience_, seat_);
                 channel->Accept(request);
                 return handlers->accept(std::make_unique<SocketLease>(channel));
             }
         } else {
-            answer = handlers->answer(
-                {.method = std::string(request.method_string()), .target = target, .body = request.body()});
+            try {
+                answer = handlers->answer(
+                    {.method = std::string(request.method_string()), .target = target, .body = request.body()});
+            } catch (const std::exception& error) { // one visitor's failure is no reason to stop serving the others
+                LogError("{} {}: {}", std::string(request.method_string()), target, error.what());
+                answer = {.status = static_cast<int>(http::status::internal_server_error),
+                          .body = "The request cannot be answered now"};
+            }
         }
         response_.result(static_cast<unsigned>(answer.status));
         response_.set(http::field::content_type, answer.body.starts_with('{') ? "application/json" : "text/plain");
@@ -346,6 +423,7 @@ private:
     void HangUp() { stream_.close(); }
 
     beast::tcp_stream stream_;
+    std::shared_ptr<const Seat> seat_;
     std::weak_ptr<const WebHandlers> handlers_;
     Patience patience_;
     beast::flat_buffer buffer_{maxNetworkMessageSize};
@@ -353,24 +431,40 @@ private:
     RawResponse response_;
 };
 
+/// Whether the process has room for one more connection. Descriptors are handed out lowest first, so while the
+/// lowest free one is below the line, so is every connection that a server took, and the descriptors above the line
+/// stay free for the process's own work.
+bool HasRoomForAConnection(int someDescriptor) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return true;
+    }
+    const int lowestFree = fcntl(someDescriptor, F_DUPFD_CLOEXEC, 0);
+    if (lowestFree < 0) {
+        return false;
+    }
+    close(lowestFree);
+    return static_cast<rlim_t>(lowestFree) + descriptorsKeptFree < limit.rlim_cur;
+}
+
 class Listener : public std::enable_shared_from_this<Listener> {
 public:
     Listener(asio::io_context& context, const tcp::endpoint& endpoint, WebHandlers handlers, Patience patience)
         : acceptor_(context, endpoint), pause_(context),
-          handlers_(std::make_shared<const WebHandlers>(std::move(handlers))), patience_(patience) {}
+          handlers_(std::make_shared<const WebHandlers>(std::move(handlers))), patience_(patience) {
+        acceptor_.non_blocking(true);
+    }
 
+    /// A connection is taken only when there is room for it; until then it waits in the system's queue.
     void AcceptNext() {
         if (!handlers_) {
             return;
         }
-        acceptor_.async_accept([self = shared_from_this()](error_code error, tcp::socket socket) {
-            if (error) { // out of descriptors, most likely: give some visits time to end
-                self->pause_.expires_after(pauseAfterFailedAccept);
-                self->pause_.async_wait([self](error_code) { self->AcceptNext(); });
+        acceptor_.async_wait(tcp::acceptor::wait_read, [self = shared_from_this()](error_code error) {
+            if (error == asio::error::operation_aborted || !self->handlers_) {
                 return;
             }
-            std::make_shared<Visit>(std::move(socket), self->handlers_, self->patience_)->Start();
-            self->AcceptNext();
+            error ? self->PauseAccepting() : self->TakeOne();
         });
     }
 
@@ -383,9 +477,39 @@ public:
     int Port() const { return acceptor_.local_endpoint().port(); }
 
 private:
+    void TakeOne() {
+        if (!HasRoomForAConnection(acceptor_.native_handle())) {
+            return PauseAccepting();
+        }
+        error_code error;
+        tcp::socket socket = acceptor_.accept(error);
+        if (error == asio::error::would_block || error == asio::error::try_again) {
+            return AcceptNext();
+        }
+        if (error) { // out of descriptors after all, most likely
+            return PauseAccepting();
+        }
+        std::string address = PeerOf(socket);
+        const std::size_t limit = handlers_->connectionsPerAddress;
+        if (const auto open = seats_->find(address); limit > 0 && open != seats_->end() && open->second >= limit) {
+            socket.close(error);
+            return AcceptNext();
+        }
+        const auto seat = std::make_shared<const Seat>(seats_, std::move(address));
+        std::make_shared<Visit>(std::move(socket), seat, handlers_, patience_)->Start();
+        AcceptNext();
+    }
+
+    /// Gives some visits time to end.
+    void PauseAccepting() {
+        pause_.expires_after(pauseAfterFailedAccept);
+        pause_.async_wait([self = shared_from_this()](error_code) { self->AcceptNext(); });
+    }
+
     tcp::acceptor acceptor_;
     asio::steady_timer pause_;
     std::shared_ptr<const WebHandlers> handlers_;
+    std::shared_ptr<Seat::Counts> seats_ = std::make_shared<Seat::Counts>(); ///< open connections by address
     Patience patience_;
 };
 
@@ -397,9 +521,9 @@ public:
 };
 
 std::unique_ptr<WebRequest> StartRequest(asio::io_context& context, const Url& url, RawRequest request,
-                                         Patience patience) {
+                                         Patience patience, const std::string& localAddress) {
     const auto exchange = std::make_shared<Exchange>(context, std::move(request));
-    exchange->Start(url, patience);
+    exchange->Start(url, patience, localAddress);
     return std::make_unique<RequestLease>(exchange);
 }
 
@@ -409,7 +533,8 @@ struct Network::Loop {
     asio::io_context context{1};
 };
 
-Network::Network(std::chrono::milliseconds patience) : patience_(patience) {}
+Network::Network(std::chrono::milliseconds patience, std::string localAddress)
+    : patience_(patience), localAddress_(std::move(localAddress)) {}
 
 Network::~Network() = default;
 
@@ -437,18 +562,19 @@ void Network::Wait(std::chrono::milliseconds longest) {
 }
 
 std::unique_ptr<WebRequest> Network::Get(const Url& url) {
-    return StartRequest(StartedLoop().context, url, {http::verb::get, url.target, httpVersion}, patience_);
+    return StartRequest(StartedLoop().context, url, {http::verb::get, url.target, httpVersion}, patience_,
+                        localAddress_);
 }
 
 std::unique_ptr<WebRequest> Network::Post(const Url& url, const WebForm& form) {
     RawRequest request(http::verb::post, url.target, httpVersion, form.Encode());
     request.set(http::field::content_type, "application/x-www-form-urlencoded");
-    return StartRequest(StartedLoop().context, url, std::move(request), patience_);
+    return StartRequest(StartedLoop().context, url, std::move(request), patience_, localAddress_);
 }
 
 std::unique_ptr<WebSocket> Network::OpenSocket(const Url& url) {
     const auto channel = std::make_shared<Channel>(tcp::socket(StartedLoop().context), patience_);
-    channel->Connect(url);
+    channel->Connect(url, localAddress_);
     return std::make_unique<SocketLease>(channel);
 }
 

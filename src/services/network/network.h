@@ -14,6 +14,10 @@ namespace scrimo {
 /// The largest body or message that is taken from a peer.
 constexpr std::size_t maxNetworkMessageSize = 64 * 1024;
 
+/// A server takes no connection while fewer file descriptors than this are left to its process, so that the process
+/// can still read a file, save, or open a connection of its own however many peers crowd in.
+constexpr int descriptorsKeptFree = 64;
+
 struct HttpRequest {
     std::string method;
     std::string target; ///< path and query
@@ -51,6 +55,9 @@ public:
 
     /// Why it is over; empty when the peer closed it in good order.
     virtual const std::string& Error() const = 0;
+
+    /// The address of the other end, such as "127.0.0.2"; empty before it is known.
+    virtual const std::string& PeerAddress() const = 0;
 };
 
 /// What a server does with its visitors. All are called from Network::Poll.
@@ -59,6 +66,9 @@ struct WebHandlers {
     std::string socketPath;                                 ///< the one path at which WebSockets are accepted
     std::function<void(std::unique_ptr<WebSocket>)> accept; ///< takes each of them
     std::function<bool()> isFull; ///< while it says so, WebSockets are turned away with 503 Service Unavailable
+    /// Connections of one address that may be open at a time, whatever they are for; 0 for no limit. Any more are
+    /// closed as soon as they are accepted.
+    std::size_t connectionsPerAddress = 0;
 };
 
 /// A listening port. Letting go of it stops the serving.
@@ -73,7 +83,8 @@ public:
 class Network {
 public:
     /// `patience` is the real time that a peer has to connect, to answer a request or to finish a handshake.
-    explicit Network(std::chrono::milliseconds patience = std::chrono::seconds(15));
+    /// Connections to servers go out from `localAddress`, or from the one that the system picks when it is empty.
+    explicit Network(std::chrono::milliseconds patience = std::chrono::seconds(15), std::string localAddress = {});
     ~Network();
 
     /// Does a bounded amount of the work that is ready.
@@ -95,6 +106,7 @@ private:
     Loop& StartedLoop();
 
     std::chrono::milliseconds patience_;
+    std::string localAddress_;
     std::unique_ptr<Loop> loop_; ///< made on first use, so a world that stays offline pays nothing
 };
 
