@@ -39,8 +39,21 @@ bool IsInReach(std::span<const ShownElement> shown, const ShownElement* element)
     return !hit || hit <= list || hit->Object().IsWithin(list->Object());
 }
 
+/// Where a control lies from the selection, along a step and across it.
+struct Bearing {
+    float nearGap = 0; ///< Along the step, to its near edge; below 0 when they overlap a little.
+    float farGap = 0;  ///< Along the step, to its far edge.
+    float sideGap = 0; ///< Across the step; below 0 when the two are level.
+    float sideOffset = 0;
+
+    bool IsLevel() const { return sideGap < 0; }
+    float Cost() const {
+        return std::max(nearGap, 0.0f) + sidewaysPenalty * std::max(sideGap, 0.0f) + std::abs(sideOffset) / 10;
+    }
+};
+
 /// None when `to` does not lie in that direction.
-std::optional<float> StepCost(const Area& from, const Area& to, Vec2 direction) {
+std::optional<Bearing> BearingOf(const Area& from, const Area& to, Vec2 direction) {
     const int along = direction.x != 0 ? 0 : 1;
     const int across = 1 - along;
     const Vec2 gap = glm::max(to.min - from.max, from.min - to.max);
@@ -49,17 +62,21 @@ std::optional<float> StepCost(const Area& from, const Area& to, Vec2 direction) 
     if (glm::dot(offset, direction) <= 0 || gap[along] < -smaller / 2) {
         return {};
     }
-    return std::max(gap[along], 0.0f) + sidewaysPenalty * std::max(gap[across], 0.0f) + std::abs(offset[across]) / 10;
+    return Bearing{.nearGap = gap[along],
+                   .farGap = gap[along] + to.Size()[along],
+                   .sideGap = gap[across],
+                   .sideOffset = offset[across]};
 }
 
 /// The control within reach that costs least; `cost` gives none for those that are out of the question.
 template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cost cost) {
-    std::vector<std::pair<float, const ShownElement*>> candidates;
+    using Price = typename std::invoke_result_t<Cost, const ShownElement&>::value_type;
+    std::vector<std::pair<Price, const ShownElement*>> candidates;
     for (const ShownElement& element : shown) {
         if (!ControlOf(element)) {
             continue;
         }
-        if (const std::optional<float> price = cost(element)) {
+        if (const std::optional<Price> price = cost(element)) {
             candidates.emplace_back(*price, &element);
         }
     }
@@ -87,14 +104,29 @@ void Focus::Step(Vec2 direction) {
         return;
     }
     const ShownElement& from = *Find(shown, selected_);
-    Control* next = Cheapest(shown, [&](const ShownElement& to) -> std::optional<float> {
-        const bool isInSameList = to.clipper == from.clipper;
-        if (!isInSameList && to.OnScreen().Overlap(to.clip).IsEmpty()) {
+    const auto bearingOf = [&](const ShownElement& to) -> std::optional<Bearing> {
+        if (!ControlOf(to) || (to.clipper != from.clipper && to.OnScreen().Overlap(to.clip).IsEmpty())) {
             return {};
         }
-        const auto cost = StepCost(from.OnScreen(), to.OnScreen(), direction);
+        return BearingOf(from.OnScreen(), to.OnScreen(), direction);
+    };
+    // A step keeps to the row or column of the selection while that goes on. Up and down, a row that lies wholly
+    // nearer comes first, though nothing in it is level with the selection.
+    float levelAhead = infinity;
+    for (const ShownElement& to : shown) {
+        if (const auto bearing = bearingOf(to); bearing && bearing->IsLevel() && IsInReach(shown, &to)) {
+            levelAhead = std::min(levelAhead, bearing->nearGap);
+        }
+    }
+    Control* next = Cheapest(shown, [&](const ShownElement& to) -> std::optional<std::pair<bool, float>> {
+        const auto bearing = bearingOf(to);
+        if (!bearing) {
+            return {};
+        }
+        const bool isNearer = direction.y != 0 && bearing->farGap < levelAhead;
         // A list is walked to its end before it is left.
-        return cost && from.clipper && !isInSameList ? *cost + from.clip.Size().x + from.clip.Size().y : cost;
+        const float leaving = from.clipper && to.clipper != from.clipper ? from.clip.Size().x + from.clip.Size().y : 0;
+        return std::pair{!bearing->IsLevel() && !isNearer, bearing->Cost() + leaving};
     });
     if (next) {
         MoveTo(*next);
