@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_events.h"
 
 namespace scrimo {
 
@@ -10,6 +11,10 @@ using kit::Tone;
 void LeaveBattle::OnFrame() {
     if (PerWorld<Input>().Pressed("Back")) {
         question->SetActive(!question->IsActiveSelf());
+        if (question->IsActiveSelf()) {
+            stay->Select();
+            PerWorld<UiEvents>().focus.Show();
+        }
     }
 }
 
@@ -27,6 +32,7 @@ LeaveBattle& AddLeaveBattle(Scene& scene, SceneObject& hud) {
     Button& door = kit::IconButton(hud, "Leave", place::At(anchor::top, {0, -10}, {64, 64}), "door", Tone::Night);
     auto& exit = door.Object().Add<LeaveBattle>();
     exit.question = screen;
+    exit.stay = stay.button;
     exit.heading = dialog.title;
     exit.warning = warning;
     exit.stayCaption = stay.caption;

@@ -112,11 +112,29 @@ void Input::Claim(std::string_view control) {
     }
     for (const auto* sources : {&found->second.positive, &found->second.negative}) {
         for (Source* source : *sources) {
-            if (source->value > 0) {
+            if (WentDown(*source) && source->IsReadBy(found->second)) {
                 source->owner = &found->second;
             }
         }
     }
+}
+
+void Input::ClaimStep() {
+    if (navigation_ != MenuStep::None && stepSource_) {
+        stepSource_->owner = stepControl_;
+    }
+}
+
+Input::Source* Input::Strongest(const Control& control, const std::vector<Source*>& side) const {
+    Source* strongest = nullptr;
+    for (Source* source : side) {
+        const bool isStronger = !strongest || source->value > strongest->value ||
+                                (source->value == strongest->value && source->changedIn > strongest->changedIn);
+        if (source->IsReadBy(control) && source->value > 0 && isStronger) {
+            strongest = source;
+        }
+    }
+    return strongest;
 }
 
 bool Input::KeyPressed(std::string_view key) const {
@@ -154,6 +172,16 @@ void Input::Navigate() {
     if (isNew || --framesToRepeat_ <= 0) {
         navigation_ = step;
         framesToRepeat_ = isNew ? framesBeforeRepeat : framesBetweenRepeats;
+    }
+    stepControl_ = nullptr;
+    stepSource_ = nullptr;
+    const auto found =
+        controls_.find(step == MenuStep::Left || step == MenuStep::Right ? "MenuHorizontal" : "MenuVertical");
+    if (navigation_ != MenuStep::None && found != controls_.end()) {
+        const Control& control = found->second;
+        stepControl_ = &control;
+        stepSource_ =
+            Strongest(control, step == MenuStep::Right || step == MenuStep::Up ? control.positive : control.negative);
     }
 }
 

@@ -44,9 +44,12 @@ public:
     bool Held(std::string_view control) const { return Axis(control) > 0; }
     /// Only in the frame in which it went down.
     bool Pressed(std::string_view control) const;
-    /// Keeps the keys and parts of a gamepad that are down on that control for it alone, until they are let go. So a
-    /// menu that takes a gamepad's button does not make a fighter who is bound to the same button jump too.
+    /// Keeps the keys and parts of a gamepad that pressed that control in this frame for it alone, until they are let
+    /// go. So a menu that takes a gamepad's button does not make a fighter who is bound to the same button jump too.
     void Claim(std::string_view control);
+    /// The same for the one key or part of a gamepad that made this frame's menu step. Others that are held, such as
+    /// a stick that walks a fighter while the d-pad steps, or another player's arrows, are left as they are.
+    void ClaimStep();
 
     /// For on-screen widgets. It adds to the keys and gamepads, from the next frame on and until it is set again.
     void SetVirtualAxis(std::string control, float value) { Post(VirtualEvent{std::move(control), value}); }
@@ -96,6 +99,8 @@ private:
 
     void Sample();
     void Navigate();
+    /// Of those on one side of a control, the one that pushes it furthest.
+    Source* Strongest(const Control& control, const std::vector<Source*>& side) const;
 
     // These return false when the event has to wait for the next frame.
     bool Apply(const KeyEvent& event);
@@ -132,6 +137,8 @@ private:
 
     MenuStep navigation_ = MenuStep::None;
     MenuStep heldStep_ = MenuStep::None;
+    const Control* stepControl_ = nullptr;
+    Source* stepSource_ = nullptr; ///< What made the step of this frame.
     int framesToRepeat_ = 0;
 };
 

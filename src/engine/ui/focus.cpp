@@ -98,10 +98,13 @@ void Focus::Select(Control* control) {
     }
 }
 
-void Focus::Step(Vec2 direction) {
+bool Focus::Step(Vec2 direction) {
     const auto shown = PerWorld<Canvases>().Shown();
-    if (!Settle(shown) || selected_->OnStep(direction)) {
-        return;
+    if (!Settle(shown)) {
+        return false;
+    }
+    if (selected_->OnStep(direction)) {
+        return true;
     }
     const ShownElement& from = *Find(shown, selected_);
     const auto bearingOf = [&](const ShownElement& to) -> std::optional<Bearing> {
@@ -131,6 +134,7 @@ void Focus::Step(Vec2 direction) {
     if (next) {
         MoveTo(*next);
     }
+    return next != nullptr;
 }
 
 Control* Focus::Confirm() { return Settle(PerWorld<Canvases>().Shown()) ? Selected() : nullptr; }

@@ -90,6 +90,14 @@ TEST_F(InputTest, AClaimedPartOfAGamepadServesOnlyItsControlUntilLetGo) {
     Frame({GamepadEvent{3, "a", 1}, GamepadEvent{3, "dpright", 1}});
     EXPECT_TRUE(input.Pressed("Jump"));
     EXPECT_EQ(input.Axis("Horizontal"), 1);
+
+    Frame({KeyEvent{"Return"}, GamepadEvent{3, "dpright", 0}, GamepadEvent{3, "-leftx", 1}});
+    input.Claim("Submit");
+    EXPECT_TRUE(input.Held("Jump")) << "only what pressed it in this frame is claimed";
+    EXPECT_EQ(input.Navigation(), MenuStep::Left);
+    input.ClaimStep();
+    EXPECT_EQ(input.Axis("Horizontal"), 0) << "the stick made the step";
+    EXPECT_EQ(input.Axis("MenuHorizontal"), -1);
 }
 
 TEST_F(InputTest, AHeldDirectionStepsThroughAMenuAfterAPause) {
