@@ -9,7 +9,8 @@ namespace scrimo {
 using kit::Tone;
 
 void LeaveBattle::OnFrame() {
-    if (PerWorld<Input>().Pressed("Back")) {
+    // In a battle a gamepad's back button shows the controls.
+    if (const Input& input = PerWorld<Input>(); input.Pressed("Back") && !input.Pressed("Help")) {
         question->SetActive(!question->IsActiveSelf());
         if (question->IsActiveSelf()) {
             stay->Select();

@@ -152,6 +152,7 @@ void Input::Sample() {
     typed_.clear();
     wheel_ = {0, 0};
     isAnyPressed_ = false;
+    usedNow_.reset();
     while (!queue_.empty() && std::visit([this](const auto& event) { return Apply(event); }, queue_.front())) {
         queue_.pop_front();
     }
@@ -214,7 +215,9 @@ bool Input::ReleaseAll(std::string_view prefix) {
 }
 
 bool Input::Apply(const KeyEvent& event) {
+    const InputDevice device = event.key == secondaryButtonKey ? InputDevice::Pointer : InputDevice::Keyboard;
     if (isTyping_ && event.down) {
+        Use(device);
         if (const auto edit = EditOf(event.key)) {
             typed_.push_back({.kind = *edit});
         }
@@ -222,7 +225,10 @@ bool Input::Apply(const KeyEvent& event) {
     }
     Source& key = sources_[event.key];
     const bool isApplied = Set(key, event.down ? 1 : 0);
-    isAnyPressed_ |= WentDown(key);
+    if (WentDown(key)) {
+        isAnyPressed_ = true;
+        Use(device);
+    }
     return isApplied;
 }
 
@@ -241,6 +247,7 @@ bool Input::Apply(const PointerEvent& event) {
         }
         isAnyPressed_ |= isDown;
         if (isDown) {
+            Use(InputDevice::Pointer);
             pointersDown_[event.id] = event.position;
         } else {
             pointersDown_.erase(event.id);
@@ -267,7 +274,10 @@ bool Input::Apply(const GamepadEvent& event) {
     const float threshold = part.value > 0 ? releaseThreshold : pushThreshold;
     const bool isApplied = Set(part, event.value >= threshold ? std::min(event.value, 1.0f) : 0);
     const bool isStick = event.part.starts_with('+') || event.part.starts_with('-');
-    isAnyPressed_ |= !isStick && WentDown(part);
+    if (WentDown(part)) {
+        isAnyPressed_ |= !isStick;
+        Use(InputDevice::Gamepad);
+    }
     return isApplied;
 }
 

@@ -16,6 +16,9 @@ class World;
 
 enum class MenuStep { None, Up, Down, Left, Right };
 
+/// What the player works the game with. The mouse counts as a finger.
+enum class InputDevice { Keyboard, Gamepad, Pointer };
+
 /// One thing done to a text field.
 struct TextEdit {
     enum class Kind { Insert, Backspace, Delete, Left, Right, Home, End, Enter, Escape };
@@ -58,6 +61,13 @@ public:
     bool KeyPressed(std::string_view key) const;
     /// A key, a gamepad's button or a pointer went down.
     bool AnyPressed() const { return isAnyPressed_; }
+    /// What a key, a part of a gamepad (a stick too) or a pointer went down on in this frame; the last, when several.
+    std::optional<InputDevice> UsedNow() const { return usedNow_; }
+    /// What went down last, so that hints can name what the player has in hand. Before anything has, the touch
+    /// screen where there is one, and else the keyboard.
+    InputDevice LastUsed() const {
+        return lastUsed_.value_or(hasTouchScreen_ ? InputDevice::Pointer : InputDevice::Keyboard);
+    }
 
     /// In the order in which they happened.
     std::span<const PointerEvent> PointerEvents() const { return pointerEvents_; }
@@ -112,6 +122,7 @@ private:
     bool Apply(const VirtualEvent& event);
     bool Apply(const FocusLostEvent& event);
     bool Set(Source& source, float value);
+    void Use(InputDevice device) { usedNow_ = lastUsed_ = device; }
     bool ReleaseAll(std::string_view prefix);
 
     bool MustWait(const Source& source, float value) const;
@@ -132,6 +143,8 @@ private:
     Vec2 pointerPosition_{0, 0};
     Vec2 wheel_{0, 0};
     bool isAnyPressed_ = false;
+    std::optional<InputDevice> usedNow_;
+    std::optional<InputDevice> lastUsed_;
     bool isTyping_ = false;
     bool hasTouchScreen_ = false;
 

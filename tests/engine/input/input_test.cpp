@@ -100,6 +100,26 @@ TEST_F(InputTest, AClaimedPartOfAGamepadServesOnlyItsControlUntilLetGo) {
     EXPECT_EQ(input.Axis("MenuHorizontal"), -1);
 }
 
+TEST_F(InputTest, HintsFollowWhatWentDownLast) {
+    using enum InputDevice;
+    EXPECT_EQ(input.LastUsed(), Keyboard);
+    input.SetTouchScreen(true);
+    EXPECT_EQ(input.LastUsed(), Pointer) << "before anything is used";
+    Frame({GamepadPlugEvent{2}});
+    const std::pair<InputEvent, InputDevice> uses[] = {{GamepadEvent{2, "-lefty", 0.9f}, Gamepad},
+                                                       {KeyEvent{"W"}, Keyboard},
+                                                       {PointerEvent{.phase = PointerPhase::Down}, Pointer},
+                                                       {GamepadEvent{2, "x", 1}, Gamepad},
+                                                       {KeyEvent{secondaryButtonKey}, Pointer}};
+    for (const auto& [event, device] : uses) {
+        Frame({event});
+        EXPECT_EQ(input.UsedNow(), device);
+        Frame({GamepadEvent{2, "-lefty", 0.2f}, KeyEvent{"W", false}, PointerEvent{.phase = PointerPhase::Move}});
+        EXPECT_EQ(input.UsedNow(), std::nullopt) << "a stick at rest, a key let go or a mouse that moves is no use";
+        EXPECT_EQ(input.LastUsed(), device);
+    }
+}
+
 TEST_F(InputTest, AHeldDirectionStepsThroughAMenuAfterAPause) {
     std::vector<std::int64_t> steps;
     input.Post(KeyEvent{"Down"});
