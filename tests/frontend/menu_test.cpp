@@ -264,6 +264,18 @@ Walk WalkByKeys() {
     return walk;
 }
 
+/// Walks the screen as it stands, by steps alone.
+void ExpectWalkedStraightToEveryControl() {
+    const Walk walk = WalkByKeys();
+    EXPECT_THAT(walk.detours, testing::IsEmpty());
+    const auto shown = PerWorld<Canvases>().Shown();
+    for (const ShownElement& element : shown) {
+        if (IsWithinReach(shown, element)) {
+            EXPECT_TRUE(walk.reached.contains(&element.Object())) << element.Object().Path();
+        }
+    }
+}
+
 TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
     // These show a record that a tap leaves, and are reached as a player reaches them: with a chest in the first slot
     // as it stands, or with a chest of the counter.
@@ -277,6 +289,9 @@ TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
         {"/counter-chest", {ChestSlotState::Empty, "tap ChestsTab\nwait 0.5\ntap OpenChest\nuntil text Collect 5"}},
     };
     profile.diamondAmount = 1000;
+    for (const char* hero : {"Korvu", "Vosk", "Taglo"}) {
+        profile.AddItem(hero, 1);
+    }
     for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2520, 1080}}) {
         world.Get<Screen>() = screen;
         for (const UIRoute* route : FindAll<UIRoute>(true)) {
@@ -299,15 +314,12 @@ TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
                 UIManager::Instance().Route(path);
             }
             world.RunFor(1);
-            const Walk walk = WalkByKeys();
-            EXPECT_THAT(walk.detours, testing::IsEmpty());
-            const auto shown = world.Get<Canvases>().Shown();
-            for (const ShownElement& element : shown) {
-                if (IsWithinReach(shown, element)) {
-                    EXPECT_TRUE(walk.reached.contains(&element.Object())) << element.Object().Path();
-                }
-            }
+            ExpectWalkedStraightToEveryControl();
         }
+        SCOPED_TRACE(fmt::format("the team screen at {}x{}", screen.width, screen.height));
+        driver.Run("scene Menu\nwait 1\ntap Enter\nuntil scene Team\nwait 1");
+        ExpectWalkedStraightToEveryControl();
+        driver.Run("scene Menu\nwait 1");
     }
 }
 
