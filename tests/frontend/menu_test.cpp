@@ -223,6 +223,12 @@ Walk WalkByKeys() {
         return {};
     }
     Walk walk{.reached = {&focus.Selected()->Object()}};
+    std::set<const UiRect*> inReach;
+    for (const auto shown = PerWorld<Canvases>().Shown(); const ShownElement& element : shown) {
+        if (IsWithinReach(shown, element)) {
+            inReach.insert(element.rect);
+        }
+    }
     for (std::vector open{focus.Selected()}; !open.empty();) {
         Control* const from = open.back();
         open.pop_back();
@@ -233,22 +239,22 @@ Walk WalkByKeys() {
             const auto areaOf = [&before](const Component* control) {
                 return std::ranges::find(before, control->Get<UiRect>(), &ShownElement::rect)->OnScreen();
             };
+            const Area start = areaOf(from);
             std::vector<std::string> ahead;
             float nearestAhead = infinity;
             for (const ShownElement& element : before) {
-                if (IsWithinReach(before, element) && IsStraightAhead(areaOf(from), element.OnScreen(), direction)) {
+                if (inReach.contains(element.rect) && IsStraightAhead(start, element.OnScreen(), direction)) {
                     ahead.push_back(element.Object().Path());
-                    nearestAhead = std::min(nearestAhead, Distances(areaOf(from), element.OnScreen(), direction).first);
+                    nearestAhead = std::min(nearestAhead, Distances(start, element.OnScreen(), direction).first);
                 }
             }
             focus.Step(direction);
             Control* const to = focus.Selected();
             // Sideways a step keeps to its row while that goes on; up and down it may go to a row wholly nearer.
-            const bool isNearerRow =
-                direction.y != 0 && Distances(areaOf(from), areaOf(to), direction).second < nearestAhead;
+            const bool isNearerRow = direction.y != 0 && Distances(start, areaOf(to), direction).second < nearestAhead;
             const bool isInList = std::ranges::find(before, from->Get<UiRect>(), &ShownElement::rect)->clipper;
             if (to != from && !isInList && !ahead.empty() && !isNearerRow &&
-                !IsStraightAhead(areaOf(from), areaOf(to), direction)) {
+                !IsStraightAhead(start, areaOf(to), direction)) {
                 walk.detours.push_back(fmt::format("{} ({}, {}) to {}, past {}", from->Object().Path(), direction.x,
                                                    direction.y, to->Object().Path(), fmt::join(ahead, ", ")));
             }

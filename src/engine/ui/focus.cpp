@@ -68,18 +68,10 @@ std::optional<Bearing> BearingOf(const Area& from, const Area& to, Vec2 directio
                    .sideOffset = offset[across]};
 }
 
-/// The control within reach that costs least; `cost` gives none for those that are out of the question.
-template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cost cost) {
-    using Price = typename std::invoke_result_t<Cost, const ShownElement&>::value_type;
-    std::vector<std::pair<Price, const ShownElement*>> candidates;
-    for (const ShownElement& element : shown) {
-        if (!ControlOf(element)) {
-            continue;
-        }
-        if (const std::optional<Price> price = cost(element)) {
-            candidates.emplace_back(*price, &element);
-        }
-    }
+/// The first control within reach, in order of price.
+template <class Price>
+Control* FirstInReach(std::span<const ShownElement> shown,
+                      std::vector<std::pair<Price, const ShownElement*>> candidates) {
     std::ranges::sort(candidates);
     for (const auto& [price, element] : candidates) {
         if (IsInReach(shown, element)) {
@@ -87,6 +79,20 @@ template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cos
         }
     }
     return nullptr;
+}
+
+/// The control within reach that costs least; `cost` gives none for those that are out of the question.
+template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cost cost) {
+    std::vector<std::pair<float, const ShownElement*>> candidates;
+    for (const ShownElement& element : shown) {
+        if (!ControlOf(element)) {
+            continue;
+        }
+        if (const std::optional<float> price = cost(element)) {
+            candidates.emplace_back(*price, &element);
+        }
+    }
+    return FirstInReach(shown, std::move(candidates));
 }
 
 } // namespace
@@ -107,30 +113,35 @@ bool Focus::Step(Vec2 direction) {
         return true;
     }
     const ShownElement& from = *Find(shown, selected_);
-    const auto bearingOf = [&](const ShownElement& to) -> std::optional<Bearing> {
-        if (!ControlOf(to) || (to.clipper != from.clipper && to.OnScreen().Overlap(to.clip).IsEmpty())) {
-            return {};
-        }
-        return BearingOf(from.OnScreen(), to.OnScreen(), direction);
-    };
-    // A step keeps to the row or column of the selection while that goes on. Up and down, a row that lies wholly
-    // nearer comes first, though nothing in it is level with the selection.
-    float levelAhead = infinity;
+    const Area start = from.OnScreen();
+    std::vector<std::pair<Bearing, const ShownElement*>> ahead;
     for (const ShownElement& to : shown) {
-        if (const auto bearing = bearingOf(to); bearing && bearing->IsLevel() && IsInReach(shown, &to)) {
-            levelAhead = std::min(levelAhead, bearing->nearGap);
+        if (!ControlOf(to) || (to.clipper != from.clipper && to.OnScreen().Overlap(to.clip).IsEmpty())) {
+            continue;
+        }
+        if (const std::optional<Bearing> bearing = BearingOf(start, to.OnScreen(), direction)) {
+            ahead.emplace_back(*bearing, &to);
         }
     }
-    Control* next = Cheapest(shown, [&](const ShownElement& to) -> std::optional<std::pair<bool, float>> {
-        const auto bearing = bearingOf(to);
-        if (!bearing) {
-            return {};
+    // A step keeps to the row or column of the selection while that goes on. Up and down, a row that lies wholly
+    // nearer comes first, though nothing in it is level with the selection.
+    std::vector<std::pair<float, const ShownElement*>> level;
+    for (const auto& [bearing, to] : ahead) {
+        if (bearing.IsLevel()) {
+            level.emplace_back(bearing.nearGap, to);
         }
-        const bool isNearer = direction.y != 0 && bearing->farGap < levelAhead;
+    }
+    std::ranges::sort(level);
+    const auto nearest = std::ranges::find_if(level, [&](const auto& entry) { return IsInReach(shown, entry.second); });
+    const float levelAhead = nearest != level.end() ? nearest->first : infinity;
+    std::vector<std::pair<std::pair<bool, float>, const ShownElement*>> candidates;
+    for (const auto& [bearing, to] : ahead) {
+        const bool isNearer = direction.y != 0 && bearing.farGap < levelAhead;
         // A list is walked to its end before it is left.
-        const float leaving = from.clipper && to.clipper != from.clipper ? from.clip.Size().x + from.clip.Size().y : 0;
-        return std::pair{!bearing->IsLevel() && !isNearer, bearing->Cost() + leaving};
-    });
+        const float leaving = from.clipper && to->clipper != from.clipper ? from.clip.Size().x + from.clip.Size().y : 0;
+        candidates.emplace_back(std::pair{!bearing.IsLevel() && !isNearer, bearing.Cost() + leaving}, to);
+    }
+    Control* next = FirstInReach(shown, std::move(candidates));
     if (next) {
         MoveTo(*next);
     }
