@@ -21,6 +21,9 @@ controls:
     EXPECT_EQ(NamesOfControl("AttackL").gamepad, "LB");
     EXPECT_EQ(NamesOfControl("Horizontal").key, "Q E");
     EXPECT_EQ(NamesOfAxisSide("Horizontal", -1).key, "Q");
+    EXPECT_EQ(NamesOfControl("Vertical").gamepad, "Stick, D-pad") << "each part of a gamepad is named once";
+    EXPECT_EQ(NamesOfControl("Help").gamepad, "Back");
+    EXPECT_EQ(NamesOfControl("Submit").key, "Enter");
 }
 
 } // namespace

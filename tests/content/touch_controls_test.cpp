@@ -11,6 +11,7 @@ namespace scrimo {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class TouchControls : public BattleTest {
 protected:
@@ -88,6 +89,34 @@ TEST_F(TouchControls, BeginAsAKeyStripUnlessThereIsATouchScreenAndFollowWhatWasU
         driver.Run("key W\nwait 1");
         EXPECT_TRUE(IsInStrip());
     }
+}
+
+TEST_F(TouchControls, NameTheKeysOrTheGamepadsButtonsAfterWhicheverWasUsedLast) {
+    const auto namesSeen = [this] {
+        std::multiset<std::string> names;
+        for (const auto& [name, area] : NamesSeen()) {
+            names.insert(name);
+        }
+        return names;
+    };
+    const std::multiset<std::string> keys{"E", "Shift", "Space", "J", "K", "L", "U", "I", "F1: controls"};
+    const std::multiset<std::string> gamepad{"LT", "RT", "A", "X", "Y", "RB", "B", "LB", "Back: controls"};
+    driver.Run("pad 1 attach");
+    ASSERT_NO_FATAL_FAILURE(BeginDuel());
+    driver.Run("wait 1.5");
+    EXPECT_EQ(namesSeen(), keys);
+    for (const auto& [use, names] : {std::pair{"pad 1 press x", gamepad},
+                                     {"key W", keys},
+                                     {"pad 1 axis leftx 1\nwait 0.2\npad 1 axis leftx 0", gamepad},
+                                     {"tap Heavy", keys}}) {
+        driver.Run(fmt::format("{}\nwait 1", use));
+        EXPECT_EQ(namesSeen(), names) << use;
+    }
+
+    // The gamepad's back button shows the controls, in place of the question whether to give up.
+    driver.Run("pad 1 press back\nuntil text \"Heavy blow\" 0.1\npad 1 press y\nwait 0.1");
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Heavy blow")));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Give up?")));
 }
 
 TEST_F(TouchControls, NoTwoNamesOverlapAtAnyFrameOfEitherChange) {

@@ -2,6 +2,7 @@
 
 #include "core/records/admissions.h"
 #include "core/records/prefs.h"
+#include "core/tables/arena_lookup.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/ui_events.h"
 #include "frontend/screens/profile/select_country_flag.h"
 #include "services/services.h"
+
+#include <fmt/ranges.h>
 
 namespace scrimo {
 namespace {
@@ -186,43 +189,143 @@ TEST_F(Menu, TheSocialPagePaysOnce) {
     EXPECT_THAT(VisibleTexts(), Not(Contains("Visit our page")));
 }
 
+bool IsWithinReach(std::span<const ShownElement> shown, const ShownElement& element) {
+    const auto* control = element.Object().Get<Control>();
+    return control && control->IsRunning() && control->IsInteractable() && control->takesFocus &&
+           PointToTap(shown, element);
+}
+
+/// How far `to` reaches past `from` in that direction: to its near edge, and to its far edge.
+std::pair<float, float> Distances(const Area& from, const Area& to, Vec2 direction) {
+    const int along = direction.x != 0 ? 0 : 1;
+    return direction[along] > 0 ? std::pair{to.min[along] - from.max[along], to.max[along] - from.max[along]}
+                                : std::pair{from.min[along] - to.max[along], from.min[along] - to.min[along]};
+}
+
+/// Whether `to` lies wholly past `from` in that direction, and level with it.
+bool IsStraightAhead(const Area& from, const Area& to, Vec2 direction) {
+    const int across = direction.x != 0 ? 1 : 0;
+    return Distances(from, to, direction).first >= 0 && to.min[across] < from.max[across] &&
+           from.min[across] < to.max[across];
+}
+
+struct Walk {
+    std::set<const SceneObject*> reached;
+    std::vector<std::string> detours; ///< Steps that passed over a control straight ahead for one beside it.
+};
+
 /// The controls that some series of arrow keys leads to.
-std::set<const SceneObject*> WalkByKeys() {
+Walk WalkByKeys() {
     Focus& focus = PerWorld<UiEvents>().focus;
     focus.Select(nullptr);
     focus.Confirm();
-    std::set<const SceneObject*> reached{&focus.Selected()->Object()};
+    if (!focus.Selected()) {
+        return {};
+    }
+    Walk walk{.reached = {&focus.Selected()->Object()}};
+    std::set<const UiRect*> inReach;
+    for (const auto shown = PerWorld<Canvases>().Shown(); const ShownElement& element : shown) {
+        if (IsWithinReach(shown, element)) {
+            inReach.insert(element.rect);
+        }
+    }
     for (std::vector open{focus.Selected()}; !open.empty();) {
         Control* const from = open.back();
         open.pop_back();
         for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
             focus.Select(from);
+            const auto span = PerWorld<Canvases>().Shown();
+            const std::vector<ShownElement> before(span.begin(), span.end());
+            const auto areaOf = [&before](const Component* control) {
+                return std::ranges::find(before, control->Get<UiRect>(), &ShownElement::rect)->OnScreen();
+            };
+            const Area start = areaOf(from);
+            std::vector<std::string> ahead;
+            float nearestAhead = infinity;
+            for (const ShownElement& element : before) {
+                if (inReach.contains(element.rect) && IsStraightAhead(start, element.OnScreen(), direction)) {
+                    ahead.push_back(element.Object().Path());
+                    nearestAhead = std::min(nearestAhead, Distances(start, element.OnScreen(), direction).first);
+                }
+            }
+            focus.Step(direction);
+            Control* const to = focus.Selected();
+            // Sideways a step keeps to its row while that goes on; up and down it may go to a row wholly nearer.
+            const bool isNearerRow = direction.y != 0 && Distances(start, areaOf(to), direction).second < nearestAhead;
+            const bool isInList = std::ranges::find(before, from->Get<UiRect>(), &ShownElement::rect)->clipper;
+            if (to != from && !isInList && !ahead.empty() && !isNearerRow &&
+                !IsStraightAhead(start, areaOf(to), direction)) {
+                walk.detours.push_back(fmt::format("{} ({}, {}) to {}, past {}", from->Object().Path(), direction.x,
+                                                   direction.y, to->Object().Path(), fmt::join(ahead, ", ")));
+            }
             // A list scrolls to its end before it lets the selection go.
-            for (int press = 0; press < 20 && focus.Selected() == from; ++press) {
+            for (int press = 1; press < 20 && focus.Selected() == from; ++press) {
                 focus.Step(direction);
             }
-            if (reached.insert(&focus.Selected()->Object()).second) {
+            if (walk.reached.insert(&focus.Selected()->Object()).second) {
                 open.push_back(focus.Selected());
             }
         }
     }
-    return reached;
+    return walk;
 }
 
-TEST_F(Menu, KeysReachEveryControlThatAFingerCan) {
-    for (const char* path : {"/play/arcade", "/play/standard", "/play/arena", "/play/deathmatch", "/shop", "/heroes",
-                             "/chests", "/arenas", "/profile", "/options", "/stamina"}) {
-        UIManager::Instance().Route(path);
-        world.RunFor(1);
-        const auto reached = WalkByKeys();
-        const auto shown = world.Get<Canvases>().Shown();
-        for (const ShownElement& element : shown) {
-            const auto* control = element.Object().Get<Control>();
-            if (control && control->IsRunning() && control->IsInteractable() && control->takesFocus &&
-                PointToTap(shown, element)) {
-                EXPECT_TRUE(reached.contains(&element.Object())) << element.Object().Path();
-            }
+/// Walks the screen as it stands, by steps alone.
+void ExpectWalkedStraightToEveryControl() {
+    const Walk walk = WalkByKeys();
+    EXPECT_THAT(walk.detours, testing::IsEmpty());
+    const auto shown = PerWorld<Canvases>().Shown();
+    for (const ShownElement& element : shown) {
+        if (IsWithinReach(shown, element)) {
+            EXPECT_TRUE(walk.reached.contains(&element.Object())) << element.Object().Path();
         }
+    }
+}
+
+TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
+    // These show a record that a tap leaves, and are reached as a player reaches them: with a chest in the first slot
+    // as it stands, or with a chest of the counter.
+    const std::string arena = profile.GetCurrentArena().arenaId;
+    const ChestSlot chest = ArenaLookup::Instance().GetChestSlotRewardFromArena(arena, ChestType::Rare);
+    const std::map<std::string, std::pair<ChestSlotState, std::string>> taps = {
+        {"/play/start-timer", {ChestSlotState::Locked, "tap ChestSlot0"}},
+        {"/play/open-now", {ChestSlotState::Unlocking, "tap ChestSlot0"}},
+        {"/claimed-chest", {ChestSlotState::Unlocked, "tap ChestSlot0\nuntil text Collect 5"}},
+        {"/shop/confirm", {ChestSlotState::Empty, "tap ShopTab\nwait 0.5\ntap ShopRare"}},
+        {"/counter-chest", {ChestSlotState::Empty, "tap ChestsTab\nwait 0.5\ntap OpenChest\nuntil text Collect 5"}},
+    };
+    profile.diamondAmount = 1000;
+    for (const char* hero : {"Korvu", "Vosk", "Taglo"}) {
+        profile.AddItem(hero, 1);
+    }
+    for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2520, 1080}}) {
+        world.Get<Screen>() = screen;
+        for (const UIRoute* route : FindAll<UIRoute>(true)) {
+            const std::string path = route->Path();
+            SCOPED_TRACE(fmt::format("{} at {}x{}", path, screen.width, screen.height));
+            driver.Run("key Escape"); // ends a chain that a dialog left waiting
+            UIManager::Instance().Route("/play/arcade");
+            world.RunFor(1);
+            if (const auto tapped = taps.find(path); tapped != taps.end()) {
+                const auto& [state, steps] = tapped->second;
+                profile.listChestSlot[0] = {};
+                profile.rareChestCount = 1;
+                if (state != ChestSlotState::Empty) {
+                    profile.AssignEmptyChest(arena, chest);
+                    profile.UnlockChest(0);
+                    profile.listChestSlot[0].state = state;
+                }
+                driver.Run(steps + "\nwait 0.5");
+            } else {
+                UIManager::Instance().Route(path);
+            }
+            world.RunFor(1);
+            ExpectWalkedStraightToEveryControl();
+        }
+        SCOPED_TRACE(fmt::format("the team screen at {}x{}", screen.width, screen.height));
+        driver.Run("scene Menu\nwait 1\ntap Enter\nuntil scene Team\nwait 1");
+        ExpectWalkedStraightToEveryControl();
+        driver.Run("scene Menu\nwait 1");
     }
 }
 

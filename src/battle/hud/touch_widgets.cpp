@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "fighters/mana_controller.h"
 
 namespace scrimo {
@@ -22,7 +23,21 @@ void MiddleMovePadButton::OnFrame() {
 
 void ToggleHelp::OnFrame() {
     const auto& input = PerWorld<Input>();
-    controlLayout->SetActive(controlLayout->IsActiveSelf() ? !input.AnyPressed() : input.KeyPressed("F1"));
+    controlLayout->SetActive(controlLayout->IsActiveSelf() ? !input.AnyPressed() : input.Pressed("Help"));
+}
+
+void DeviceHint::OnFrame() {
+    if (PerWorld<Input>().UsedNow()) {
+        Show();
+    }
+}
+
+void DeviceHint::Show() {
+    auto& label = Require<Label>();
+    const std::string& text = PerWorld<Input>().LastUsed() == InputDevice::Gamepad ? gamepad : keys;
+    if (label.Text() != text) {
+        label.SetText(text);
+    }
 }
 
 } // namespace scrimo

@@ -30,12 +30,26 @@ private:
     Vec3 center;
 };
 
-/// F1 shows the controls, and any key hides them again.
+/// F1 or a gamepad's back button shows the controls, and any key, button or touch hides them again.
 class ToggleHelp final : public Component {
 public:
     Handle<SceneObject> controlLayout;
 
     void OnFrame() override;
+};
+
+/// A label that names the keys, or the gamepad's buttons after the player has used a gamepad. A touch leaves the
+/// words of the keys.
+class DeviceHint final : public Component {
+public:
+    std::string keys;
+    std::string gamepad;
+
+    void OnEnable() override { Show(); }
+    void OnFrame() override;
+
+private:
+    void Show();
 };
 
 } // namespace scrimo

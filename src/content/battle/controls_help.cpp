@@ -45,8 +45,9 @@ void AddHelpRow(SceneObject& table, const HelpRow& entry) {
 } // namespace
 
 void AddControlsHelp(SceneObject& screen) {
-    kit::Text(screen, "F1: controls", place::At(anchor::bottom, {0, 8}, {200, 26}), kit::text::small.Sized(18))
-        .opacity = 0.85f;
+    Label& hint = kit::Text(screen, "", place::At(anchor::bottom, {0, 8}, {200, 26}), kit::text::small.Sized(18));
+    hint.opacity = 0.85f;
+    NameControlByDevice(hint, "Help", [](const std::string& name) { return name + ": controls"; });
 
     const auto dialog = kit::Dialog(screen, "Help", "Controls", {880, 640});
     dialog.close.Object().SetActive(false);
@@ -58,9 +59,11 @@ void AddControlsHelp(SceneObject& screen) {
     for (const HelpRow& row : helpRows) {
         AddHelpRow(table, row);
     }
+    const ControlNames help = NamesOfControl("Help");
     kit::Text(table,
-              "Tap left or right twice to run.   Any key or tap closes this.\nGuard, then light: uppercut.   Guard, "
-              "then heavy: counter.",
+              fmt::format("Tap left or right twice to run.   Guard, then light: uppercut.   Guard, then heavy: "
+                          "counter.\n{} or the gamepad's {} shows this, and any key, button or tap closes it.",
+                          help.key, help.gamepad),
               place::Sized(800, 62), kit::text::onLight.Sized(22));
 
     dialog.object.SetActive(false);

@@ -1,6 +1,10 @@
 #include "content/battle/key_names.h"
 
+#include "battle/hud/touch_widgets.h"
+#include "engine/ui/label.h"
 #include "services/services.h"
+
+#include <fmt/ranges.h>
 
 namespace scrimo {
 namespace {
@@ -18,7 +22,14 @@ constexpr std::pair<std::string_view, std::string_view> shortNames[] = {
     {"+leftx", "Stick"},
     {"-lefty", "Stick"},
     {"+lefty", "Stick"},
+    {"dpleft", "D-pad"},
+    {"dpright", "D-pad"},
+    {"dpup", "D-pad"},
+    {"dpdown", "D-pad"},
+    {"back", "Back"},
+    {"start", "Start"},
     {"Left Shift", "Shift"},
+    {"Return", "Enter"},
 };
 
 std::string ShortName(std::string_view name) {
@@ -31,17 +42,20 @@ std::string ShortName(std::string_view name) {
     return name.starts_with(keypad) ? "Num" + std::string(name.substr(keypad.size())) : std::string(name);
 }
 
-/// The first key and the first part of a gamepad in a list of bindings, or in a lone one.
+/// The first key in a list of bindings, or in a lone one, and the parts of a gamepad, each named once.
 ControlNames FirstOf(const AssetNode& bindings) {
-    ControlNames names;
+    std::string key;
+    std::vector<std::string> parts;
     for (const AssetNode& entry : bindings.IsScalar() ? std::span(&bindings, 1) : bindings.Items()) {
         const std::string& binding = entry.Text();
-        const bool isGamepad = binding.starts_with("Pad1 ") || binding.starts_with("Pad2 ");
-        if (std::string& name = isGamepad ? names.gamepad : names.key; name.empty()) {
-            name = ShortName(isGamepad ? binding.substr(binding.find(' ') + 1) : binding);
+        if (!binding.starts_with("Pad1 ") && !binding.starts_with("Pad2 ")) {
+            key = key.empty() ? ShortName(binding) : key;
+        } else if (std::string part = ShortName(binding.substr(binding.find(' ') + 1));
+                   std::ranges::find(parts, part) == parts.end()) {
+            parts.push_back(std::move(part));
         }
     }
-    return names;
+    return {.key = key, .gamepad = fmt::format("{}", fmt::join(parts, ", "))};
 }
 
 AssetNode BindingOf(std::string_view control) {
@@ -66,6 +80,15 @@ ControlNames NamesOfControl(std::string_view control) {
     }
     const ControlNames positive = FirstOf(binding["positive"]);
     return {FirstOf(binding["negative"]).key + " " + positive.key, positive.gamepad};
+}
+
+void NameControlByDevice(Label& label, std::string_view control,
+                         const std::function<std::string(const std::string& name)>& text) {
+    const ControlNames names = NamesOfControl(control);
+    auto& hint = label.Object().Add<DeviceHint>();
+    hint.keys = text(names.key);
+    hint.gamepad = text(names.gamepad.empty() ? names.key : names.gamepad);
+    label.SetText(hint.keys);
 }
 
 } // namespace scrimo

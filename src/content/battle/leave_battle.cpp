@@ -2,14 +2,20 @@
 
 #include "content/kit/kit.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_events.h"
 
 namespace scrimo {
 
 using kit::Tone;
 
 void LeaveBattle::OnFrame() {
-    if (PerWorld<Input>().Pressed("Back")) {
+    // In a battle a gamepad's back button shows the controls.
+    if (const Input& input = PerWorld<Input>(); input.Pressed("Back") && !input.Pressed("Help")) {
         question->SetActive(!question->IsActiveSelf());
+        if (question->IsActiveSelf()) {
+            stay->Select();
+            PerWorld<UiEvents>().focus.Show();
+        }
     }
 }
 
@@ -27,6 +33,7 @@ LeaveBattle& AddLeaveBattle(Scene& scene, SceneObject& hud) {
     Button& door = kit::IconButton(hud, "Leave", place::At(anchor::top, {0, -10}, {64, 64}), "door", Tone::Night);
     auto& exit = door.Object().Add<LeaveBattle>();
     exit.question = screen;
+    exit.stay = stay.button;
     exit.heading = dialog.title;
     exit.warning = warning;
     exit.stayCaption = stay.caption;

@@ -51,7 +51,8 @@ Place PlaceOf(const Disc& disc) {
 }
 
 /// Whoever plays by keys or gamepad needs the buttons only as reminders: they shrink into a strip below the fight and
-/// the pad fades away, until the screen is touched again. Without a touch screen they begin in the strip.
+/// the pad fades away, until the screen is touched again. Without a touch screen they begin in the strip. Their names
+/// are those of the keys, or of the gamepad's buttons after a gamepad was used.
 class ControlsLayout final : public Component {
 public:
     struct Button {
@@ -70,8 +71,8 @@ public:
     }
 
     void OnFrame() override {
-        if (const auto& input = PerWorld<Input>(); input.AnyPressed()) {
-            usesKeys = !input.PointerPressed();
+        if (const auto device = PerWorld<Input>().UsedNow()) {
+            usesKeys = *device != InputDevice::Pointer;
         }
         const float next = MoveTowards(progress, usesKeys ? 1.0f : 0.0f, frameTime / rearrangingTime);
         if (std::exchange(progress, next) != next) {
@@ -120,8 +121,8 @@ SceneObject& AddButton(ControlsLayout& layout, const ButtonSite& site, float opa
     button.control = site.control;
     SceneObject& face = kit::Shape(object, "Face", place::Fill(), DiscLook()).Object();
     LightUpWhileHeld(button, face, opacityAtRest);
-    Label& keyName = kit::Text(object, NamesOfControl(site.control).key, place::At(anchor::bottom, {0, -12}, {62, 24}),
-                               kit::text::small.Sized(20));
+    Label& keyName = kit::Text(object, "", place::At(anchor::bottom, {0, -12}, {62, 24}), kit::text::small.Sized(20));
+    NameControlByDevice(keyName, site.control, [](const std::string& name) { return name; });
     layout.buttons.push_back({.rect = object.Require<UiRect>(), .keyName = keyName, .site = &site});
     return face;
 }

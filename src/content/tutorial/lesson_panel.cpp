@@ -1,5 +1,6 @@
 #include "content/tutorial/lesson_panel.h"
 
+#include "content/battle/key_names.h"
 #include "content/kit/kit.h"
 #include "engine/audio/audio.h"
 #include "engine/time/tween.h"
@@ -31,7 +32,8 @@ Button& AddNextButton(Scene& scene, TutorialControlBase& lesson, bool isLast) {
     next.object.Add<kit::PopIn>();
     next.button.onClick.Bind(lesson, &TutorialControlBase::CloseTutorial);
     next.button.onClick.Bind(screen, [&screen] { screen.SetActive(false); });
-    kit::Text(screen, "or press Enter", place::At(anchor::bottom, {0, 44}, {320, 26}), kit::text::small);
+    NameControlByDevice(kit::Text(screen, "", place::At(anchor::bottom, {0, 44}, {320, 26}), kit::text::small),
+                        "Submit", [](const std::string& name) { return "or press " + name; });
     screen.SetActive(false);
     lesson.eventTutorialComplete.Bind(screen, [&screen, &button = next.button] {
         screen.SetActive(true);

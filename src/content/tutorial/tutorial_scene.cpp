@@ -184,7 +184,8 @@ void PlaceAnnouncer(const BattleSet& set, float height) {
 
 void BindEndings(TutorialGameLogic& logic, const BattleSet& set) {
     set.leave.heading->SetText("Skip the lessons?");
-    set.leave.warning->SetText("F1 shows the controls in any battle.");
+    NameControlByDevice(*set.leave.warning, "Help",
+                        [](const std::string& name) { return name + " shows the controls in any battle."; });
     set.leave.stayCaption->SetText("Carry on");
     set.leave.eventLeave.Bind(TutorialGameLogic::SaveTutorialEverPlay);
     set.leave.eventLeave.Bind(TutorialGameLogic::TutorialSkip);

@@ -112,11 +112,29 @@ void Input::Claim(std::string_view control) {
     }
     for (const auto* sources : {&found->second.positive, &found->second.negative}) {
         for (Source* source : *sources) {
-            if (source->value > 0) {
+            if (WentDown(*source) && source->IsReadBy(found->second)) {
                 source->owner = &found->second;
             }
         }
     }
+}
+
+void Input::ClaimStep() {
+    if (navigation_ != MenuStep::None && stepSource_) {
+        stepSource_->owner = stepControl_;
+    }
+}
+
+Input::Source* Input::Strongest(const Control& control, const std::vector<Source*>& side) const {
+    Source* strongest = nullptr;
+    for (Source* source : side) {
+        const bool isStronger = !strongest || source->value > strongest->value ||
+                                (source->value == strongest->value && source->changedIn > strongest->changedIn);
+        if (source->IsReadBy(control) && source->value > 0 && isStronger) {
+            strongest = source;
+        }
+    }
+    return strongest;
 }
 
 bool Input::KeyPressed(std::string_view key) const {
@@ -134,6 +152,7 @@ void Input::Sample() {
     typed_.clear();
     wheel_ = {0, 0};
     isAnyPressed_ = false;
+    usedNow_.reset();
     while (!queue_.empty() && std::visit([this](const auto& event) { return Apply(event); }, queue_.front())) {
         queue_.pop_front();
     }
@@ -154,6 +173,16 @@ void Input::Navigate() {
     if (isNew || --framesToRepeat_ <= 0) {
         navigation_ = step;
         framesToRepeat_ = isNew ? framesBeforeRepeat : framesBetweenRepeats;
+    }
+    stepControl_ = nullptr;
+    stepSource_ = nullptr;
+    const auto found =
+        controls_.find(step == MenuStep::Left || step == MenuStep::Right ? "MenuHorizontal" : "MenuVertical");
+    if (navigation_ != MenuStep::None && found != controls_.end()) {
+        const Control& control = found->second;
+        stepControl_ = &control;
+        stepSource_ =
+            Strongest(control, step == MenuStep::Right || step == MenuStep::Up ? control.positive : control.negative);
     }
 }
 
@@ -186,7 +215,9 @@ bool Input::ReleaseAll(std::string_view prefix) {
 }
 
 bool Input::Apply(const KeyEvent& event) {
+    const InputDevice device = event.key == secondaryButtonKey ? InputDevice::Pointer : InputDevice::Keyboard;
     if (isTyping_ && event.down) {
+        Use(device);
         if (const auto edit = EditOf(event.key)) {
             typed_.push_back({.kind = *edit});
         }
@@ -194,7 +225,10 @@ bool Input::Apply(const KeyEvent& event) {
     }
     Source& key = sources_[event.key];
     const bool isApplied = Set(key, event.down ? 1 : 0);
-    isAnyPressed_ |= WentDown(key);
+    if (WentDown(key)) {
+        isAnyPressed_ = true;
+        Use(device);
+    }
     return isApplied;
 }
 
@@ -213,6 +247,7 @@ bool Input::Apply(const PointerEvent& event) {
         }
         isAnyPressed_ |= isDown;
         if (isDown) {
+            Use(InputDevice::Pointer);
             pointersDown_[event.id] = event.position;
         } else {
             pointersDown_.erase(event.id);
@@ -239,7 +274,10 @@ bool Input::Apply(const GamepadEvent& event) {
     const float threshold = part.value > 0 ? releaseThreshold : pushThreshold;
     const bool isApplied = Set(part, event.value >= threshold ? std::min(event.value, 1.0f) : 0);
     const bool isStick = event.part.starts_with('+') || event.part.starts_with('-');
-    isAnyPressed_ |= !isStick && WentDown(part);
+    if (WentDown(part)) {
+        isAnyPressed_ |= !isStick;
+        Use(InputDevice::Gamepad);
+    }
     return isApplied;
 }
 

@@ -16,6 +16,9 @@ class World;
 
 enum class MenuStep { None, Up, Down, Left, Right };
 
+/// What the player works the game with. The mouse counts as a finger.
+enum class InputDevice { Keyboard, Gamepad, Pointer };
+
 /// One thing done to a text field.
 struct TextEdit {
     enum class Kind { Insert, Backspace, Delete, Left, Right, Home, End, Enter, Escape };
@@ -44,9 +47,12 @@ public:
     bool Held(std::string_view control) const { return Axis(control) > 0; }
     /// Only in the frame in which it went down.
     bool Pressed(std::string_view control) const;
-    /// Keeps the keys and parts of a gamepad that are down on that control for it alone, until they are let go. So a
-    /// menu that takes a gamepad's button does not make a fighter who is bound to the same button jump too.
+    /// Keeps the keys and parts of a gamepad that pressed that control in this frame for it alone, until they are let
+    /// go. So a menu that takes a gamepad's button does not make a fighter who is bound to the same button jump too.
     void Claim(std::string_view control);
+    /// The same for the one key or part of a gamepad that made this frame's menu step. Others that are held, such as
+    /// a stick that walks a fighter while the d-pad steps, or another player's arrows, are left as they are.
+    void ClaimStep();
 
     /// For on-screen widgets. It adds to the keys and gamepads, from the next frame on and until it is set again.
     void SetVirtualAxis(std::string control, float value) { Post(VirtualEvent{std::move(control), value}); }
@@ -55,6 +61,13 @@ public:
     bool KeyPressed(std::string_view key) const;
     /// A key, a gamepad's button or a pointer went down.
     bool AnyPressed() const { return isAnyPressed_; }
+    /// What a key, a part of a gamepad (a stick too) or a pointer went down on in this frame; the last, when several.
+    std::optional<InputDevice> UsedNow() const { return usedNow_; }
+    /// What went down last, so that hints can name what the player has in hand. Before anything has, the touch
+    /// screen where there is one, and else the keyboard.
+    InputDevice LastUsed() const {
+        return lastUsed_.value_or(hasTouchScreen_ ? InputDevice::Pointer : InputDevice::Keyboard);
+    }
 
     /// In the order in which they happened.
     std::span<const PointerEvent> PointerEvents() const { return pointerEvents_; }
@@ -96,6 +109,8 @@ private:
 
     void Sample();
     void Navigate();
+    /// Of those on one side of a control, the one that pushes it furthest.
+    Source* Strongest(const Control& control, const std::vector<Source*>& side) const;
 
     // These return false when the event has to wait for the next frame.
     bool Apply(const KeyEvent& event);
@@ -107,6 +122,7 @@ private:
     bool Apply(const VirtualEvent& event);
     bool Apply(const FocusLostEvent& event);
     bool Set(Source& source, float value);
+    void Use(InputDevice device) { usedNow_ = lastUsed_ = device; }
     bool ReleaseAll(std::string_view prefix);
 
     bool MustWait(const Source& source, float value) const;
@@ -127,11 +143,15 @@ private:
     Vec2 pointerPosition_{0, 0};
     Vec2 wheel_{0, 0};
     bool isAnyPressed_ = false;
+    std::optional<InputDevice> usedNow_;
+    std::optional<InputDevice> lastUsed_;
     bool isTyping_ = false;
     bool hasTouchScreen_ = false;
 
     MenuStep navigation_ = MenuStep::None;
     MenuStep heldStep_ = MenuStep::None;
+    const Control* stepControl_ = nullptr;
+    Source* stepSource_ = nullptr; ///< What made the step of this frame.
     int framesToRepeat_ = 0;
 };
 

@@ -39,8 +39,21 @@ bool IsInReach(std::span<const ShownElement> shown, const ShownElement* element)
     return !hit || hit <= list || hit->Object().IsWithin(list->Object());
 }
 
+/// Where a control lies from the selection, along a step and across it.
+struct Bearing {
+    float nearGap = 0; ///< Along the step, to its near edge; below 0 when they overlap a little.
+    float farGap = 0;  ///< Along the step, to its far edge.
+    float sideGap = 0; ///< Across the step; below 0 when the two are level.
+    float sideOffset = 0;
+
+    bool IsLevel() const { return sideGap < 0; }
+    float Cost() const {
+        return std::max(nearGap, 0.0f) + sidewaysPenalty * std::max(sideGap, 0.0f) + std::abs(sideOffset) / 10;
+    }
+};
+
 /// None when `to` does not lie in that direction.
-std::optional<float> StepCost(const Area& from, const Area& to, Vec2 direction) {
+std::optional<Bearing> BearingOf(const Area& from, const Area& to, Vec2 direction) {
     const int along = direction.x != 0 ? 0 : 1;
     const int across = 1 - along;
     const Vec2 gap = glm::max(to.min - from.max, from.min - to.max);
@@ -49,7 +62,23 @@ std::optional<float> StepCost(const Area& from, const Area& to, Vec2 direction) 
     if (glm::dot(offset, direction) <= 0 || gap[along] < -smaller / 2) {
         return {};
     }
-    return std::max(gap[along], 0.0f) + sidewaysPenalty * std::max(gap[across], 0.0f) + std::abs(offset[across]) / 10;
+    return Bearing{.nearGap = gap[along],
+                   .farGap = gap[along] + to.Size()[along],
+                   .sideGap = gap[across],
+                   .sideOffset = offset[across]};
+}
+
+/// The first control within reach, in order of price.
+template <class Price>
+Control* FirstInReach(std::span<const ShownElement> shown,
+                      std::vector<std::pair<Price, const ShownElement*>> candidates) {
+    std::ranges::sort(candidates);
+    for (const auto& [price, element] : candidates) {
+        if (IsInReach(shown, element)) {
+            return ControlOf(*element);
+        }
+    }
+    return nullptr;
 }
 
 /// The control within reach that costs least; `cost` gives none for those that are out of the question.
@@ -63,13 +92,7 @@ template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cos
             candidates.emplace_back(*price, &element);
         }
     }
-    std::ranges::sort(candidates);
-    for (const auto& [price, element] : candidates) {
-        if (IsInReach(shown, element)) {
-            return ControlOf(*element);
-        }
-    }
-    return nullptr;
+    return FirstInReach(shown, std::move(candidates));
 }
 
 } // namespace
@@ -81,24 +104,48 @@ void Focus::Select(Control* control) {
     }
 }
 
-void Focus::Step(Vec2 direction) {
+bool Focus::Step(Vec2 direction) {
     const auto shown = PerWorld<Canvases>().Shown();
-    if (!Settle(shown) || selected_->OnStep(direction)) {
-        return;
+    if (!Settle(shown)) {
+        return false;
+    }
+    if (selected_->OnStep(direction)) {
+        return true;
     }
     const ShownElement& from = *Find(shown, selected_);
-    Control* next = Cheapest(shown, [&](const ShownElement& to) -> std::optional<float> {
-        const bool isInSameList = to.clipper == from.clipper;
-        if (!isInSameList && to.OnScreen().Overlap(to.clip).IsEmpty()) {
-            return {};
+    const Area start = from.OnScreen();
+    std::vector<std::pair<Bearing, const ShownElement*>> ahead;
+    for (const ShownElement& to : shown) {
+        if (!ControlOf(to) || (to.clipper != from.clipper && to.OnScreen().Overlap(to.clip).IsEmpty())) {
+            continue;
         }
-        const auto cost = StepCost(from.OnScreen(), to.OnScreen(), direction);
+        if (const std::optional<Bearing> bearing = BearingOf(start, to.OnScreen(), direction)) {
+            ahead.emplace_back(*bearing, &to);
+        }
+    }
+    // A step keeps to the row or column of the selection while that goes on. Up and down, a row that lies wholly
+    // nearer comes first, though nothing in it is level with the selection.
+    std::vector<std::pair<float, const ShownElement*>> level;
+    for (const auto& [bearing, to] : ahead) {
+        if (bearing.IsLevel()) {
+            level.emplace_back(bearing.nearGap, to);
+        }
+    }
+    std::ranges::sort(level);
+    const auto nearest = std::ranges::find_if(level, [&](const auto& entry) { return IsInReach(shown, entry.second); });
+    const float levelAhead = nearest != level.end() ? nearest->first : infinity;
+    std::vector<std::pair<std::pair<bool, float>, const ShownElement*>> candidates;
+    for (const auto& [bearing, to] : ahead) {
+        const bool isNearer = direction.y != 0 && bearing.farGap < levelAhead;
         // A list is walked to its end before it is left.
-        return cost && from.clipper && !isInSameList ? *cost + from.clip.Size().x + from.clip.Size().y : cost;
-    });
+        const float leaving = from.clipper && to->clipper != from.clipper ? from.clip.Size().x + from.clip.Size().y : 0;
+        candidates.emplace_back(std::pair{!bearing.IsLevel() && !isNearer, bearing.Cost() + leaving}, to);
+    }
+    Control* next = FirstInReach(shown, std::move(candidates));
     if (next) {
         MoveTo(*next);
     }
+    return next != nullptr;
 }
 
 Control* Focus::Confirm() { return Settle(PerWorld<Canvases>().Shown()) ? Selected() : nullptr; }

@@ -20,8 +20,9 @@ public:
     void Show() { isShown_ = true; }
     void Hide() { isShown_ = false; }
 
-    /// These two only show the selection when it was hidden.
-    void Step(Vec2 direction);
+    /// These two only show the selection when it was hidden. A step tells whether it moved the selection, or the
+    /// selected control took it.
+    bool Step(Vec2 direction);
     /// The control that a confirming key operates, or null.
     Control* Confirm();
 

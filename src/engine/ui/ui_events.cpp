@@ -74,23 +74,14 @@ void UiEvents::Update() {
 
 void UiEvents::UpdateKeys() {
     Input& input = PerWorld<Input>();
-    // A key that moves or shows the selection, or operates a control, is the menu's: a fighter bound to the same
-    // part of a gamepad does not also step or jump.
-    const auto isTaken = [this, shown = focus.IsShown() ? focus.Selected() : nullptr] {
-        return focus.IsShown() && focus.Selected() != shown;
-    };
-    if (input.Navigation() != MenuStep::None) {
-        focus.Step(DirectionOf(input.Navigation()));
-        if (isTaken()) {
-            input.Claim("MenuHorizontal");
-            input.Claim("MenuVertical");
-        }
+    // A key that moves the selection, or operates a control, is the menu's: a fighter bound to the same part of a
+    // gamepad does not also step or jump. One that only shows the selection still serves the fighter.
+    if (input.Navigation() != MenuStep::None && focus.Step(DirectionOf(input.Navigation()))) {
+        input.ClaimStep();
     }
     Control* control = input.Pressed("Submit") ? focus.Confirm() : nullptr;
-    if (control || (input.Pressed("Submit") && isTaken())) {
-        input.Claim("Submit");
-    }
     if (control) {
+        input.Claim("Submit");
         const Vec2 position(control->Position());
         for (const Kind kind : {Kind::Down, Kind::Up, Kind::Click}) {
             // A slider or a list would take the press for a grip.

@@ -90,6 +90,34 @@ TEST_F(InputTest, AClaimedPartOfAGamepadServesOnlyItsControlUntilLetGo) {
     Frame({GamepadEvent{3, "a", 1}, GamepadEvent{3, "dpright", 1}});
     EXPECT_TRUE(input.Pressed("Jump"));
     EXPECT_EQ(input.Axis("Horizontal"), 1);
+
+    Frame({KeyEvent{"Return"}, GamepadEvent{3, "dpright", 0}, GamepadEvent{3, "-leftx", 1}});
+    input.Claim("Submit");
+    EXPECT_TRUE(input.Held("Jump")) << "only what pressed it in this frame is claimed";
+    EXPECT_EQ(input.Navigation(), MenuStep::Left);
+    input.ClaimStep();
+    EXPECT_EQ(input.Axis("Horizontal"), 0) << "the stick made the step";
+    EXPECT_EQ(input.Axis("MenuHorizontal"), -1);
+}
+
+TEST_F(InputTest, HintsFollowWhatWentDownLast) {
+    using enum InputDevice;
+    EXPECT_EQ(input.LastUsed(), Keyboard);
+    input.SetTouchScreen(true);
+    EXPECT_EQ(input.LastUsed(), Pointer) << "before anything is used";
+    Frame({GamepadPlugEvent{2}});
+    const std::pair<InputEvent, InputDevice> uses[] = {{GamepadEvent{2, "-lefty", 0.9f}, Gamepad},
+                                                       {KeyEvent{"W"}, Keyboard},
+                                                       {PointerEvent{.phase = PointerPhase::Down}, Pointer},
+                                                       {GamepadEvent{2, "x", 1}, Gamepad},
+                                                       {KeyEvent{secondaryButtonKey}, Pointer}};
+    for (const auto& [event, device] : uses) {
+        Frame({event});
+        EXPECT_EQ(input.UsedNow(), device);
+        Frame({GamepadEvent{2, "-lefty", 0.2f}, KeyEvent{"W", false}, PointerEvent{.phase = PointerPhase::Move}});
+        EXPECT_EQ(input.UsedNow(), std::nullopt) << "a stick at rest, a key let go or a mouse that moves is no use";
+        EXPECT_EQ(input.LastUsed(), device);
+    }
 }
 
 TEST_F(InputTest, AHeldDirectionStepsThroughAMenuAfterAPause) {

@@ -177,6 +177,32 @@ TEST_F(Controls, KeysWalkAListStayInADialogAndComeBack) {
     EXPECT_EQ(clicks, "fYNf");
 }
 
+TEST_F(Controls, AGamepadIsTheMenusOnlyWhereItMovesTheSelectionOrPressesAControl) {
+    const Input& input = world.Get<Input>();
+    Button& upper = AddButton('u', {.offset = {0, 100}});
+    AddButton('d', {.offset = {0, -100}});
+    Post(GamepadPlugEvent{5});
+    upper.Select();
+    Post(GamepadEvent{5, "+leftx", 1});
+    EXPECT_EQ(input.Axis("Horizontal"), 1) << "the push that only shows the selection still walks";
+
+    Post(KeyEvent{"Left"});
+    Post(GamepadEvent{5, "dpdown", 1});
+    EXPECT_EQ(input.Axis("Vertical"), 0) << "the d-pad stepped down";
+    EXPECT_EQ(input.Axis("MenuVertical"), -1);
+    EXPECT_EQ(input.Axis("Horizontal"), 1) << "the stick still walks";
+    EXPECT_EQ(input.Axis("Horizontal2"), -1) << "the second player still walks";
+
+    Post(GamepadEvent{5, "a", 1});
+    EXPECT_EQ(clicks, "d");
+    EXPECT_FALSE(input.Held("Jump"));
+    Post(GamepadEvent{5, "a", 0});
+    PerWorld<UiEvents>().focus.Hide();
+    Post(GamepadEvent{5, "a", 1});
+    EXPECT_TRUE(input.Pressed("Jump")) << "A only showed the selection";
+    EXPECT_EQ(clicks, "d");
+}
+
 TEST_F(Controls, SeveralFingersWorkThePadAndAButtonAtOnce) {
     const Input& input = world.Get<Input>();
     Add<TouchPad>(place::Sized(200, 200));
