@@ -1,7 +1,7 @@
 #include "frontend/screens/notices.h"
 
-#include "battle/tutorial/tutorial_game_logic.h"
 #include "core/tables/character_lookup.h"
+#include "engine/ui/canvas.h"
 #include "services/services.h"
 
 namespace scrimo {
@@ -55,17 +55,18 @@ std::string NoticeSaveFailure::Message(WriteFailure failure) {
 
 void NoticeSaveFailure::OnFrame() {
     const WriteFailure failure = TheServices().SaveFailure();
-    if (failure != WriteFailure::None) {
-        // The notice outlives scenes, so it looks again for the lessons while it is up.
-        panel->Require<UiRect>().SetPlace(FindFirst<TutorialGameLogic>() != nullptr ? underLessons : usual);
+    if (std::exchange(shown, failure) != failure) {
+        if (failure != WriteFailure::None) {
+            message->SetText(Message(failure));
+        }
+        panel->SetActive(failure != WriteFailure::None);
     }
-    if (std::exchange(shown, failure) == failure) {
-        return;
-    }
-    if (failure != WriteFailure::None) {
-        message->SetText(Message(failure));
-    }
-    panel->SetActive(failure != WriteFailure::None);
+    const float step = frameTime / slideSeconds;
+    taken = std::clamp(taken + (failure != WriteFailure::None ? step : -step), 0.0f, 1.0f);
+    const float strip = panel->Require<UiRect>().Size().y + 2 * margin;
+    PerWorld<Canvases>().KeepTop(SmoothStep(taken) * strip * Object().Scale().y);
 }
+
+void NoticeSaveFailure::OnDisable() { PerWorld<Canvases>().KeepTop(0); }
 
 } // namespace scrimo
