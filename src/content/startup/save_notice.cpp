@@ -19,7 +19,6 @@ void AddSaveNotice() {
         SceneObject& panel = kit::Shape(object, "Panel", strip, kit::BadgeLook(kit::Tone::Coral)).Object();
         kit::Icon(panel, "warning", place::At(anchor::left, {9, 1}, {34, 34}));
         notice.message = kit::Text(panel, "", place::Fill({50, 6, 16, 6}), kit::text::small);
-        panel.Add<kit::PopIn>();
         panel.SetActive(false);
         notice.panel = panel;
     }).KeepAcrossLoads();

@@ -55,16 +55,21 @@ std::string NoticeSaveFailure::Message(WriteFailure failure) {
 
 void NoticeSaveFailure::OnFrame() {
     const WriteFailure failure = TheServices().SaveFailure();
-    if (std::exchange(shown, failure) != failure) {
-        if (failure != WriteFailure::None) {
-            message->SetText(Message(failure));
-        }
-        panel->SetActive(failure != WriteFailure::None);
+    if (std::exchange(shown, failure) != failure && failure != WriteFailure::None) {
+        message->SetText(Message(failure));
     }
     const float step = frameTime / slideSeconds;
     taken = std::clamp(taken + (failure != WriteFailure::None ? step : -step), 0.0f, 1.0f);
-    const float strip = panel->Require<UiRect>().Size().y + 2 * margin;
-    PerWorld<Canvases>().KeepTop(SmoothStep(taken) * strip * Object().Scale().y);
+    panel->SetActive(taken > 0);
+    UiRect& rect = panel->Require<UiRect>();
+    if (!restingOffset) {
+        restingOffset = rect.Offset();
+    }
+    const float strip = rect.Size().y + 2 * margin;
+    const float open = SmoothStep(taken);
+    // It comes down from above the screen as fast as its strip opens, so it never stands over anything else.
+    rect.SetOffset(*restingOffset + Vec2(0, (1 - open) * strip));
+    PerWorld<Canvases>().KeepTop(open * strip * Object().Scale().y);
 }
 
 void NoticeSaveFailure::OnDisable() { PerWorld<Canvases>().KeepTop(0); }

@@ -68,6 +68,7 @@ private:
     WriteFailure shown = WriteFailure::None;
     /// How much of its strip is taken, from 0 to 1.
     float taken = 0;
+    std::optional<Vec2> restingOffset;
 };
 
 /// The two badges of a hero in the grid; `UpgradeCharIcon` switches them.
