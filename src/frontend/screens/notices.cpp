@@ -59,12 +59,16 @@ void NoticeSaveFailure::OnFrame() {
         message->SetText(Message(failure));
     }
     const float step = frameTime / slideSeconds;
-    taken = std::clamp(taken + (failure != WriteFailure::None ? step : -step), 0.0f, 1.0f);
-    panel->SetActive(taken > 0);
+    const float before =
+        std::exchange(taken, std::clamp(taken + (failure != WriteFailure::None ? step : -step), 0.0f, 1.0f));
     UiRect& rect = panel->Require<UiRect>();
+    if (restingOffset && taken == before) {
+        return;
+    }
     if (!restingOffset) {
         restingOffset = rect.Offset();
     }
+    panel->SetActive(taken > 0);
     const float strip = rect.Size().y + 2 * margin;
     const float open = SmoothStep(taken);
     // It comes down from above the screen as fast as its strip opens, so it never stands over anything else.
