@@ -76,6 +76,14 @@ void NoticeSaveFailure::OnFrame() {
     PerWorld<Canvases>().KeepTop(open * strip * Object().Scale().y);
 }
 
-void NoticeSaveFailure::OnDisable() { PerWorld<Canvases>().KeepTop(0); }
+void NoticeSaveFailure::OnDisable() {
+    taken = 0;
+    if (panel) {
+        panel->SetActive(false);
+    }
+    if (auto* canvases = TheWorld().Find<Canvases>()) {
+        canvases->KeepTop(0);
+    }
+}
 
 } // namespace scrimo
