@@ -186,6 +186,10 @@ TEST_F(TouchControls, WhatEveryLessonAsksForLiesClearOfThemAtEveryShape) {
                     ExpectTargetsClear(*lesson, fmt::format("once the player stands at z {}", light->Position().z));
                 }
             }
+            for (int second = 1; second <= 6; ++second) {
+                driver.Run("wait 1");
+                ExpectTargetsClear(*lesson, fmt::format("after {} s more", second));
+            }
             driver.Run("key q\nwait 0.5\ntap \"Next Lesson\"");
         }
     }
