@@ -71,6 +71,7 @@ constexpr Visit visits[] = {
     {"the countries", "tap Country"},
     {"the shop", "key Escape\nwait 0.6\nkey Escape\nwait 0.6\ntap ShopTab"},
     {"a purchase", "tap Offer1"},
+    {"a chest for sale", "tap ShopRare"},
     {"the heroes", "key Escape\nwait 0.6\ntap HeroesTab"},
     {"an upgrade", "tap Pelorin"},
     {"the chests", "tap ChestsTab"},
@@ -108,6 +109,7 @@ TEST(SaveNotice, CoversNothingOnAnyScreenOfTheMenuAtAnyShape) {
         const std::string arena = TheProfile().GetCurrentArena().arenaId;
         TheProfile().AssignEmptyChest(arena,
                                       ArenaLookup::Instance().GetChestSlotRewardFromArena(arena, ChestType::Rare));
+        TheProfile().RemoveStamina(1);
         game.Run("tap Confirm\nuntil text Arcade\nwait 1");
         for (std::size_t visit = 0; visit < std::size(visits); ++visit) {
             game.Run(fmt::format("{}\nwait 1", visits[visit].steps));
