@@ -1,6 +1,11 @@
+#include "battle/tutorial/lessons.h"
+#include "battle/tutorial/tutorial_game_logic.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/world_bend.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_query.h"
 #include "support/battle_test.h"
@@ -67,6 +72,56 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The part of the screen that a box of the world takes up.
+    static Area OnScreen(Vec3 from, Vec3 to) {
+        Area area{Vec2(infinity), Vec2(-infinity)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? to.x : from.x, corner & 2 ? to.y : from.y, corner & 4 ? to.z : from.z};
+            const Vec2 pixel(Camera::Main()->WorldToScreen(BendPoint(point)));
+            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+        }
+        return area;
+    }
+
+    /// What the current lesson asks the player to walk onto or to watch: the lights that are still lit, and the
+    /// practice dummy.
+    static std::vector<std::pair<std::string, Area>> LessonTargets(TutorialControlBase& lesson) {
+        std::vector<std::pair<std::string, Area>> targets;
+        if (auto* moving = dynamic_cast<TutorialControlMove*>(&lesson)) {
+            // The ring on the floor and the glow above it.
+            constexpr Vec3 ring{0.85f, 0, 0.85f};
+            constexpr float glowHeight = 2;
+            for (const BoxCollider* light : moving->listMoveTrigger) {
+                if (light->IsEnabled()) {
+                    const Vec3 foot = light->Position();
+                    targets.emplace_back(fmt::format("the light at z {}", foot.z),
+                                         OnScreen(foot - ring, foot + ring + Vec3(0, glowHeight, 0)));
+                }
+            }
+        } else if (auto* withDummy = dynamic_cast<DummyLesson*>(&lesson); withDummy && withDummy->targetPlayer) {
+            const Vec3 foot = withDummy->targetPlayer->Position();
+            constexpr Vec3 halfFigure{0.6f, 0, 0.4f};
+            constexpr float figureHeight = 1.9f;
+            targets.emplace_back(withDummy->targetPlayer->Object().name,
+                                 OnScreen(foot - halfFigure, foot + halfFigure + Vec3(0, figureHeight, 0)));
+        }
+        return targets;
+    }
+
+    /// Fails for every target of the lesson that a touch control or its name covers.
+    void ExpectTargetsClear(TutorialControlBase& lesson, std::string_view when) {
+        for (const auto& [target, area] : LessonTargets(lesson)) {
+            for (const ShownElement& element : world.Get<Canvases>().Shown()) {
+                if (element.IsInView() && element.Object().Get<Graphic>() && IsBelowControls(element.Object()) &&
+                    element.Object().Parent() != controls) {
+                    EXPECT_TRUE(area.Overlap(element.OnScreen()).IsEmpty())
+                        << lesson.Object().name << ", " << when << ": " << target << " lies under "
+                        << element.Object().Path();
+                }
+            }
+        }
     }
 
     SceneObject* controls = nullptr;
@@ -139,6 +194,33 @@ TEST_F(TouchControls, NoTwoNamesOverlapAtAnyFrameOfEitherChange) {
         ExpectApartUntilSettled("to the key strip");
         EXPECT_TRUE(IsInStrip());
         EXPECT_EQ(NamesSeen().size(), allNames);
+    }
+}
+
+TEST_F(TouchControls, WhatEveryLessonAsksForLiesClearOfThemAtEveryShape) {
+    for (const Screen screen : {Screen{1280, 720}, Screen{1024, 768}, Screen{2520, 1080}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", screen.width, screen.height));
+        world.Get<Screen>() = screen;
+        world.Get<Input>().SetTouchScreen(true);
+        driver.Run("scene Tutorial");
+        controls = FindObject("Touch Controls");
+        ASSERT_TRUE(world.RunUntil([this] { return controls->IsActive(); }, 5));
+        const TutorialGameLogic& logic = *FindFirst<TutorialGameLogic>();
+        for (TutorialControlBase* lesson : logic.listTutorial) {
+            driver.Run("wait 2.5");
+            ExpectTargetsClear(*lesson, "at its start");
+            if (auto* moving = dynamic_cast<TutorialControlMove*>(lesson)) {
+                for (const BoxCollider* light : moving->listMoveTrigger) {
+                    driver.Run(fmt::format("place 0 {} {}\nwait 1.5", light->Position().x, light->Position().z));
+                    ExpectTargetsClear(*lesson, fmt::format("once the player stands at z {}", light->Position().z));
+                }
+            }
+            for (int second = 1; second <= 6; ++second) {
+                driver.Run("wait 1");
+                ExpectTargetsClear(*lesson, fmt::format("after {} s more", second));
+            }
+            driver.Run("key q\nwait 0.5\ntap \"Next Lesson\"");
+        }
     }
 }
 

@@ -4,58 +4,12 @@
 #include "frontend/screens/notices.h"
 #include "services/services.h"
 #include "services/storage/temporary_folder.h"
+#include "support/small_disk.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace scrimo {
 namespace {
-
-namespace fs = std::filesystem;
-
-/// A small file system of its own, mounted for as long as this lasts.
-class SmallDisk {
-public:
-    explicit SmallDisk(fs::path path) : path_(std::move(path)) {
-        fs::create_directories(path_);
-        if (mount("tmpfs", path_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m") != 0) {
-            failure_ = std::strerror(errno);
-        }
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        if (failure_.empty()) {
-            umount2(path_.c_str(), MNT_DETACH);
-        }
-    }
-
-    const fs::path& Path() const { return path_; }
-    /// Empty once it is mounted.
-    const std::string& Failure() const { return failure_; }
-
-    /// Writes a file until no room is left.
-    void Fill() const {
-        const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        ASSERT_GE(file, 0) << std::strerror(errno);
-        const std::string block(4096, 'x');
-        while (write(file, block.data(), block.size()) > 0) {
-        }
-        EXPECT_EQ(errno, ENOSPC);
-        close(file);
-    }
-    void Free() const { fs::remove(Filler()); }
-
-private:
-    fs::path Filler() const { return path_ / "filler"; }
-
-    fs::path path_;
-    std::string failure_;
-};
 
 bool IsNoticeShown(const std::string& message) { return std::ranges::count(VisibleTexts(), message) == 1; }
 

@@ -1,5 +1,6 @@
 #include "support/menu_test.h"
 
+#include "battle/logic/base_game_logic.h"
 #include "core/records/admissions.h"
 #include "core/records/prefs.h"
 #include "core/tables/arena_lookup.h"
@@ -8,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_events.h"
+#include "fighters/player_control.h"
 #include "frontend/screens/profile/select_country_flag.h"
 #include "services/services.h"
 
@@ -327,6 +329,46 @@ TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
         ExpectWalkedStraightToEveryControl();
         driver.Run("scene Menu\nwait 1");
     }
+}
+
+TEST_F(Menu, ComesBackOnTheFreeBattleThatWasPlayedWhetherGivenUpOrEnded) {
+    struct Case {
+        const char* mode;
+        const char* button;
+        const char* scene;
+        bool isPlayedOut;
+        const char* path;
+    };
+    for (const auto& [mode, button, scene, isPlayedOut, path] :
+         {Case{"Death Match", "Duo", "DeathMatchDuo", true, "/play/deathmatch"},
+          {"Tutorial", "Enter", "Tutorial", false, "/play/tutorial"},
+          {"Death Match", "Enter", "DeathMatch", false, "/play/deathmatch"}}) {
+        SCOPED_TRACE(scene);
+        Tap({mode, button});
+        driver.Run(fmt::format("until scene {} 5\nwait 1.5", scene));
+        if (isPlayedOut) {
+            const PlayerControl& winner = *PlayerControl::listAllPlayer().at(0);
+            const PlayerControl& loser = *PlayerControl::listAllPlayer().at(1);
+            ASSERT_TRUE(world.RunUntil(
+                [&] {
+                    if (loser.Object().IsActive() && loser.canControl && !loser.IsDie() && !loser.isGod) {
+                        loser.hitObject->TakeDamage({.damage = loser.hitObject->m_CurrentHealth,
+                                                     .attacker = winner.Object(),
+                                                     .attackerInCharge = winner.Object(),
+                                                     .damageFrom = DamageFrom::HARD});
+                    }
+                    return FindFirst<BaseGameLogic>()->isGameEnd;
+                },
+                30));
+            driver.Run("until text Continue 10\nwait 2\ntap Continue");
+        } else {
+            driver.Run("tap Leave\nwait 0.5\ntap \"Confirm Leave\"");
+        }
+        driver.Run("until scene Menu 10\nwait 1.5");
+        EXPECT_EQ(Route(), path);
+    }
+    Tap({"Brawl", "ShopTab", "PlayTab"});
+    EXPECT_EQ(Route(), "/play/deathmatch") << "nor by the tab";
 }
 
 TEST_F(Menu, NoTextOfItsScreensIsCutOffOrOffTheScreen) {

@@ -99,7 +99,7 @@ private:
 
 void AddHouseAdCard() {
     CreateObject("HouseAd", [](SceneObject& object) {
-        AddCanvas(object, overEverything);
+        AddCanvas(object, overEverything).keepsWholeScreen = true;
         object.Add<HouseAdCard>();
     }).KeepAcrossLoads();
 }

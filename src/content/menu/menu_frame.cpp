@@ -116,7 +116,9 @@ MenuFrame AddMenuFrame(Scene& scene) {
 
 Chain& ToLastPlayMode(Chain& chain) {
     return chain.Add<UIRouteToLastPlayModeCommand>([](auto& command) {
-        command.path = command.pathPlayRoot = command.pathStory = "/play/arcade";
+        command.path = command.pathStory = "/play/arcade";
+        const std::string& freeBattle = PerWorld<LastFreeBattle>().path;
+        command.pathPlayRoot = freeBattle.empty() ? command.pathStory : freeBattle;
         command.pathPvPStandard = "/play/standard";
         command.pathPvpBrawl = "/play/brawl";
         command.pathArena = "/play/arena";

@@ -38,10 +38,16 @@ struct MenuFrame {
     void HideBarsDuring(UIRoute& route) const;
 };
 
+/// The panel of the free battle for which the menu was left last. A free battle keeps no play mode, so the menu comes
+/// back to this one while none is kept; it lasts as long as the game runs.
+struct LastFreeBattle {
+    std::string path;
+};
+
 /// Makes the layers, the tabs and their empty pages.
 MenuFrame AddMenuFrame(Scene& scene);
 
-/// Adds the step that goes to Play, with the mode that was played last in view.
+/// Adds the step that goes to Play, with the mode that was played last in view, or the free battle.
 Chain& ToLastPlayMode(Chain& chain);
 
 } // namespace scrimo

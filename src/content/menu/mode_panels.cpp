@@ -117,9 +117,12 @@ void AddNextChest(SceneObject& well) {
     Text(corner, "Next win", place::Bottom(22), text::onLight.Sized(19));
 }
 
-/// A free battle brings its own line-up, whatever team an abandoned run has left behind.
+/// A free battle brings its own line-up, whatever team an abandoned run has left behind, and the menu comes back to it.
 void AddFreeBattle(const ModePanel& panel, Button& button, std::string sceneName) {
-    button.onClick.Bind([] { prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 0); });
+    button.onClick.Bind([path = panel.path] {
+        prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 0);
+        PerWorld<LastFreeBattle>().path = path;
+    });
     Chain(panel.menu.screen).Add<ClearPrefLastPlayModeCommand>().LoadScene(std::move(sceneName)).On(button.onClick);
 }
 

@@ -13,15 +13,12 @@ constexpr int sortOrder = 950;
 
 void AddSaveNotice() {
     CreateObject("SaveNotice", [](SceneObject& object) {
-        AddCanvas(object, sortOrder);
+        AddCanvas(object, sortOrder).keepsWholeScreen = true;
         auto& notice = object.Add<NoticeSaveFailure>();
-        // Below the player's bar in the menus and the exit button in a battle, and below a lesson's advice.
-        notice.usual = place::At(anchor::top, {0, -96}, {476, 46});
-        notice.underLessons = place::At(anchor::top, {0, -256}, {476, 46});
-        SceneObject& panel = kit::Shape(object, "Panel", notice.usual, kit::BadgeLook(kit::Tone::Coral)).Object();
+        const Place strip = place::At(anchor::top, {0, -notice.margin}, {476, 46});
+        SceneObject& panel = kit::Shape(object, "Panel", strip, kit::BadgeLook(kit::Tone::Coral)).Object();
         kit::Icon(panel, "warning", place::At(anchor::left, {9, 1}, {34, 34}));
         notice.message = kit::Text(panel, "", place::Fill({50, 6, 16, 6}), kit::text::small);
-        panel.Add<kit::PopIn>();
         panel.SetActive(false);
         notice.panel = panel;
     }).KeepAcrossLoads();

@@ -58,7 +58,7 @@ void AddTitleCard(SceneObject& screen) {
 }
 
 void TransitionScreen(SceneObject& screen) {
-    AddCanvas(screen, transitionSortOrder);
+    AddCanvas(screen, transitionSortOrder).keepsWholeScreen = true;
     AddTitleCard(screen);
     screen.Add<TransitionCanvas>();
 }

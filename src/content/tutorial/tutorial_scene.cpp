@@ -121,8 +121,9 @@ void Syllabus::AddMoving() {
          "Walk onto the three lights. On a touch screen, drag the pad.",
          {Walk("next", "Walk to the right", "Horizontal", 1), Walk("away", "Step to the back", "Vertical", 1),
           Walk("toward", "Come to the front", "Vertical", -1)}});
-    TickOn({&AddWaypoint(lesson, {0.5f, 0, 0}), &AddWaypoint(lesson, {0.5f, 0, 2.2f}),
-            &AddWaypoint(lesson, {0.5f, 0, -2})});
+    // Near enough to the start that the camera shows them all clear of the touch controls, at any shape of screen:
+    // the front one, which stands lowest in the picture, least far to the right.
+    TickOn({&AddWaypoint(lesson, {-1, 0, 0}), &AddWaypoint(lesson, {-1, 0, 2}), &AddWaypoint(lesson, {-2, 0, -1.5f})});
 }
 
 void Syllabus::AddJumping() {

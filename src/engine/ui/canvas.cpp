@@ -14,8 +14,15 @@ constexpr int mostLayoutPasses = 6;
 
 Vec2 ScreenSize() { return glm::max(PerWorld<Screen>().Size(), 1.0f); }
 
-float ScreenScale() {
-    const Vec2 scales = ScreenSize() / Canvas::designSize;
+/// The pixels in which a screen canvas is laid out.
+Area RoomOf(const Canvas& canvas) {
+    const Vec2 screen = ScreenSize();
+    const float kept = canvas.keepsWholeScreen ? 0 : std::clamp(PerWorld<Canvases>().KeptTop(), 0.0f, screen.y - 1);
+    return {{}, screen - Vec2(0, kept)};
+}
+
+float ScaleFor(const Area& room) {
+    const Vec2 scales = room.Size() / Canvas::designSize;
     return std::min(scales.x, scales.y);
 }
 
@@ -38,7 +45,9 @@ void LayOutTree(SceneObject& object) {
 std::optional<ScreenMapping> MappingOf(const Canvas& canvas) {
     const SceneObject& object = canvas.Object();
     if (!canvas.inWorld) {
-        return ScreenMapping{ScreenSize() / 2.0f, {ScreenScale(), 0}, {0, ScreenScale()}};
+        const Area room = RoomOf(canvas);
+        const float scale = ScaleFor(room);
+        return ScreenMapping{room.Center(), {scale, 0}, {0, scale}};
     }
     const Camera* camera = Camera::Main();
     if (!camera) {
@@ -112,9 +121,10 @@ void Canvas::OnCreate() {
 bool Canvas::IsRoot() const { return !Object().Parent() || !Object().Parent()->GetInParents<Canvas>(); }
 
 void Canvas::FitToScreen() {
-    Object().GetOrAdd<UiRect>().SetSize(ScreenSize() / ScreenScale());
-    Object().SetPosition({ScreenSize() / 2.0f, 0});
-    Object().SetLocalScale(Vec3(ScreenScale()));
+    const Area room = RoomOf(*this);
+    Object().GetOrAdd<UiRect>().SetSize(room.Size() / ScaleFor(room));
+    Object().SetPosition({room.Center(), 0});
+    Object().SetLocalScale(Vec3(ScaleFor(room)));
 }
 
 Canvas& AddCanvas(SceneObject& object, int sortOrder) {
@@ -157,6 +167,13 @@ Canvases::Canvases(World& world) : world_(world) {
 
 void Canvases::Add(Canvas& canvas) { canvases_.emplace_back(canvas); }
 
+void Canvases::KeepTop(float pixels) {
+    if (pixels != keptTop_) {
+        keptTop_ = pixels;
+        RequestLayout();
+    }
+}
+
 std::vector<Canvas*> Canvases::Roots() {
     std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas; });
     std::vector<Canvas*> roots;
@@ -192,7 +209,8 @@ std::vector<ShownElement> Canvases::Shown() {
     std::vector<ShownElement> shown;
     for (const Canvas* canvas : Roots()) {
         if (const auto mapping = MappingOf(*canvas)) {
-            Collect(canvas->Object(), {.mapping = *mapping, .pixelsPerUnit = ScreenScale(), .clip = {{}, ScreenSize()}},
+            const float pixelsPerUnit = canvas->inWorld ? ScaleFor({{}, ScreenSize()}) : mapping->right.x;
+            Collect(canvas->Object(), {.mapping = *mapping, .pixelsPerUnit = pixelsPerUnit, .clip = {{}, ScreenSize()}},
                     shown);
         }
     }

@@ -17,6 +17,8 @@ public:
     int sortOrder = 0;
     /// Whether keys and gamepads can select its controls. Not where they steer a fighter.
     bool takesFocus = true;
+    /// A screen canvas that is laid out over the whole screen, also over the strip that `Canvases::KeepTop` keeps.
+    bool keepsWholeScreen = false;
 
     void OnCreate() override;
 
@@ -66,6 +68,10 @@ public:
 
     void Add(Canvas& canvas);
     void RequestLayout() { isLayoutRequested_ = true; }
+    /// Keeps a strip of that many pixels along the top of the screen free of every screen canvas but those that keep
+    /// the whole screen: the others are laid out in the room below it. 0 gives the whole screen back.
+    void KeepTop(float pixels);
+    float KeptTop() const { return keptTop_; }
     /// Brings the layout up to date now, for code that needs places in the frame in which it made the elements.
     void LayOut();
     /// How often the canvases have been walked for layout.
@@ -81,6 +87,7 @@ private:
     std::vector<Handle<Canvas>> canvases_;
     std::uint64_t laidOutStructure_ = 0;
     Vec2 laidOutScreen_{};
+    float keptTop_ = 0;
     bool isLayoutRequested_ = true;
     int layoutCount_ = 0;
 };

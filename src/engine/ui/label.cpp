@@ -32,6 +32,11 @@ Vec2 Label::TopLeft() {
 }
 
 void Label::Paint(Painter& painter) {
+    Painter::Clip clip(painter);
+    if (!readsMarkup) {
+        const float ink = style.outline;
+        clip.KeepInside(Rect().Bounds().Inset({.left = -ink, .top = -ink, .right = -ink, .bottom = -ink - style.drop}));
+    }
     painter.Text(Layout(), TopLeft(),
                  {.color = color, .outline = style.outline, .outlineColor = style.outlineColor, .drop = style.drop});
 }

@@ -22,7 +22,8 @@ struct LabelStyle {
 class Label final : public Graphic {
 public:
     LabelStyle style;
-    /// Off for what players have typed, which is shown as it stands. The tags are listed in markup.h.
+    /// Off for what players have typed, which is shown as it stands and never drawn out of the rectangle, however
+    /// high its marks are stacked. The tags are listed in markup.h.
     bool readsMarkup = true;
 
     const std::string& Text() const { return text_; }

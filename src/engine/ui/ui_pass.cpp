@@ -23,31 +23,58 @@ void PaintSelection(Painter& painter, const Area& bounds) {
                   {.top = colors::clear, .radius = radius, .edge = 5, .edgeColor = Color::Hex(0x8CF5FF)}, {});
 }
 
+bool IsBelow(const SceneObject& object, const SceneObject& above) {
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent()) {
+        if (parent == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PaintCanvases(World& world, Painter& painter, DrawList& list) {
     auto begin = [&](const ShownElement& element, float opacity) {
         list.ClipTo(element.clipper ? std::optional(element.clip) : std::nullopt);
         painter.SetState({element.mapping, element.pixelsPerUnit, element.opacity * opacity, element.grey});
     };
     const auto shown = world.Get<Canvases>().Shown();
-    for (const ShownElement& element : shown) {
+    const Focus& focus = world.Get<UiEvents>().focus;
+    const auto selected =
+        focus.IsShown() ? std::ranges::find(shown, focus.Selected()->Get<UiRect>(), &ShownElement::rect) : shown.end();
+    // What a selected control holds out beyond its edge, such as a badge, stays in front of the ring round it.
+    std::vector<const ShownElement*> heldOut;
+    auto isHeldOut = [&](const ShownElement& element) {
+        if (selected == shown.end() || !IsBelow(element.Object(), selected->Object())) {
+            return false;
+        }
+        const Area area = element.OnScreen();
+        return area.Overlap(selected->OnScreen()).Size() != area.Size() ||
+               std::ranges::any_of(heldOut,
+                                   [&](const ShownElement* out) { return IsBelow(element.Object(), out->Object()); });
+    };
+    auto paint = [&](const ShownElement& element) {
         auto* graphic = element.IsInView() ? element.Object().Get<Graphic>() : nullptr;
         if (!graphic || !graphic->IsEnabled() || graphic->color.a * graphic->opacity <= 0) {
-            continue;
+            return;
         }
         begin(element, graphic->opacity);
         graphic->Paint(painter);
+    };
+    for (const ShownElement& element : shown) {
+        if (isHeldOut(element)) {
+            heldOut.push_back(&element);
+        } else {
+            paint(element);
+        }
     }
-
-    const Focus& focus = world.Get<UiEvents>().focus;
-    if (!focus.IsShown()) {
-        return;
-    }
-    const auto selected = std::ranges::find(shown, focus.Selected()->Get<UiRect>(), &ShownElement::rect);
     if (selected == shown.end()) {
         return;
     }
     begin(*selected, 1);
     PaintSelection(painter, selected->rect->Bounds());
+    for (const ShownElement* element : heldOut) {
+        paint(*element);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "frontend/screens/notices.h"
 
-#include "battle/tutorial/tutorial_game_logic.h"
 #include "core/tables/character_lookup.h"
+#include "engine/ui/canvas.h"
 #include "services/services.h"
 
 namespace scrimo {
@@ -55,17 +55,35 @@ std::string NoticeSaveFailure::Message(WriteFailure failure) {
 
 void NoticeSaveFailure::OnFrame() {
     const WriteFailure failure = TheServices().SaveFailure();
-    if (failure != WriteFailure::None) {
-        // The notice outlives scenes, so it looks again for the lessons while it is up.
-        panel->Require<UiRect>().SetPlace(FindFirst<TutorialGameLogic>() != nullptr ? underLessons : usual);
-    }
-    if (std::exchange(shown, failure) == failure) {
-        return;
-    }
-    if (failure != WriteFailure::None) {
+    if (std::exchange(shown, failure) != failure && failure != WriteFailure::None) {
         message->SetText(Message(failure));
     }
-    panel->SetActive(failure != WriteFailure::None);
+    const float step = frameTime / slideSeconds;
+    const float before =
+        std::exchange(taken, std::clamp(taken + (failure != WriteFailure::None ? step : -step), 0.0f, 1.0f));
+    UiRect& rect = panel->Require<UiRect>();
+    if (restingOffset && taken == before) {
+        return;
+    }
+    if (!restingOffset) {
+        restingOffset = rect.Offset();
+    }
+    panel->SetActive(taken > 0);
+    const float strip = rect.Size().y + 2 * margin;
+    const float open = SmoothStep(taken);
+    // It comes down from above the screen as fast as its strip opens, so it never stands over anything else.
+    rect.SetOffset(*restingOffset + Vec2(0, (1 - open) * strip));
+    PerWorld<Canvases>().KeepTop(open * strip * Object().Scale().y);
+}
+
+void NoticeSaveFailure::OnDisable() {
+    taken = 0;
+    if (panel) {
+        panel->SetActive(false);
+    }
+    if (auto* canvases = TheWorld().Find<Canvases>()) {
+        canvases->KeepTop(0);
+    }
 }
 
 } // namespace scrimo

@@ -48,21 +48,27 @@ protected:
     bool IsWaiting(const UserGameModel& profile) const override;
 };
 
-/// Stays on the screen while the game cannot save, and says why where it can. The game keeps trying.
+/// Stays on the screen while the game cannot save, and says why where it can. The game keeps trying. It takes a strip
+/// along the top of the screen, out of which every other screen moves, so that it covers nothing of theirs.
 class NoticeSaveFailure final : public Component {
 public:
     Handle<SceneObject> panel;
     Handle<Label> message;
-    /// Where the panel stands, and where it stands in the lessons, below their advice.
-    Place usual;
-    Place underLessons;
+    /// Kept free above and below the panel.
+    float margin = 5;
 
     static std::string Message(WriteFailure failure);
 
     void OnFrame() override;
+    void OnDisable() override;
 
 private:
+    static constexpr float slideSeconds = 0.2f;
+
     WriteFailure shown = WriteFailure::None;
+    /// How much of its strip is taken, from 0 to 1.
+    float taken = 0;
+    std::optional<Vec2> restingOffset;
 };
 
 /// The two badges of a hero in the grid; `UpgradeCharIcon` switches them.

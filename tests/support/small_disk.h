@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace scrimo {
+
+/// A small file system of its own, mounted for as long as this lasts. Mounting needs root, and the right to mount.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::filesystem::path path);
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk();
+
+    const std::filesystem::path& Path() const { return path_; }
+    /// Empty once it is mounted.
+    const std::string& Failure() const { return failure_; }
+
+    /// Writes a file until no room is left.
+    void Fill() const;
+    void Free() const;
+    /// From now on nothing can be written to it, not even over what is there; or again everything can.
+    void SetReadOnly(bool isReadOnly) const;
+
+private:
+    std::filesystem::path Filler() const { return path_ / "filler"; }
+
+    std::filesystem::path path_;
+    std::string failure_;
+};
+
+} // namespace scrimo
