@@ -162,6 +162,23 @@ TEST_F(Startup, RemoteValuesTuneTheEconomyUnlessTheyWouldBreakIt) {
     EXPECT_EQ(RemoteTuningVariables::Values().RareChestPrice, 100);
 }
 
+TEST_F(Startup, ARemoteValueBeyondWhatItsKindCanHoldIsIgnored) {
+    Tune(R"({"StaminaMax":1e20, "LegendaryChestPrice":-1e12, "CardUseInc":1e39, "RareChestPrice":2147483647})");
+    Start();
+    game->GetWorld().wallClock.Move(1e6);
+    game->Run("wait 0.1");
+    EXPECT_EQ(TheProfile().stamina.maxQuantity, 5);
+    EXPECT_EQ(TheProfile().stamina.currentQuantity(), 5);
+    const TuningValues& values = RemoteTuningVariables::Values();
+    EXPECT_EQ(values.LegendaryChestPrice, 500);
+    EXPECT_EQ(values.CardUseInc, 1.5f);
+    EXPECT_EQ(values.RareChestPrice, std::numeric_limits<int>::max()) << "the largest that fits";
+    EXPECT_THAT(game->GetWorld().log.Lines(LogLevel::Warning),
+                testing::IsSupersetOf({"The remote value 1e+20 of StaminaMax is out of range",
+                                       "The remote value -1000000000000 of LegendaryChestPrice is out of range",
+                                       "The remote value 1e+39 of CardUseInc is out of range"}));
+}
+
 TEST_F(Startup, EveryRemoteValueTunesWhatItNames) {
     Tune(R"({"RareChestPrice":111, "EpicChestPrice":222, "LegendaryChestPrice":333, "StaminaMax":7,
              "ArcadeEasyRewardExp":11, "ArcadeNormalRewardDiamond":22, "ArcadeEasyRewardDiamond":12,
