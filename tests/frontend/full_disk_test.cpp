@@ -168,7 +168,7 @@ TEST_F(FullDiskTest, WithAMegabyteFreeEverySaveWorks) {
         game.Run("wait 0.02");
         ASSERT_EQ(TheServices().SaveFailure(), WriteFailure::None) << "save " << save;
     }
-    EXPECT_LT(fs::file_size(Data() / "scrimo.db-wal"), 512 * 1024);
+    EXPECT_LT(fs::file_size(Data() / "scrimo.db-wal"), 768 * 1024);
 }
 
 } // namespace

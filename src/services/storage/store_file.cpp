@@ -73,7 +73,7 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access) : databas
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
     Run(fmt::format("PRAGMA wal_autocheckpoint = {}", logPages));
-    Run(fmt::format("PRAGMA journal_size_limit = {}", logPages * 4096));
+    Run(fmt::format("PRAGMA journal_size_limit = {}", (logPages + 32) * 4096));
 }
 
 void StoreFile::WriteNew(const std::filesystem::path& path, const std::map<std::string, const StoredValues*>& tables) {

@@ -56,7 +56,7 @@ public:
     void RollBack() noexcept;
 
     /// Pages that the log may reach before it is put back into the file.
-    static constexpr int logPages = 64;
+    static constexpr int logPages = 128;
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
