@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -312,9 +313,16 @@ TEST_F(StoreTest, WhatCannotBeWrittenAtTheStartGivesUpNothingAndIsWrittenLater) 
 
 /// Kills the program that opens the store at the given call, and tells whether it got there.
 bool KillAt(const std::string& call, int count, const fs::path& file) {
-    const std::string command =
-        fmt::format("strace -o /dev/null -f --inject={}:signal=SIGKILL:when={} {} '{}' 2>/dev/null", call, count,
-                    OPEN_STORE, file.string());
+    // Only the calls on the store's files and folder count, not those that load the program.
+    std::string paths = fmt::format("-P '{}'", file.parent_path().string());
+    for (const char* suffix : {"", "-wal", "-shm", ".restoring", ".restored", ".copy", ".copy-next",
+                               ".copy-next-journal", ".damaged", ".damaged-wal"}) {
+        paths += fmt::format(" -P '{}{}'", file.string(), suffix);
+    }
+    // The leak checker does not work in a traced process.
+    const std::string command = fmt::format(
+        "ASAN_OPTIONS=detect_leaks=0 strace -o /dev/null -f {} --inject={}:signal=SIGKILL:when={} {} '{}' 2>/dev/null",
+        paths, call, count, OPEN_STORE, file.string());
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status)) << command;
     const int code = WEXITSTATUS(status);
@@ -323,8 +331,8 @@ bool KillAt(const std::string& call, int count, const fs::path& file) {
 }
 
 TEST_F(StoreTest, AGameKilledAtAnyMomentOfARestoreLeavesWhatTheNextStartRestoresFrom) {
-    if (std::system("strace -V >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "strace is needed to kill a process at chosen calls";
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "strace, and the right to trace a process, are needed to kill it at chosen calls";
     }
     SaveGoldWithCopy(100);
     const std::string copy = Contents(Store::CopyPath(file));
@@ -333,28 +341,42 @@ TEST_F(StoreTest, AGameKilledAtAnyMomentOfARestoreLeavesWhatTheNextStartRestores
     const std::vector<const char*> everyChange = {"openat", "pwrite64", "ftruncate", "fdatasync",
                                                   "fsync",  "rename",   "unlink"};
     const std::vector<const char*> placing = {"fdatasync", "rename", "unlink"};
-    const std::tuple<const char*, std::function<void()>, const std::vector<const char*>&> faults[] = {
-        {"damaged", [&] { std::ofstream(file) << "this is no database"; }, everyChange},
-        {"missing", [] {}, placing},
-        {"empty", [&] { std::ofstream{file}; }, placing}};
-    int kills = 0;
+    const std::tuple<const char*, std::function<void(const fs::path&)>, const std::vector<const char*>&> faults[] = {
+        {"damaged", [](const fs::path& at) { std::ofstream(at) << "this is no database"; }, everyChange},
+        {"missing", [](const fs::path&) {}, placing},
+        {"empty", [](const fs::path& at) { std::ofstream{at}; }, placing}};
+    // Each call in a folder of its own, all at once.
+    std::vector<std::future<int>> sweeps;
     for (const auto& [fault, makeFault, calls] : faults) {
         for (const char* call : calls) {
-            for (int count = 1;; ++count) {
-                SCOPED_TRACE(fmt::format("{}, killed at {} {}", fault, call, count));
-                for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
-                    fs::remove(entry.path());
+            sweeps.push_back(std::async(std::launch::async, [&, fault = fault, makeFault = makeFault, call] {
+                const TemporaryFolder own;
+                const fs::path at = own.Path() / "scrimo.db";
+                int count = 1;
+                for (;; ++count) {
+                    SCOPED_TRACE(fmt::format("{}, killed at {} {}", fault, call, count));
+                    for (const fs::directory_entry& entry : fs::directory_iterator(own.Path())) {
+                        fs::remove(entry.path());
+                    }
+                    std::ofstream(Store::CopyPath(at), std::ios::binary) << copy;
+                    makeFault(at);
+                    if (!KillAt(call, count, at)) {
+                        break;
+                    }
+                    const Store next(at);
+                    EXPECT_EQ(next.preferences.Get("gold", 0), 100);
+                    if (next.cloud.Get("gold", 0) != 100) {
+                        ADD_FAILURE() << "lost";
+                        break;
+                    }
                 }
-                std::ofstream(Store::CopyPath(file), std::ios::binary) << copy;
-                makeFault();
-                if (!KillAt(call, count, file)) {
-                    break;
-                }
-                ++kills;
-                EXPECT_EQ(SavedGold(), std::pair(100, 100));
-                ASSERT_FALSE(HasFailure());
-            }
+                return count - 1;
+            }));
         }
+    }
+    int kills = 0;
+    for (std::future<int>& sweep : sweeps) {
+        kills += sweep.get();
     }
     EXPECT_GT(kills, 50);
 }
