@@ -38,13 +38,16 @@ private:
     Clock::time_point due_ = Clock::now();
 };
 
-/// SDL reports SIGTERM and SIGINT as a request to quit too.
+/// SDL reports SIGTERM and SIGINT as a request to quit too. A phone sends the game to the background, and a desktop
+/// takes the focus away.
 void HandleSystemEvent(World& world, const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         world.RequestQuit();
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    } else if (event.type == SDL_APP_WILLENTERBACKGROUND ||
+               (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
         world.SetPaused(true);
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    } else if (event.type == SDL_APP_DIDENTERFOREGROUND ||
+               (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
         world.SetPaused(false);
     }
 }

@@ -52,7 +52,13 @@ Services::Services(World& world, const ServiceOptions& options)
         adNetwork.BeginFrame();
         houseAd.BeginFrame();
     });
-    world.Schedule(Phase::Commit, [this] { standIns_->store.EndFrame(); });
+    world.Schedule(Phase::Commit, [this, &world, wasPaused = false]() mutable {
+        standIns_->store.EndFrame();
+        // A game in the background is often killed rather than closed.
+        if (!std::exchange(wasPaused, world.IsPaused()) && wasPaused) {
+            standIns_->store.Pause();
+        }
+    });
     if (standIns_->folder) {
         analytics.eventReported.Bind(
             [&world, file = standIns_->folder->File("analytics.jsonl")](const AnalyticsEvent& event) {
@@ -74,6 +80,22 @@ void Services::OpenLink(const std::string& link) const {
 }
 
 WriteFailure Services::SaveFailure() const { return standIns_->store.Failure(); }
+
+void Services::AllowCopyOfSavedData(bool isAllowed) { standIns_->store.AllowCopy(isAllowed); }
+
+std::optional<std::map<std::string, std::string>> Services::CopiedCloudVariables() const {
+    const std::optional<StoredValues> copied = standIns_->store.CopiedCloud();
+    if (!copied) {
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> variables;
+    for (const auto& [name, value] : *copied) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            variables.emplace(name, *text);
+        }
+    }
+    return variables;
+}
 
 Services& InstallServices(World& world, const ServiceOptions& options) {
     return world.Provide(std::make_shared<Services>(world, options));

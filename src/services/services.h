@@ -36,6 +36,13 @@ public:
     /// Whether what the game keeps is failing to reach the disk, and why.
     WriteFailure SaveFailure() const;
 
+    /// Whether the copy of the saved data may be taken from it as it is now and from then on: only once the profile
+    /// that it holds has been read. See Store::AllowCopy.
+    void AllowCopyOfSavedData(bool isAllowed);
+    /// The cloud's variables as the copy of the saved data holds them: empty without a copy, none when it cannot be
+    /// read.
+    std::optional<std::map<std::string, std::string>> CopiedCloudVariables() const;
+
     Settings settings;
     std::string deviceIdentifier;
     Preferences preferences;

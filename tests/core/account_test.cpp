@@ -17,6 +17,16 @@ std::string Stored() { return TheServices().cloud.GetString("gameData"); }
 
 std::optional<UserGameModel> Saved() { return PerWorld<CloudProfile>().Load(); }
 
+/// The profile that a stored text holds, if any.
+std::optional<UserGameModel> Decode(const std::string& stored) {
+    const std::string json =
+        Base64Decode(StringCipher(TheServices().settings.cloudPassPhrase, TheServices().settings.cipherSalt)
+                         .TryDecrypt(stored)
+                         .value_or(""))
+            .value_or("");
+    return FromJson<UserGameModel>(json);
+}
+
 std::string Enciphered(const std::string& json,
                        const std::string& passPhrase = TheServices().settings.cloudPassPhrase) {
     return KVEncryption::EncryptStringAES(Base64Encode(json), passPhrase);
@@ -121,7 +131,16 @@ TEST_F(Account, ObserversMayComeAndGoDuringANotification) {
     EXPECT_EQ(TheAccount().listObserver.size(), 1);
 }
 
-using Loading = WorldTest;
+class Loading : public WorldTest {
+protected:
+    /// Ends the profile's owner and loads the profile again, as a new start would, with a clear log.
+    UserGameModel& Restart() {
+        Scrimo3Main::Instance().Object().Destroy();
+        world.Step();
+        world.log.Clear();
+        return LoadProfile();
+    }
+};
 
 TEST_F(Loading, AnOldProfileIsKeptAndRepaired) {
     TheServices().cloud.SetString("gameData", Enciphered(R"({"isSelectStarter":true,"userName":"Ines","userId":"abc",
@@ -169,12 +188,7 @@ TEST_F(Loading, EveryUnreadableValueIsKeptOnce) {
 
 TEST_F(Loading, ADamagedSaveGivesWayToTheNewestCopyThatCanBeRead) {
     CloudSave& cloud = TheServices().cloud;
-    const auto restart = [&] {
-        Scrimo3Main::Instance().Object().Destroy();
-        world.Step();
-        world.log.Clear();
-        return LoadProfile().goldAmount;
-    };
+    const auto restart = [&] { return Restart().goldAmount; };
     const auto damage = [&](const std::string& variable, std::size_t index) {
         cloud.SetString(variable, ChangeOneCharacter(cloud.GetString(variable), index));
     };
@@ -214,8 +228,48 @@ TEST_F(Loading, ADamagedSaveGivesWayToTheNewestCopyThatCanBeRead) {
     cloud.SetString(copies[1].second, "");
     cloud.SetString(copies[2].second, R"({"number":9})");
     EXPECT_EQ(restart(), 300) << "no copy is left to be read";
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(Errors(), ElementsAre("The saved profile cannot be read, nor any copy of it, so a new player begins; "
+                                      "what cannot be read is kept, and tried again at the next start"));
     EXPECT_THAT(world.log.Lines(LogLevel::Info), Contains("can't decode encodeGameData2, Use StarterUserData"));
+}
+
+TEST_F(Loading, AChangedBitGivesWayToTheCopyOfTheLastSave) {
+    CloudSave& cloud = TheServices().cloud;
+    // Two saves in one session, so that the copies hold two profiles.
+    LoadProfile().isSelectStarter = true;
+    TheProfile().AddGold(1);
+    world.Step();
+    TheProfile().AddGold(1);
+    world.Step();
+    const UserGameModel saved = TheProfile();
+    const std::string stored = Stored();
+    const std::string bytes = Base64Decode(stored).value();
+    int deciphered = 0;
+    for (std::size_t bit = 0; bit < 128; ++bit) {
+        SCOPED_TRACE(bit);
+        std::string changed = bytes;
+        changed[bit / 8] = static_cast<char>(changed[bit / 8] ^ (1 << (bit % 8)));
+        const std::string text = Base64Encode(changed);
+        cloud.SetString("gameData", text);
+        deciphered += Decode(text).has_value();
+        EXPECT_EQ(Restart(), saved);
+        EXPECT_THAT(Errors(), ElementsAre(testing::StartsWith("The saved profile ")));
+    }
+    EXPECT_GT(deciphered, 10) << "most changes of the vector still decipher, to another profile";
+
+    // A profile whose copies were saved before they had checksums is taken as it stands.
+    for (int index = 0; index < CloudProfile::copyCount; ++index) {
+        const std::string variable = CloudProfile::CopyVariable(index);
+        if (auto copy = FromJson<ProfileCopy>(cloud.GetString(variable))) {
+            copy->checksum.clear();
+            cloud.SetString(variable, ToJson(*copy));
+        }
+    }
+    UserGameModel other = saved;
+    other.goldAmount = 5;
+    cloud.SetString("gameData", Enciphered(ToJson(other)));
+    EXPECT_EQ(Restart().goldAmount, 5);
+    EXPECT_THAT(Errors(), IsEmpty());
 }
 
 TEST_F(Loading, QuittingBeforeTheLoadLeavesTheSavedProfileAlone) {

@@ -1,5 +1,6 @@
 #include "content/game.h"
 #include "core/records/stored_form.h"
+#include "core/save/cloud_profile.h"
 #include "core/startup/game_manager.h"
 #include "core/startup/startup_checks.h"
 #include "core/tables/arena_lookup.h"
@@ -11,6 +12,7 @@
 #include "frontend/screens/play/arcade_entry.h"
 #include "frontend/screens/play/league_entry.h"
 #include "services/services.h"
+#include "services/storage/store_file.h"
 #include "support/profile_test.h"
 
 #include <fstream>
@@ -35,6 +37,26 @@ protected:
     }
 
     void Tune(const std::string& json) const { std::ofstream(folder.Path() / "tuning.json") << json; }
+
+    /// Quits the running game, if any, and starts another that is to tell of what it found.
+    std::vector<std::string> StartWithErrors() {
+        if (game) {
+            game->Quit();
+        }
+        game.emplace(drive::DriverOptions{.dataFolder = folder.Path(), .printFrom = LogLevel::Error});
+        game->Run("until scene Menu");
+        return game->GetWorld().log.Lines(LogLevel::Error);
+    }
+
+    /// Plays, and quits as a player would, so that the copy of the saved data is taken.
+    void SaveGold(int gold) {
+        TheProfile().AddGold(gold);
+        game->Run("wait 0.1");
+        game->Quit();
+        game.reset();
+    }
+
+    std::filesystem::path File() const { return folder.Path() / "scrimo.db"; }
 
     TemporaryFolder folder;
     std::optional<drive::Driver> game;
@@ -162,6 +184,23 @@ TEST_F(Startup, RemoteValuesTuneTheEconomyUnlessTheyWouldBreakIt) {
     EXPECT_EQ(RemoteTuningVariables::Values().RareChestPrice, 100);
 }
 
+TEST_F(Startup, ARemoteValueBeyondWhatItsKindCanHoldIsIgnored) {
+    Tune(R"({"StaminaMax":1e20, "LegendaryChestPrice":-1e12, "CardUseInc":1e39, "RareChestPrice":2147483647})");
+    Start();
+    game->GetWorld().wallClock.Move(1e6);
+    game->Run("wait 0.1");
+    EXPECT_EQ(TheProfile().stamina.maxQuantity, 5);
+    EXPECT_EQ(TheProfile().stamina.currentQuantity(), 5);
+    const TuningValues& values = RemoteTuningVariables::Values();
+    EXPECT_EQ(values.LegendaryChestPrice, 500);
+    EXPECT_EQ(values.CardUseInc, 1.5f);
+    EXPECT_EQ(values.RareChestPrice, std::numeric_limits<int>::max()) << "the largest that fits";
+    EXPECT_THAT(game->GetWorld().log.Lines(LogLevel::Warning),
+                testing::IsSupersetOf({"The remote value 1e+20 of StaminaMax is out of range",
+                                       "The remote value -1000000000000 of LegendaryChestPrice is out of range",
+                                       "The remote value 1e+39 of CardUseInc is out of range"}));
+}
+
 TEST_F(Startup, EveryRemoteValueTunesWhatItNames) {
     Tune(R"({"RareChestPrice":111, "EpicChestPrice":222, "LegendaryChestPrice":333, "StaminaMax":7,
              "ArcadeEasyRewardExp":11, "ArcadeNormalRewardDiamond":22, "ArcadeEasyRewardDiamond":12,
@@ -273,6 +312,84 @@ TEST_F(Startup, AnyDamagedPageOfTheSavedDataCostsNothing) {
             EXPECT_EQ(TheProfile().goldAmount, 777);
         }
     }
+}
+
+/// Writes a value over each of the saved profile and its copies, inside a file that stays sound.
+void RewriteProfiles(const std::filesystem::path& file, bool isMissing) {
+    StoreFile store(file);
+    StoredValues values = store.Read("cloud");
+    std::set<std::string> keys;
+    for (auto& [key, value] : values) {
+        if (key.starts_with(CloudProfile::variable)) {
+            value = key.find('.') == std::string::npos ? "rewritten" : R"({"number":1,"gameData":"rewritten"})";
+            keys.insert(key);
+        }
+    }
+    if (isMissing) {
+        values.erase(std::string(CloudProfile::variable));
+    }
+    store.Begin();
+    store.Write("cloud", values, keys);
+    store.Commit();
+}
+
+TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAgain) {
+    namespace fs = std::filesystem;
+    Start();
+    TheProfile().isSelectStarter = true;
+    int gold = 300 + 477;
+    SaveGold(477);
+    const std::tuple<const char*, std::function<void()>, bool> losses[] = {
+        {"The saved data is missing; the copy of", [&] { fs::remove(File()); }, true},
+        {"The saved data is empty; the copy of", [&] { fs::resize_file(File(), 0); }, true},
+        {"The saved profile cannot be read, so the one in the copy of the saved data, saved ",
+         [&] { RewriteProfiles(File(), false); }, false},
+        {"The saved profile is missing, so the one in the copy of the saved data, saved ",
+         [&] { RewriteProfiles(File(), true); }, false}};
+    for (const auto& [line, lose, isFileLost] : losses) {
+        SCOPED_TRACE(line);
+        lose();
+        EXPECT_THAT(StartWithErrors(), ElementsAre(testing::HasSubstr(line)));
+        EXPECT_EQ(TheProfile().goldAmount, gold);
+        if (!isFileLost) {
+            // Until the profile is saved again, the copy keeps it, even when the game is killed rather than closed.
+            game.reset();
+            EXPECT_THAT(StartWithErrors(), ElementsAre(testing::HasSubstr(line)));
+            EXPECT_EQ(TheProfile().goldAmount, gold);
+        }
+        SaveGold(1);
+        EXPECT_THAT(StartWithErrors(), IsEmpty());
+        EXPECT_EQ(TheProfile().goldAmount, ++gold);
+        game->Quit();
+        game.reset();
+    }
+}
+
+TEST_F(Startup, AProfileUnderAnotherPassPhraseIsKeptUntilThePhraseComesBack) {
+    Start();
+    TheProfile().isSelectStarter = true;
+    const std::string name = TheProfile().userName;
+    SaveGold(477);
+
+    std::ofstream(folder.Path() / "settings.yaml") << "cloud: {passPhrase: another-10}\n";
+    EXPECT_THAT(StartWithErrors(),
+                ElementsAre(testing::HasSubstr("cannot be read, nor any copy of it, so a new player begins")));
+    EXPECT_EQ(TheProfile().goldAmount, 300);
+    for (int session = 0; session < 2; ++session) {
+        for (int save = 0; save < 3; ++save) {
+            TheProfile().AddGold(1);
+            game->Run("wait 0.1");
+        }
+        game->Quit();
+        EXPECT_THAT(StartWithErrors(), IsEmpty());
+    }
+    EXPECT_EQ(TheProfile().goldAmount, 306);
+
+    std::filesystem::remove(folder.Path() / "settings.yaml");
+    EXPECT_THAT(StartWithErrors(), ElementsAre(testing::HasSubstr("so one that could not be read at an earlier start, "
+                                                                  "and now can, was loaded in its place")));
+    EXPECT_EQ(TheProfile().goldAmount, 777);
+    EXPECT_EQ(TheProfile().userName, name);
 }
 
 using StartupSteps = WorldTest;

@@ -6,12 +6,34 @@
 #include "services/storage/temporary_folder.h"
 #include "support/small_disk.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace scrimo {
 namespace {
 
+namespace fs = std::filesystem;
+
 bool IsNoticeShown(const std::string& message) { return std::ranges::count(VisibleTexts(), message) == 1; }
+
+/// A game on a small disk of its own; skipped where none can be mounted.
+class FullDiskTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!disk.Failure().empty()) {
+            GTEST_SKIP()
+                << "A file system of its own cannot be mounted here (that needs root, and the right to mount): "
+                << disk.Failure();
+        }
+    }
+
+    fs::path Data() const { return disk.Path() / "data"; }
+    drive::DriverOptions Options() const { return {.dataFolder = Data(), .printFrom = LogLevel::Error}; }
+
+    const std::string message = NoticeSaveFailure::Message(WriteFailure::DiskFull);
+    const TemporaryFolder folder;
+    const SmallDisk disk{folder.Path() / "disk"};
+};
 
 TEST(FullDisk, WhileNothingCanBeSavedTheGameSaysSoAndAllIsSavedOnceThereIsRoom) {
     const TemporaryFolder folder;
@@ -48,6 +70,59 @@ TEST(FullDisk, WhileNothingCanBeSavedTheGameSaysSoAndAllIsSavedOnceThereIsRoom) 
     again.Run("until scene Menu");
     EXPECT_EQ(TheProfile().goldAmount, 1000);
     EXPECT_EQ(TheProfile().GetCardById("Oskri")->collectedAmount, 5);
+}
+
+TEST_F(FullDiskTest, AStartThatCannotWriteGoesOnFromWhatItReadAndSavesOnceThereIsRoom) {
+    // A damaged file with its copy beside it, and a new player's first start.
+    for (const bool isDamaged : {true, false}) {
+        SCOPED_TRACE(isDamaged ? "damaged" : "new player");
+        fs::remove_all(Data());
+        if (isDamaged) {
+            drive::Driver game(Options());
+            game.Run("until scene Menu");
+            TheProfile().isSelectStarter = true;
+            TheProfile().AddGold(477);
+            game.Run("wait 0.1");
+        }
+        const std::string damaged(8192, 'x');
+        if (isDamaged) {
+            std::ofstream(Data() / "scrimo.db", std::ios::binary) << damaged;
+        }
+        disk.Fill();
+        {
+            drive::Driver game(Options());
+            game.Run("until scene Menu\nwait 0.5");
+            EXPECT_TRUE(IsNoticeShown(message));
+            EXPECT_EQ(TheProfile().goldAmount, isDamaged ? 777 : 300);
+            EXPECT_EQ(fs::file_size(Data() / "scrimo.db"), isDamaged ? damaged.size() : 0) << "given up";
+            TheProfile().AddItem("Oskri", 5);
+            game.Run("wait 1.5");
+            EXPECT_TRUE(IsNoticeShown(message));
+
+            disk.Free();
+            game.RunUntil([&] { return !IsNoticeShown(message); }, 1.5f, "the notice stays once there is room");
+            std::vector<std::string> errors = game.GetWorld().log.Lines(LogLevel::Error);
+            // A device without its identifier makes another at its next start, and the profile keeps the player's id.
+            std::erase_if(errors, [](const std::string& line) { return line.ends_with("/data/device-id"); });
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("database or disk is full")));
+        }
+        drive::Driver again(Options());
+        again.Run("until scene Menu\nexpect /errors == []");
+        EXPECT_EQ(TheProfile().goldAmount, isDamaged ? 777 : 300);
+        EXPECT_EQ(TheProfile().GetCardById("Oskri")->collectedAmount, 5);
+    }
+}
+
+TEST_F(FullDiskTest, WithAMegabyteFreeEverySaveWorks) {
+    drive::Driver game(Options());
+    game.Run("until scene Menu\nwait 0.5");
+    disk.Fill(1 << 20);
+    for (int save = 0; save < 300; ++save) {
+        TheProfile().AddGold(1);
+        game.Run("wait 0.02");
+        ASSERT_EQ(TheServices().SaveFailure(), WriteFailure::None) << "save " << save;
+    }
+    EXPECT_LT(fs::file_size(Data() / "scrimo.db-wal"), 768 * 1024);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(ServicesTest, EachFetchReplacesTheRemoteValues) {
         remote.Fetch();
         world->Step();
     }
-    EXPECT_THAT(prices, ElementsAre(150, 100, std::numeric_limits<int>::max(), 100));
+    EXPECT_THAT(prices, ElementsAre(150, 100, 100, 100)) << "a number beyond an int is no price";
 }
 
 TEST_F(ServicesTest, AnalyticsKeepsItsLatestLinesWithinTheLimit) {

@@ -2,10 +2,15 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "engine/scene/world.h"
 #include "services/storage/data_folder.h"
 #include "services/storage/preferences.h"
 #include "services/storage/temporary_folder.h"
@@ -33,12 +38,53 @@ private:
     rlimit limit_{};
 };
 
+/// Holds the file for writing from another process, as a tool that reads or copies it might, while it lasts.
+class LockedByAnotherProcess {
+public:
+    explicit LockedByAnotherProcess(const fs::path& file) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        holder_ = fork();
+        if (holder_ == 0) {
+            sqlite3* database = nullptr;
+            const bool isHeld = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+                                sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                                             nullptr, nullptr) == SQLITE_OK;
+            const char answer = isHeld ? 'y' : 'n';
+            static_cast<void>(write(ready[1], &answer, 1));
+            pause();
+            _exit(0);
+        }
+        close(ready[1]);
+        char answer = 'n';
+        EXPECT_EQ(read(ready[0], &answer, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(answer, 'y') << "the other process could not lock the file";
+    }
+    ~LockedByAnotherProcess() {
+        kill(holder_, SIGKILL);
+        waitpid(holder_, nullptr, 0);
+    }
+
+private:
+    pid_t holder_ = -1;
+};
+
 class StoreTest : public testing::Test {
 protected:
+    StoreTest() { world.log.printFrom = LogLevel::Error; }
+
     void SaveGold(Store& store, int gold) {
         store.preferences.Set("gold", gold);
         store.cloud.Set("gold", gold);
         store.EndFrame();
+    }
+
+    /// Saves, as a game that has read what it holds, so that the copy is taken when the store closes.
+    void SaveGoldWithCopy(int gold) {
+        Store store(file);
+        store.AllowCopy(true);
+        SaveGold(store, gold);
     }
 
     /// What a game that started now would find, in both tables.
@@ -47,9 +93,34 @@ protected:
         return {store.preferences.Get("gold", 0), store.cloud.Get("gold", 0)};
     }
 
+    int CopiedGold(const Store& store) const {
+        const std::optional<StoredValues> copied = store.CopiedCloud();
+        const auto gold = copied ? copied->find("gold") : StoredValues::const_iterator();
+        return copied && gold != copied->end() ? std::get<int>(gold->second) : 0;
+    }
+
+    /// The names of the files that were set aside.
+    std::set<std::string> SetAside() const {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            if (const std::string name = entry.path().filename().string(); name.starts_with("scrimo.db.damaged")) {
+                names.insert(name);
+            }
+        }
+        return names;
+    }
+
+    std::vector<std::string> Errors() const { return world.log.Lines(LogLevel::Error); }
+
+    World world;
     TemporaryFolder folder;
     fs::path file = folder.Path() / "scrimo.db";
 };
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 TEST_F(StoreTest, KeepsEveryKindOfValueAcrossRuns) {
     const std::string awkward("'); DROP TABLE cloud; --\0\xff", 26);
@@ -114,10 +185,7 @@ TEST_F(StoreTest, AFullDiskDoesNotKeepAGameFromStarting) {
 
 TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwrittenAndTheLastSoundOneTakesTheirPlace) {
     std::ofstream(file) << "this is no database";
-    {
-        Store store(file);
-        SaveGold(store, 100);
-    }
+    SaveGoldWithCopy(100);
     EXPECT_EQ(SavedGold(), std::pair(100, 100));
 
     const auto cutSize = fs::file_size(file) / 2;
@@ -130,6 +198,187 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwrittenAndTheLastSoundOneTa
     fs::resize_file(Store::CopyPath(file), cutSize);
     EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "with the copy damaged too";
     EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged-3"), cutSize);
+}
+
+TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
+    for (int start = 1; start <= 6; ++start) {
+        std::ofstream(file) << "damaged at start " << start;
+        Store{file};
+    }
+    EXPECT_THAT(SetAside(), testing::ElementsAre("scrimo.db.damaged-4", "scrimo.db.damaged-5", "scrimo.db.damaged-6"));
+    EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-6"), "damaged at start 6");
+}
+
+TEST_F(StoreTest, AMissingOrEmptyFileComesBackFromItsCopy) {
+    const std::pair<const char*, std::function<void()>> faults[] = {{"is missing", [&] { fs::remove(file); }},
+                                                                    {"is empty", [&] { fs::resize_file(file, 0); }},
+                                                                    {"is empty", [&] {
+                                                                         fs::resize_file(file, 0);
+                                                                         std::ofstream(folder.Path() / "scrimo.db-wal")
+                                                                             << "what a killed game left";
+                                                                     }}};
+    for (const auto& [fault, makeFault] : faults) {
+        SCOPED_TRACE(fault);
+        SaveGoldWithCopy(100);
+        makeFault();
+        world.log.Clear();
+        EXPECT_EQ(SavedGold(), std::pair(100, 100));
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::MatchesRegex(std::string("The saved data ") + fault +
+                                                                         "; the copy of .* UTC took its place")));
+    }
+    fs::remove(file);
+    fs::remove(Store::CopyPath(file));
+    world.log.Clear();
+    EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "a new player's";
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, TheCopyIsTakenOnlyOnceAllowedAndThenAlsoAtAPause) {
+    {
+        Store store(file);
+        SaveGold(store, 100);
+        EXPECT_EQ(CopiedGold(store), 0);
+    }
+    EXPECT_FALSE(fs::exists(Store::CopyPath(file))) << "nobody allowed it";
+
+    Store store(file);
+    store.AllowCopy(true);
+    store.EndFrame();
+    EXPECT_EQ(CopiedGold(store), 100);
+    SaveGold(store, 200);
+    EXPECT_EQ(CopiedGold(store), 100) << "not at every save";
+    store.Pause();
+    EXPECT_EQ(CopiedGold(store), 200);
+    store.AllowCopy(false);
+    SaveGold(store, 300);
+    store.Pause();
+    EXPECT_EQ(CopiedGold(store), 200);
+}
+
+TEST_F(StoreTest, AFileThatAnotherProcessHoldsIsNeitherSetAsideNorReplaced) {
+    SaveGoldWithCopy(100);
+    for (const bool isEmpty : {false, true}) {
+        SCOPED_TRACE(isEmpty ? "empty" : "sound");
+        if (isEmpty) {
+            fs::resize_file(file, 0);
+        }
+        const std::string before = Contents(file);
+        {
+            const LockedByAnotherProcess lock(file);
+            EXPECT_THAT([&] { Store store(file); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("database is locked")));
+        }
+        EXPECT_EQ(Contents(file), before);
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+    }
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "from the copy, now that the file is free";
+}
+
+TEST_F(StoreTest, WhatCannotBeWrittenAtTheStartGivesUpNothingAndIsWrittenLater) {
+    // A damaged file that cannot be replaced yet, and a new player's file that cannot be made yet.
+    for (const bool isDamaged : {true, false}) {
+        SCOPED_TRACE(isDamaged ? "damaged" : "new");
+        fs::remove(Store::CopyPath(file));
+        if (isDamaged) {
+            SaveGoldWithCopy(100);
+            std::ofstream(file) << "this is no database";
+        } else {
+            fs::remove(file);
+        }
+        std::optional<Store> store;
+        {
+            const FullDisk fullDisk;
+            store.emplace(file);
+            EXPECT_EQ(store->cloud.Get("gold", 0), isDamaged ? 100 : 0);
+            EXPECT_NE(store->Failure(), WriteFailure::None);
+            SaveGold(*store, 200);
+        }
+        if (isDamaged) {
+            EXPECT_EQ(Contents(file), "this is no database");
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
+        }
+        for (int frame = 0; frame < Store::retryFrames; ++frame) {
+            store->EndFrame();
+        }
+        EXPECT_EQ(store->Failure(), WriteFailure::None);
+        EXPECT_EQ(SavedGold(), std::pair(200, 200));
+        store.reset();
+        if (isDamaged) {
+            EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged"), "this is no database");
+        }
+        EXPECT_EQ(SavedGold(), std::pair(200, 200));
+        fs::remove(folder.Path() / "scrimo.db.damaged");
+    }
+}
+
+/// Kills the program that opens the store at the given call, and tells whether it got there.
+bool KillAt(const std::string& call, int count, const fs::path& file) {
+    // Only the calls on the store's files and folder count, not those that load the program.
+    std::string paths = fmt::format("-P '{}'", file.parent_path().string());
+    for (const char* suffix : {"", "-wal", "-shm", ".restoring", ".restored", ".copy", ".copy-next",
+                               ".copy-next-journal", ".damaged", ".damaged-wal"}) {
+        paths += fmt::format(" -P '{}{}'", file.string(), suffix);
+    }
+    // The leak checker does not work in a traced process.
+    const std::string command = fmt::format(
+        "ASAN_OPTIONS=detect_leaks=0 strace -o /dev/null -f {} --inject={}:signal=SIGKILL:when={} {} '{}' 2>/dev/null",
+        paths, call, count, OPEN_STORE, file.string());
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << command;
+    const int code = WEXITSTATUS(status);
+    EXPECT_TRUE(code == 0 || code == 128 + SIGKILL) << command << " ended with " << code;
+    return code != 0;
+}
+
+TEST_F(StoreTest, AGameKilledAtAnyMomentOfARestoreLeavesWhatTheNextStartRestoresFrom) {
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "strace, and the right to trace a process, are needed to kill it at chosen calls";
+    }
+    SaveGoldWithCopy(100);
+    const std::string copy = Contents(Store::CopyPath(file));
+    // Every call that changes a file, or makes one; once for each way in which a file can need its copy, and so for
+    // the copy that the program takes at the end as well.
+    const std::vector<const char*> everyChange = {"openat", "pwrite64", "ftruncate", "fdatasync",
+                                                  "fsync",  "rename",   "unlink"};
+    const std::vector<const char*> placing = {"fdatasync", "rename", "unlink"};
+    const std::tuple<const char*, std::function<void(const fs::path&)>, const std::vector<const char*>&> faults[] = {
+        {"damaged", [](const fs::path& at) { std::ofstream(at) << "this is no database"; }, everyChange},
+        {"missing", [](const fs::path&) {}, placing},
+        {"empty", [](const fs::path& at) { std::ofstream{at}; }, placing}};
+    // Each call in a folder of its own, all at once.
+    std::vector<std::future<int>> sweeps;
+    for (const auto& [fault, makeFault, calls] : faults) {
+        for (const char* call : calls) {
+            sweeps.push_back(std::async(std::launch::async, [&, fault = fault, makeFault = makeFault, call] {
+                const TemporaryFolder own;
+                const fs::path at = own.Path() / "scrimo.db";
+                int count = 1;
+                for (;; ++count) {
+                    SCOPED_TRACE(fmt::format("{}, killed at {} {}", fault, call, count));
+                    for (const fs::directory_entry& entry : fs::directory_iterator(own.Path())) {
+                        fs::remove(entry.path());
+                    }
+                    std::ofstream(Store::CopyPath(at), std::ios::binary) << copy;
+                    makeFault(at);
+                    if (!KillAt(call, count, at)) {
+                        break;
+                    }
+                    const Store next(at);
+                    EXPECT_EQ(next.preferences.Get("gold", 0), 100);
+                    if (next.cloud.Get("gold", 0) != 100) {
+                        ADD_FAILURE() << "lost";
+                        break;
+                    }
+                }
+                return count - 1;
+            }));
+        }
+    }
+    int kills = 0;
+    for (std::future<int>& sweep : sweeps) {
+        kills += sweep.get();
+    }
+    EXPECT_GT(kills, 50);
 }
 
 TEST_F(StoreTest, ADataFolderServesOneGameAtATimeAndKeepsItsIdentifier) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -92,6 +93,29 @@ TEST(KillStress, TheNextStartLoadsAWholeProfile) {
             game.Quit();
         }
     });
+}
+
+TEST(Kills, AGameKilledInTheBackgroundFindsAllThatItHadThenInTheCopyOfItsData) {
+    const TemporaryFolder folder;
+    const auto playUntilKilled = [&] {
+        StressedGame game(1, folder.Path());
+        game.Run("until scene Menu");
+        TheProfile().AddGold(477);
+        game.Run("wait 0.1");
+        game.GetWorld().SetPaused(true);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    // Damage that takes the whole file and its log, so that only its copy can tell.
+    std::ofstream(folder.Path() / "scrimo.db", std::ios::binary) << std::string(8192, '\xee');
+    std::filesystem::remove(folder.Path() / "scrimo.db-wal");
+
+    StressedGame game(1, folder.Path());
+    game.Run("until scene Menu");
+    EXPECT_EQ(TheProfile().goldAmount, 777);
+    EXPECT_THAT(
+        game.GetWorld().log.Lines(LogLevel::Error),
+        testing::ElementsAre(testing::AllOf(testing::HasSubstr("the copy of"), testing::EndsWith("took its place"))));
 }
 
 } // namespace

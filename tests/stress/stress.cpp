@@ -58,6 +58,10 @@ void StressedGame::Settle() {
 void StressedGame::RestartFrom(std::string stored) {
     Settle();
     TheAccount().isCloudSyncComplete = false; // Or the live profile might be saved over the text.
+    // Without copies of an earlier save, which would take the place of a text that was not saved with them.
+    for (int index = 0; index < CloudProfile::copyCount; ++index) {
+        TheServices().cloud.SetString(CloudProfile::CopyVariable(index), "");
+    }
     TheServices().cloud.SetString(CloudProfile::variable, std::move(stored));
     TheServices().cloud.Save();
     Run("scene Init\nuntil scene Menu");

@@ -1,5 +1,6 @@
 #include "support/small_disk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,13 +25,15 @@ SmallDisk::~SmallDisk() {
     }
 }
 
-void SmallDisk::Fill() const {
+void SmallDisk::Fill(off_t leftFree) const {
     const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     ASSERT_GE(file, 0) << std::strerror(errno);
     const std::string block(4096, 'x');
     while (write(file, block.data(), block.size()) > 0) {
     }
     EXPECT_EQ(errno, ENOSPC);
+    const off_t size = lseek(file, 0, SEEK_END);
+    EXPECT_EQ(ftruncate(file, std::max<off_t>(0, size - leftFree)), 0);
     close(file);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 
 namespace scrimo {
 
@@ -17,8 +18,8 @@ public:
     /// Empty once it is mounted.
     const std::string& Failure() const { return failure_; }
 
-    /// Writes a file until no room is left.
-    void Fill() const;
+    /// Writes a file until no room is left, and then gives back what is to stay free.
+    void Fill(off_t leftFree = 0) const;
     void Free() const;
     /// From now on nothing can be written to it, not even over what is there; or again everything can.
     void SetReadOnly(bool isReadOnly) const;

@@ -43,44 +43,142 @@ std::string Age(double seconds) {
     return fmt::format("{} {}{}", count, unit.name, count == 1 ? "" : "s");
 }
 
+std::string Checksum(std::string_view text) { return Base64Encode(Sha256(text)); }
+
 } // namespace
+
+bool ProfileCopy::IsSound() const { return !checksum.empty() && checksum == Checksum(gameData); }
 
 CloudProfile::CloudProfile() : cipher(TheServices().settings.cloudPassPhrase, TheServices().settings.cipherSalt) {}
 
 std::string CloudProfile::CopyVariable(int index) { return fmt::format("{}.{}", variable, index + 1); }
 
-std::array<ProfileCopy, CloudProfile::copyCount> CloudProfile::ReadCopies() const {
+std::array<ProfileCopy, CloudProfile::copyCount> CloudProfile::ReadCopies(const Variables& variables) {
     std::array<ProfileCopy, copyCount> copies;
     for (int index = 0; index < copyCount; ++index) {
-        copies[index] =
-            FromJson<ProfileCopy>(TheServices().cloud.GetString(CopyVariable(index))).value_or(ProfileCopy{});
+        copies[index] = FromJson<ProfileCopy>(variables(CopyVariable(index))).value_or(ProfileCopy{});
     }
     return copies;
 }
 
-std::optional<UserGameModel> CloudProfile::Load() {
-    copyNumbers.reset();
-    const std::string stored = TheServices().cloud.GetString(variable);
-    if (!stored.empty()) {
-        if (auto profile = Decode(cipher, stored)) {
-            return profile;
-        }
-        KeepUnreadable(stored);
-    }
-
-    auto copies = ReadCopies();
+std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& variables, std::string& unreadable) const {
+    const std::string stored = variables(variable);
+    auto copies = ReadCopies(variables);
     std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::number);
+
+    if (!stored.empty()) {
+        auto profile = Decode(cipher, stored);
+        // Each save writes the profile and a copy of it at once, so a profile that differs from the newest copy, while
+        // that copy is as it was saved, was changed afterwards, even when it can still be read.
+        const ProfileCopy& newest = copies.front();
+        if (profile && (newest.gameData == stored || !newest.IsSound())) {
+            return Found{std::move(*profile), "", false, newest.savedAt};
+        }
+        unreadable = stored;
+        if (profile) {
+            if (auto last = Decode(cipher, newest.gameData)) {
+                return Found{std::move(*last), "is not the one last saved", true, newest.savedAt};
+            }
+        }
+    }
     for (const ProfileCopy& copy : copies) {
         if (auto profile = copy.gameData.empty() ? std::nullopt : Decode(cipher, copy.gameData)) {
-            LogError("The saved profile {}, so the copy saved {} ago was loaded in its place",
-                     stored.empty() ? "is missing" : "cannot be read",
-                     Age(SecondsBetween(copy.savedAt, UtcFileTime())));
+            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy.savedAt};
+        }
+    }
+    if (unreadable.empty()) {
+        unreadable = copies.front().gameData;
+    }
+    return std::nullopt;
+}
+
+std::optional<UserGameModel> CloudProfile::LoadCopyOfSavedData(const std::string& fault) const {
+    const auto copied = TheServices().CopiedCloudVariables();
+    if (!copied) {
+        return std::nullopt;
+    }
+    const Variables variables = [&](std::string_view name) {
+        const auto found = copied->find(std::string(name));
+        return found == copied->end() ? std::string() : found->second;
+    };
+    std::string ignored;
+    auto found = LoadSaved(variables, ignored);
+    if (!found) {
+        return std::nullopt;
+    }
+    LogError("The saved profile {}, so the one in the copy of the saved data{} was loaded in its place", fault,
+             found->savedAt != 0 ? ", saved " + Age(SecondsBetween(found->savedAt, UtcFileTime())) + " ago," : "");
+    return std::move(found->profile);
+}
+
+std::optional<UserGameModel> CloudProfile::LoadKept(const std::string& fault) const {
+    auto& cloud = TheServices().cloud;
+    std::vector<std::string> kept;
+    for (int number = 1;; ++number) {
+        std::string value = cloud.GetString(fmt::format("{}{}", unreadablePrefix, number));
+        if (value.empty()) {
+            break;
+        }
+        kept.push_back(std::move(value));
+    }
+    // The newest first.
+    for (auto value = kept.rbegin(); value != kept.rend(); ++value) {
+        if (auto profile = Decode(cipher, *value)) {
+            LogError("The saved profile {}, so one that could not be read at an earlier start, and now can, was loaded "
+                     "in its place",
+                     fault);
             return profile;
         }
     }
-    if (stored.empty()) {
+    return std::nullopt;
+}
+
+std::optional<UserGameModel> CloudProfile::Load() {
+    copyNumbers.reset();
+    isCopyDueAtSave = false;
+    Services& services = TheServices();
+    const Variables saved = [&](std::string_view name) { return services.cloud.GetString(name); };
+    std::string unreadable;
+    if (auto found = LoadSaved(saved, unreadable)) {
+        if (found->isCopy) {
+            LogError("The saved profile {}, so the copy saved {} ago was loaded in its place", found->fault,
+                     Age(SecondsBetween(found->savedAt, UtcFileTime())));
+        }
+        if (!unreadable.empty()) {
+            KeepUnreadable(unreadable);
+        }
+        services.AllowCopyOfSavedData(true);
+        return std::move(found->profile);
+    }
+    if (!unreadable.empty()) {
+        KeepUnreadable(unreadable);
+    }
+
+    const bool isMissing = saved(variable).empty();
+    const std::string fault = isMissing ? "is missing" : "cannot be read";
+    auto profile = LoadCopyOfSavedData(fault);
+    if (!profile) {
+        profile = LoadKept(fault);
+    }
+    if (profile) {
+        // The saved data holds nothing that can be read until the profile is saved again.
+        services.AllowCopyOfSavedData(false);
+        isCopyDueAtSave = true;
+        return profile;
+    }
+
+    // A new player's data never takes the place of a copy that holds a profile, in case it can be read later.
+    const auto copied = services.CopiedCloudVariables();
+    const bool isCopyOfAProfile = !copied || std::ranges::any_of(*copied, [](const auto& entry) {
+        return entry.first.starts_with(variable) && !entry.first.starts_with(unreadablePrefix) && !entry.second.empty();
+    });
+    services.AllowCopyOfSavedData(!isCopyOfAProfile);
+    if (isMissing && unreadable.empty()) {
         LogInfo("encodeGameData is null or empty, Use StarterUserData");
     } else {
+        LogError("The saved profile {}, nor any copy of it, so a new player begins; what cannot be read is kept, and "
+                 "tried again at the next start",
+                 fault);
         LogInfo("can't decode encodeGameData2, Use StarterUserData");
     }
     return std::nullopt;
@@ -89,7 +187,8 @@ std::optional<UserGameModel> CloudProfile::Load() {
 void CloudProfile::Save(const UserGameModel& profile) {
     if (!copyNumbers) {
         copyNumbers.emplace();
-        std::ranges::transform(ReadCopies(), copyNumbers->begin(), &ProfileCopy::number);
+        std::ranges::transform(ReadCopies([](std::string_view name) { return TheServices().cloud.GetString(name); }),
+                               copyNumbers->begin(), &ProfileCopy::number);
     }
     // The oldest copy goes, so the newest that could be read is always still there, whatever happens to this save.
     const auto oldest = std::ranges::min_element(*copyNumbers);
@@ -98,10 +197,13 @@ void CloudProfile::Save(const UserGameModel& profile) {
 
     auto& cloud = TheServices().cloud;
     cloud.SetString(CopyVariable(static_cast<int>(oldest - copyNumbers->begin())),
-                    ToJson(ProfileCopy{number, UtcFileTime(), stored}));
+                    ToJson(ProfileCopy{number, UtcFileTime(), stored, Checksum(stored)}));
     cloud.SetString(variable, stored);
     cloud.Save();
     *oldest = number;
+    if (std::exchange(isCopyDueAtSave, false)) {
+        TheServices().AllowCopyOfSavedData(true);
+    }
     LogInfo("Cloud Save ");
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace scrimo {
 
@@ -13,13 +14,18 @@ struct ProfileCopy {
     std::int64_t number = 0;  ///< counts the saves, so the newest copy has the highest
     std::int64_t savedAt = 0; ///< UTC file time
     std::string gameData;     ///< the value as it was saved
+    std::string checksum;     ///< Base64 of the SHA-256 of `gameData`; empty in copies saved before there were any
+
+    /// Whether `gameData` is as it was saved. Unknown, and so false, without a checksum.
+    bool IsSound() const;
 };
 
 /// The profile's copy in the cloud store: its JSON, as Base64, enciphered. One for each world.
 class CloudProfile {
 public:
     static constexpr std::string_view variable = "gameData";
-    /// Values that could not be read are kept under this name, followed by 1, 2 and so on.
+    /// Values that could not be read are kept under this name, followed by 1, 2 and so on, and tried again at a later
+    /// start when nothing else can be read.
     static constexpr std::string_view unreadablePrefix = "gameDataUnreadable";
     /// Every save is also written over the oldest of these copies, under `variable` followed by "." and 1, 2 or 3.
     static constexpr int copyCount = 3;
@@ -28,17 +34,34 @@ public:
 
     CloudProfile();
 
-    /// None when there is neither a saved profile nor a copy that can be read.
+    /// None when neither the saved profile, nor a copy of it, nor the copy of the saved data, nor a value kept
+    /// earlier can be read. Settles whether the copy of the saved data may be taken from the saved data as it is.
     std::optional<UserGameModel> Load();
     void Save(const UserGameModel& profile);
 
 private:
+    using Variables = std::function<std::string(std::string_view)>;
+
+    struct Found {
+        UserGameModel profile;
+        std::string fault;    ///< what was wrong with the saved profile, when it was not taken
+        bool isCopy;          ///< a copy was taken in its place
+        std::int64_t savedAt; ///< UTC file time of the save, when known
+    };
+
     /// The copies as stored, an empty one where a value is missing or is no copy.
-    std::array<ProfileCopy, copyCount> ReadCopies() const;
+    static std::array<ProfileCopy, copyCount> ReadCopies(const Variables& variables);
+    /// From the saved profile and its copies alone.
+    /// Sets `unreadable` to the text that the saved profile should have been, when it cannot be read.
+    std::optional<Found> LoadSaved(const Variables& variables, std::string& unreadable) const;
+    std::optional<UserGameModel> LoadCopyOfSavedData(const std::string& fault) const;
+    std::optional<UserGameModel> LoadKept(const std::string& fault) const;
 
     StringCipher cipher;
     /// The number of each copy; read on the first save, then kept up to date.
     std::optional<std::array<std::int64_t, copyCount>> copyNumbers;
+    /// The saved data holds no profile that can be read until the next save.
+    bool isCopyDueAtSave = false;
 };
 
 } // namespace scrimo

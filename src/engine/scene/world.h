@@ -62,6 +62,7 @@ public:
 
     /// Tells the components that the player has left the game or come back to it.
     void SetPaused(bool isPaused);
+    bool IsPaused() const { return isPaused_; }
     /// Asks whoever runs the frames to stop.
     void RequestQuit() { isQuitRequested_ = true; }
     bool IsQuitRequested() const { return isQuitRequested_; }

@@ -62,6 +62,15 @@ std::string Base64Encode(std::string_view bytes) {
     return text;
 }
 
+std::string Sha256(std::string_view bytes) {
+    std::string digest(32, '\0');
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), Output(digest), &length, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
+    return digest;
+}
+
 std::optional<std::string> Base64Decode(std::string_view text) {
     std::string digits(text);
     std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });

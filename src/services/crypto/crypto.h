@@ -14,6 +14,9 @@ std::string Base64Encode(std::string_view bytes);
 /// None unless the text is well formed. Blanks and line breaks are skipped.
 std::optional<std::string> Base64Decode(std::string_view text);
 
+/// The 32 bytes of the digest.
+std::string Sha256(std::string_view bytes);
+
 /// Unpredictable bytes from the system; they never follow the world's seed.
 std::string SecureRandomBytes(std::size_t count);
 

@@ -10,15 +10,28 @@
 
 namespace scrimo {
 
+namespace {
+
+/// A value that the key's type cannot hold would be cut to another that nobody chose.
+template <class T> bool Fits(std::string_view key, double value) {
+    const double largest = std::numeric_limits<T>::max();
+    if (value >= std::numeric_limits<T>::lowest() && value <= largest) {
+        return true;
+    }
+    LogWarning("The remote value {} of {} is out of range", value, key);
+    return false;
+}
+
+} // namespace
+
 int TuningFile::GetInt(std::string_view key, int fallback) const {
     const auto found = values_.find(key);
-    return found != values_.end() ? ToInt(found->second) : fallback;
+    return found != values_.end() && Fits<int>(key, found->second) ? ToInt(found->second) : fallback;
 }
 
 float TuningFile::GetFloat(std::string_view key, float fallback) const {
-    constexpr double largest = std::numeric_limits<float>::max();
     const auto found = values_.find(key);
-    return found != values_.end() ? static_cast<float>(std::clamp(found->second, -largest, largest)) : fallback;
+    return found != values_.end() && Fits<float>(key, found->second) ? static_cast<float>(found->second) : fallback;
 }
 
 void TuningFile::BeginFrame() {

@@ -1,9 +1,15 @@
 #include "services/storage/store.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <system_error>
 #include <utility>
+#include <vector>
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <unistd.h>
 
 #include "engine/log/log.h"
 #include "services/storage/store_file.h"
@@ -16,15 +22,79 @@ namespace fs = std::filesystem;
 constexpr const char* preferencesTable = "preferences";
 constexpr const char* cloudTable = "cloud";
 
-/// Renames a database and its side files, and never overwrites one that was set aside before.
-fs::path SetAside(const fs::path& path) {
-    std::string aside = path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) {
-        aside = path.string() + ".damaged-" + std::to_string(number);
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) { return path.string() + std::string(suffix); }
+
+void RemoveQuietly(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+/// So that a rename in it outlasts a power cut.
+void SyncFolder(const fs::path& file) {
+    if (const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        fsync(folder);
+        close(folder);
     }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(path.string() + suffix)) {
-            fs::rename(path.string() + suffix, aside + suffix);
+}
+
+bool IsDiskFull(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const StoreFileError*>(&error)) {
+        return file->isDiskFull;
+    }
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return system->code() == std::errc::no_space_on_device || system->code().value() == EDQUOT;
+    }
+    return false;
+}
+
+/// Files set aside are named "X.damaged", then "X.damaged-2", "X.damaged-3" and so on.
+fs::path AsideName(const fs::path& path, int number) {
+    return WithSuffix(path, number == 1 ? ".damaged" : ".damaged-" + std::to_string(number));
+}
+
+/// The numbers of the files set aside, lowest first.
+std::vector<int> AsideNumbers(const fs::path& path) {
+    const std::string stem = path.filename().string() + ".damaged";
+    std::vector<int> numbers;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == stem) {
+            numbers.push_back(1);
+        } else if (name.starts_with(stem + "-") && name.size() > stem.size() + 1 &&
+                   name.find_first_not_of("0123456789", stem.size() + 1) == std::string::npos &&
+                   name.size() - stem.size() < 9) {
+            numbers.push_back(std::stoi(name.substr(stem.size() + 1)));
+        }
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+/// Renames a database and its log under a name that no file set aside before has had, and keeps only the newest few
+/// of them. Empty when there was nothing in the file to set aside.
+fs::path SetAside(const fs::path& path) {
+    std::error_code error;
+    const bool hasData = fs::file_size(path, error) > 0 && !error;
+    const bool hasLog = fs::file_size(WithSuffix(path, "-wal"), error) > 0 && !error;
+    RemoveQuietly(WithSuffix(path, "-shm")); // only an index of the log, which SQLite makes again
+    if (!hasData && !hasLog) {
+        RemoveQuietly(WithSuffix(path, "-wal"));
+        return {};
+    }
+    std::vector<int> numbers = AsideNumbers(path);
+    const int number = numbers.empty() ? 1 : numbers.back() + 1;
+    const fs::path aside = AsideName(path, number);
+    // The log goes first: a file without the log that it needs may look sound, but never the other way round.
+    for (const char* suffix : {"-wal", ""}) {
+        if (fs::exists(WithSuffix(path, suffix))) {
+            fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
+        }
+    }
+    numbers.push_back(number);
+    for (std::size_t index = 0; index + Store::damagedKept < numbers.size(); ++index) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            RemoveQuietly(WithSuffix(AsideName(path, numbers[index]), suffix));
         }
     }
     return aside;
@@ -59,87 +129,171 @@ void StoreTable::Erase(std::string_view key) {
 
 Store::Store() = default;
 
-Store::Store(const fs::path& path) : copyPath_(CopyPath(path)) {
+Store::Store(const fs::path& path) : path_(path), copyPath_(CopyPath(path)) {
     try {
-        try {
-            Load(path);
-        } catch (const StoreFileError& error) {
-            if (!error.isDamage) {
-                throw;
-            }
-            file_.reset();
-            const fs::path aside = SetAside(path);
-            if (LoadCopy(path)) {
-                LogError("The saved data is damaged ({}) and was set aside as {}; the copy of {} took its place",
-                         error.what(), aside.string(), ModificationTime(copyPath_));
-            } else {
-                LogError("The saved data is damaged ({}) and was set aside as {}", error.what(), aside.string());
-                Load(path);
-            }
+        // What a game that was killed may have left.
+        RemoveQuietly(WithSuffix(path_, ".restoring"));
+        if (const auto aside = FinishReplacing()) {
+            LogWarning("The saved data was being replaced when the game stopped, and the replacement is now in place{}",
+                       aside->empty() ? "" : "; what it replaced was set aside as " + aside->string());
         }
-    } catch (const StoreFileError& error) {
+        Open();
+    } catch (const std::exception& error) {
         throw std::runtime_error("Cannot open " + path.string() + ": " + error.what());
     }
-    // It has just been found sound.
-    RefreshCopy();
 }
 
 Store::~Store() {
     Commit();
-    if (file_ && failure_ == WriteFailure::None) {
-        try {
-            file_->Verify();
-        } catch (const StoreFileError& error) {
-            LogError("The saved data has been damaged ({}), and its copy is kept as it was", error.what());
-            return;
-        }
-        RefreshCopy();
-    }
+    RefreshCopy();
 }
 
 fs::path Store::CopyPath(const fs::path& path) { return path.string() + ".copy"; }
 
-void Store::Load(const fs::path& path) {
-    file_ = std::make_unique<StoreFile>(path);
+void Store::Open() {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path_, error);
+    const bool isMissing = error == std::errc::no_such_file_or_directory;
+    if (error && !isMissing) {
+        throw StoreFileError(error.message(), false);
+    }
+    const bool isNew = isMissing || size == 0;
+    if (isNew && fs::exists(copyPath_, error)) {
+        if (!isMissing) {
+            StoreFile::CheckUnlocked(path_); // a file that is being written is not replaced
+        }
+        Replace(isMissing ? "is missing" : "is empty", false);
+        return;
+    }
+    try {
+        Load();
+    } catch (const StoreFileError& fault) {
+        file_.reset();
+        if (fault.isDamage) {
+            Replace(fmt::format("is damaged ({})", fault.what()), true);
+        } else if (isMissing || (isNew && fault.isDiskFull)) {
+            LogError("The saved data cannot be made yet ({}); until it can, the game goes on without it", fault.what());
+            GoOnWithoutFile(fault);
+        } else {
+            throw;
+        }
+    }
+}
+
+void Store::Load() {
+    file_ = std::make_unique<StoreFile>(path_);
     preferences.values_ = file_->Read(preferencesTable);
     cloud.values_ = file_->Read(cloudTable);
 }
 
-bool Store::LoadCopy(const fs::path& path) {
-    const auto removeAll = [&] {
-        std::error_code ignored;
-        for (const char* suffix : {"-wal", "-shm", ""}) {
-            fs::remove(path.string() + suffix, ignored);
+void Store::Replace(const std::string& fault, bool isDamaged) {
+    // What takes the file's place: the copy when it can be read, or else an empty store.
+    std::string source = "an empty store";
+    std::string copyFault;
+    bool isFromCopy = false;
+    preferences.values_.clear();
+    cloud.values_.clear();
+    if (std::error_code error; fs::exists(copyPath_, error)) {
+        try {
+            StoreFile copy(copyPath_, StoreFile::Access::ReadOnly);
+            preferences.values_ = copy.Read(preferencesTable);
+            cloud.values_ = copy.Read(cloudTable);
+            source = "the copy of " + ModificationTime(copyPath_);
+            isFromCopy = true;
+        } catch (const StoreFileError& error) {
+            preferences.values_.clear();
+            cloud.values_.clear();
+            copyFault = fmt::format(", and its copy cannot be read ({})", error.what());
         }
-    };
-    if (std::error_code error; !fs::copy_file(copyPath_, path, error)) {
-        removeAll(); // what a full disk let through
-        return false;
+    }
+    fs::path aside;
+    try {
+        aside = PutInPlace();
+    } catch (const std::exception& error) {
+        LogError("The saved data {}{}, and cannot be replaced yet ({}); until it can, the game goes on from {}", fault,
+                 copyFault, error.what(), source);
+        GoOnWithoutFile(error);
+        return;
+    }
+    const std::string setAside = aside.empty() ? "" : " and was set aside as " + aside.string();
+    if (isFromCopy) {
+        LogError("The saved data {}{}; {} took its place", fault, setAside, source);
+    } else if (isDamaged || !copyFault.empty()) {
+        LogError("The saved data {}{}{}", fault, setAside, copyFault);
+    }
+}
+
+fs::path Store::PutInPlace() {
+    const fs::path restoring = WithSuffix(path_, ".restoring");
+    try {
+        StoreFile::WriteNew(restoring, {{preferencesTable, &preferences.values_}, {cloudTable, &cloud.values_}});
+        // Once it is there whole, a game that is killed from here on finds it at its next start.
+        fs::rename(restoring, WithSuffix(path_, ".restored"));
+    } catch (...) {
+        RemoveQuietly(restoring);
+        throw;
+    }
+    SyncFolder(path_);
+    const fs::path aside = FinishReplacing().value_or(fs::path());
+    file_ = std::make_unique<StoreFile>(path_);
+    preferences.unsaved_.clear();
+    cloud.unsaved_.clear();
+    isReplacing_ = false;
+    return aside;
+}
+
+std::optional<fs::path> Store::FinishReplacing() {
+    const fs::path replacement = WithSuffix(path_, ".restored");
+    if (std::error_code error; !fs::exists(replacement, error)) {
+        return std::nullopt;
+    }
+    const fs::path aside = SetAside(path_);
+    fs::rename(replacement, path_);
+    SyncFolder(path_);
+    return aside;
+}
+
+void Store::GoOnWithoutFile(const std::exception& error) {
+    file_.reset();
+    isReplacing_ = true;
+    failure_ = IsDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Other;
+    framesUntilRetry_ = retryFrames;
+}
+
+void Store::AllowCopy(bool isAllowed) { isCopyAllowed_ = isCopyDue_ = isAllowed; }
+
+std::optional<StoredValues> Store::CopiedCloud() const {
+    if (std::error_code error; copyPath_.empty() || !fs::exists(copyPath_, error)) {
+        return StoredValues();
     }
     try {
-        Load(path);
-        return true;
-    } catch (const StoreFileError& damage) {
-        if (!damage.isDamage) {
-            throw;
-        }
-        file_.reset();
-        removeAll();
-        return false;
+        StoreFile copy(copyPath_, StoreFile::Access::ReadOnly);
+        return copy.Read(cloudTable);
+    } catch (const StoreFileError&) {
+        return std::nullopt;
     }
 }
 
 void Store::RefreshCopy() {
+    isCopyDue_ = false;
+    if (!file_ || !isCopyAllowed_ || failure_ != WriteFailure::None) {
+        return;
+    }
+    try {
+        file_->Verify();
+    } catch (const StoreFileError& error) {
+        LogError("The saved data has been damaged ({}), and its copy is kept as it was", error.what());
+        return;
+    }
     // Written beside the copy and then put in its place, so that there is always a whole one.
     const fs::path next = copyPath_.string() + "-next";
-    std::error_code ignored;
-    fs::remove(next, ignored);
-    fs::remove(next.string() + "-journal", ignored); // left by a game that was killed while it wrote the copy
+    RemoveQuietly(next);
+    RemoveQuietly(next.string() + "-journal"); // left by a game that was killed while it wrote the copy
     try {
         file_->CopyTo(next);
         fs::rename(next, copyPath_);
     } catch (const std::exception& error) {
-        fs::remove(next, ignored);
+        RemoveQuietly(next);
         LogWarning("The copy of the saved data could not be brought up to date: {}", error.what());
     }
 }
@@ -147,22 +301,37 @@ void Store::RefreshCopy() {
 void Store::EndFrame() {
     if (framesUntilRetry_ == 0 || --framesUntilRetry_ == 0) {
         Commit();
+        if (isCopyDue_) {
+            RefreshCopy();
+        }
     }
 }
 
+void Store::Pause() {
+    Commit();
+    RefreshCopy();
+}
+
 void Store::Commit() {
-    if (!file_ || (preferences.unsaved_.empty() && cloud.unsaved_.empty())) {
-        return;
-    }
     try {
-        file_->Begin();
-        file_->Write(preferencesTable, preferences.values_, preferences.unsaved_);
-        file_->Write(cloudTable, cloud.values_, cloud.unsaved_);
-        file_->Commit();
-    } catch (const StoreFileError& error) {
-        file_->RollBack();
+        if (isReplacing_) {
+            PutInPlace();
+        } else if (!file_ || (preferences.unsaved_.empty() && cloud.unsaved_.empty())) {
+            return;
+        } else {
+            try {
+                file_->Begin();
+                file_->Write(preferencesTable, preferences.values_, preferences.unsaved_);
+                file_->Write(cloudTable, cloud.values_, cloud.unsaved_);
+                file_->Commit();
+            } catch (const StoreFileError&) {
+                file_->RollBack();
+                throw;
+            }
+        }
+    } catch (const std::exception& error) {
         framesUntilRetry_ = retryFrames;
-        const WriteFailure failure = error.isDiskFull ? WriteFailure::DiskFull : WriteFailure::Other;
+        const WriteFailure failure = IsDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Other;
         if (std::exchange(failure_, failure) != failure) {
             LogError("Saving failed and will be tried again: {}", error.what());
         }

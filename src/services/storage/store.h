@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,17 +42,22 @@ private:
 enum class WriteFailure { None, Other, DiskFull };
 
 /// Everything that the game keeps between runs. Changes to both tables reach the file together or not at all.
-/// A copy of the file, taken whenever it has been found sound, stands in for it when it is damaged.
+/// A copy of the file, taken whenever it has been found sound and its owner allows, stands in for it when it is
+/// damaged, missing or empty. Nothing on the disk is given up before what takes its place is whole there.
 class Store {
 public:
     /// Frames between two tries at a write that failed.
     static constexpr int retryFrames = 60;
+    /// Damaged files that are kept, the newest.
+    static constexpr int damagedKept = 3;
 
     /// A store that lives in memory only.
     Store();
 
-    /// Opens or creates the file. A damaged one is set aside and its copy takes its place, or else an empty file. One
-    /// that cannot be opened throws std::runtime_error.
+    /// Opens or creates the file. A damaged, missing or empty one is replaced by its copy, or else by an empty file,
+    /// and a damaged one is set aside. When that cannot be written, the store starts from what it read and keeps
+    /// trying. A file that cannot be opened for another reason, such as a lock that another process holds, throws
+    /// std::runtime_error and is left as it is.
     explicit Store(const std::filesystem::path& path);
     ~Store();
 
@@ -61,6 +67,16 @@ public:
     /// Writes the changes of the frame that is ending.
     void EndFrame();
 
+    /// When the game goes to the background: writes what is unsaved and, when it may, brings the copy up to date.
+    void Pause();
+
+    /// Whether the copy may be taken from the file as it is, which only the owner of what it holds can tell. From the
+    /// start, it may not. Once allowed, it is taken after the next write that works, at a pause and at the end.
+    void AllowCopy(bool isAllowed);
+
+    /// The cloud table as the copy holds it: empty without a copy, none when the copy cannot be read.
+    std::optional<StoredValues> CopiedCloud() const;
+
     /// Since the last write that failed, unless one has worked since.
     WriteFailure Failure() const { return failure_; }
 
@@ -68,13 +84,22 @@ public:
     StoreTable cloud;
 
 private:
-    void Load(const std::filesystem::path& path);
-    bool LoadCopy(const std::filesystem::path& path);
+    void Open();
+    void Load();
+    void Replace(const std::string& fault, bool isDamaged);
+    std::filesystem::path PutInPlace();
+    std::optional<std::filesystem::path> FinishReplacing();
+    void GoOnWithoutFile(const std::exception& error);
     void Commit();
     void RefreshCopy();
 
+    std::filesystem::path path_;
     std::unique_ptr<StoreFile> file_;
     std::filesystem::path copyPath_;
+    /// The file on the disk is still to be replaced by what is in memory.
+    bool isReplacing_ = false;
+    bool isCopyAllowed_ = false;
+    bool isCopyDue_ = false;
     int framesUntilRetry_ = 0;
     WriteFailure failure_ = WriteFailure::None;
 };

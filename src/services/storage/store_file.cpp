@@ -1,8 +1,15 @@
 #include "services/storage/store_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
+#include <iterator>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace scrimo {
 namespace {
@@ -33,25 +40,90 @@ int BindParameter(sqlite3_stmt* statement, int index, const std::string& value) 
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// A file name as SQLite reads it in a URI.
+std::string UriPath(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char character : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(static_cast<unsigned char>(character)) ||
+            std::string_view("/-._~").find(character) != std::string_view::npos) {
+            uri += character;
+        } else {
+            uri += fmt::format("%{:02x}", static_cast<unsigned char>(character));
+        }
+    }
+    return uri;
+}
+
 } // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
-    Open(path);
+StoreFile::StoreFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
+    Open(path, access);
+    if (access == Access::ReadOnly) {
+        Verify();
+        return;
+    }
     if (const int status = TryRun("PRAGMA schema_version"); status == SQLITE_IOERR || status == SQLITE_FULL) {
         // A full disk has no room for the index of the log. With the database to itself, SQLite keeps that in memory.
         Open(path);
         Run("PRAGMA locking_mode = EXCLUSIVE");
     }
     Verify();
-    // A write-ahead log keeps commits whole without making a frame wait for the disk.
+    // A write-ahead log keeps commits whole without making a frame wait for the disk. It is put back into the file
+    // after every few saves and kept short, or on a disk that is nearly full the log itself would take the last room.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    Run(fmt::format("PRAGMA wal_autocheckpoint = {}", logPages));
+    Run(fmt::format("PRAGMA journal_size_limit = {}", (logPages + 32) * 4096));
 }
 
-void StoreFile::Open(const std::filesystem::path& path) {
+void StoreFile::WriteNew(const std::filesystem::path& path, const std::map<std::string, const StoredValues*>& tables) {
+    {
+        StoreFile file;
+        file.Open(path);
+        // The file is put in use only once it is whole, so it needs no journal of its own.
+        file.Run("PRAGMA journal_mode = OFF");
+        file.Run("PRAGMA synchronous = FULL");
+        file.Begin();
+        for (const auto& [table, values] : tables) {
+            file.Read(table);
+            std::set<std::string> keys;
+            std::ranges::transform(*values, std::inserter(keys, keys.end()),
+                                   [](const auto& entry) { return entry.first; });
+            file.Write(table, *values, keys);
+        }
+        file.Commit();
+        if (const int status = sqlite3_close(file.database_.release()); status != SQLITE_OK) {
+            throw StoreFileError(sqlite3_errstr(status), false);
+        }
+    }
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isSynced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int cause = errno;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (!isSynced) {
+        throw StoreFileError(std::strerror(cause), false, cause == ENOSPC || cause == EDQUOT);
+    }
+}
+
+void StoreFile::CheckUnlocked(const std::filesystem::path& path) {
+    StoreFile file;
+    file.Open(path);
+    file.Begin();
+    file.RollBack();
+}
+
+StoreFile::StoreFile() : database_(nullptr, sqlite3_close) {}
+
+void StoreFile::Open(const std::filesystem::path& path, Access access) {
     database_.reset();
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(path.c_str(), &opened);
+    isReadOnly_ = access == Access::ReadOnly;
+    // Immutable, so that SQLite writes no lock and no index, which a full disk would refuse.
+    const int status = isReadOnly_ ? sqlite3_open_v2((UriPath(path) + "?immutable=1").c_str(), &opened,
+                                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                   : sqlite3_open(path.c_str(), &opened);
     database_.reset(opened);
     Check(status);
 }
@@ -79,7 +151,9 @@ void StoreFile::CopyTo(const std::filesystem::path& path) {
 }
 
 StoredValues StoreFile::Read(const std::string& table) {
-    Run("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value)");
+    if (!isReadOnly_) {
+        Run("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value)");
+    }
     StoredValues values;
     for (const Statement rows = Prepare("SELECT key, value FROM " + table); NextRow(rows);) {
         values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));

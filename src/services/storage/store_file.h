@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -24,9 +25,21 @@ struct StoreFileError : std::runtime_error {
 /// The SQLite database behind a Store: tables of keys and values. Failures throw StoreFileError.
 class StoreFile {
 public:
-    explicit StoreFile(const std::filesystem::path& path);
+    enum class Access {
+        Write,   ///< creates the file when it is missing
+        ReadOnly ///< for a file that nobody writes while it is open: nothing is written, not even a lock
+    };
 
-    /// Creates the table when it is missing. Table names are the program's own, never input.
+    explicit StoreFile(const std::filesystem::path& path, Access access = Access::Write);
+
+    /// Writes a new database that holds the tables, and nothing else, and that is whole on the disk once this returns.
+    static void WriteNew(const std::filesystem::path& path, const std::map<std::string, const StoredValues*>& tables);
+
+    /// Throws when another process is writing to the file, or holds it for writing.
+    static void CheckUnlocked(const std::filesystem::path& path);
+
+    /// Creates the table when it is missing, unless the file is only read. Table names are the program's own, never
+    /// input.
     StoredValues Read(const std::string& table);
 
     /// Brings the given keys of the table in line with `values`.
@@ -42,10 +55,16 @@ public:
     void Commit() { Run("COMMIT"); }
     void RollBack() noexcept;
 
+    /// Pages that the log may reach before it is put back into the file.
+    static constexpr int logPages = 128;
+
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-    void Open(const std::filesystem::path& path);
+    /// Not yet open.
+    StoreFile();
+
+    void Open(const std::filesystem::path& path, Access access = Access::Write);
     Statement Prepare(const std::string& sql);
     bool NextRow(const Statement& statement);
     int TryRun(const char* sql) noexcept;
@@ -54,6 +73,7 @@ private:
     static void Check(sqlite3* database, int status);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    bool isReadOnly_ = false;
 };
 
 } // namespace scrimo
