@@ -193,7 +193,7 @@ TEST_F(Menu, TheSocialPagePaysOnce) {
 
 bool IsWithinReach(std::span<const ShownElement> shown, const ShownElement& element) {
     const auto* control = element.Object().Get<Control>();
-    return control && control->IsRunning() && control->IsInteractable() && control->takesFocus &&
+    return control && control->IsRunning() && control->IsInteractable() && control->takesFocus && element.takesFocus &&
            PointToTap(shown, element);
 }
 
@@ -272,8 +272,8 @@ Walk WalkByKeys() {
     return walk;
 }
 
-/// Walks the screen as it stands, by steps alone.
-void ExpectWalkedStraightToEveryControl() {
+/// Walks the screen as it stands, by steps alone, and gives how many controls it reached.
+std::size_t ExpectWalkedStraightToEveryControl() {
     const Walk walk = WalkByKeys();
     EXPECT_THAT(walk.detours, testing::IsEmpty());
     const auto shown = PerWorld<Canvases>().Shown();
@@ -282,6 +282,7 @@ void ExpectWalkedStraightToEveryControl() {
             EXPECT_TRUE(walk.reached.contains(&element.Object())) << element.Object().Path();
         }
     }
+    return walk.reached.size();
 }
 
 TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
@@ -331,6 +332,82 @@ TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
     }
 }
 
+/// Ends the battle by the blows of one fighter: the other loses every life to it as soon as it can be hit.
+bool EndTheBattle(World& world, std::size_t winnerIndex = 0, std::size_t loserIndex = 1) {
+    const PlayerControl& winner = *PlayerControl::listAllPlayer().at(winnerIndex);
+    const PlayerControl& loser = *PlayerControl::listAllPlayer().at(loserIndex);
+    return world.RunUntil(
+        [&] {
+            if (loser.Object().IsActive() && loser.canControl && !loser.IsDie() && !loser.isGod) {
+                loser.hitObject->TakeDamage({.damage = loser.hitObject->m_CurrentHealth,
+                                             .attacker = winner.Object(),
+                                             .attackerInCharge = winner.Object(),
+                                             .damageFrom = DamageFrom::HARD});
+            }
+            return FindFirst<BaseGameLogic>()->isGameEnd;
+        },
+        30);
+}
+
+TEST_F(Menu, StepsGoStraightAheadOnTheIntrosResultsAndDialogsOfABattleToo) {
+    const auto walkAtEverySize = [&](const std::string& what, const std::function<void()>& open) {
+        for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2520, 1080}}) {
+            world.Get<Screen>() = screen;
+            SCOPED_TRACE(fmt::format("{} at {}x{}", what, screen.width, screen.height));
+            open();
+            // A death match's results hold no control: after a moment any key or tap dismisses them.
+            EXPECT_EQ(ExpectWalkedStraightToEveryControl() > 0, !what.starts_with("the results of a death match"));
+        }
+    };
+    const auto openScene = [&](const char* scene, float seconds) {
+        return [=, this] { driver.Run(fmt::format("scene {}\nwait {}", scene, seconds)); };
+    };
+    // The records that a battle leaves for its result screen, with the tickets that its mode screen wrote.
+    const std::string arena = profile.GetCurrentArena().arenaId;
+    prefs::SetRecord(GlobalPrefKey::StrPVPAdmission,
+                     PVPAdmission{.difficultTier = 1, .reward = {KVCurrency::GOLD, 100}});
+    prefs::SetRecord(GlobalPrefKey::StrArenaAdmission,
+                     ArenaAdmission{.arenaId = arena,
+                                    .reward = ArenaLookup::Instance().GetChestSlotRewardFromArena(
+                                        arena, ArenaLookup::Instance().GetChestTypeReward(profile.totalObtainChest))});
+    prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission,
+                     ArcadeAdmission{.difficultTier = 1, .rewardCurrency = {KVCurrency::DIAMOND, 15}, .rewardExp = 20});
+    for (const int winner : {0, 1}) {
+        prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{"STANDARD", winner});
+        walkAtEverySize(fmt::format("the ranked result for team {}", winner), openScene("PvpResult", 8));
+        prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{"ARENA", winner});
+        walkAtEverySize(fmt::format("the arena's result for team {}", winner), openScene("ArenaResult", 8));
+        prefs::SetRecord(GlobalPrefKey::StrLastArcadeResult, ArcadeResult{.winnerTeam = winner,
+                                                                          .beatWave = winner == 0 ? 3 : 1,
+                                                                          .progress = winner == 0 ? 1.0f : 0.25f});
+        walkAtEverySize(fmt::format("the arcade's result for team {}", winner), openScene("ArcadeResult", 8));
+    }
+    walkAtEverySize("the arcade's intro", openScene("ArcadeIntro", 0.5f));
+    prefs::SetRecord(GlobalPrefKey::StrOpponentTeam, TeamModel{});
+    walkAtEverySize("the versus intro without an opponent", openScene("VersusIntro", 1));
+    EXPECT_THAT(world.log.Lines(LogLevel::Error), Contains(testing::HasSubstr("cannot fight")));
+    world.log.Clear();
+
+    // In a battle: the lessons' question and panel, and the question and the results of a death match. Each is
+    // opened once, and looked at in every size.
+    const auto settle = [&] { driver.Run("wait 0.5"); };
+    driver.Run("scene Tutorial\nuntil text Moving 5\nwait 1\nkey Escape\nuntil text \"Skip the lessons?\" 1");
+    walkAtEverySize("the question whether to skip the lessons", settle);
+    driver.Run("key Escape\nwait 0.5\nkey Q\nuntil text \"Next lesson\" 2");
+    walkAtEverySize("the panel of a lesson done", settle);
+    driver.Run("scene DeathMatchDuo\nwait 1.5\nkey Escape\nuntil text \"Give up?\" 1");
+    walkAtEverySize("the question whether to give up", settle);
+    driver.Run("key Escape\nwait 0.5");
+    ASSERT_TRUE(EndTheBattle(world));
+    driver.Run("until text Continue 10\nwait 1.5");
+    walkAtEverySize("the results of a death match", settle);
+    driver.Run("scene Arcade");
+    ASSERT_TRUE(world.RunUntil([] { return PlayerControl::listAllPlayer().size() > 1; }, 10));
+    ASSERT_TRUE(EndTheBattle(world, 1, 0));
+    driver.Run("until text \"Keep fighting?\" 10");
+    walkAtEverySize("the offer to continue a lost run", settle);
+}
+
 TEST_F(Menu, ComesBackOnTheFreeBattleThatWasPlayedWhetherGivenUpOrEnded) {
     struct Case {
         const char* mode;
@@ -347,19 +424,7 @@ TEST_F(Menu, ComesBackOnTheFreeBattleThatWasPlayedWhetherGivenUpOrEnded) {
         Tap({mode, button});
         driver.Run(fmt::format("until scene {} 5\nwait 1.5", scene));
         if (isPlayedOut) {
-            const PlayerControl& winner = *PlayerControl::listAllPlayer().at(0);
-            const PlayerControl& loser = *PlayerControl::listAllPlayer().at(1);
-            ASSERT_TRUE(world.RunUntil(
-                [&] {
-                    if (loser.Object().IsActive() && loser.canControl && !loser.IsDie() && !loser.isGod) {
-                        loser.hitObject->TakeDamage({.damage = loser.hitObject->m_CurrentHealth,
-                                                     .attacker = winner.Object(),
-                                                     .attackerInCharge = winner.Object(),
-                                                     .damageFrom = DamageFrom::HARD});
-                    }
-                    return FindFirst<BaseGameLogic>()->isGameEnd;
-                },
-                30));
+            ASSERT_TRUE(EndTheBattle(world));
             driver.Run("until text Continue 10\nwait 2\ntap Continue");
         } else {
             driver.Run("tap Leave\nwait 0.5\ntap \"Confirm Leave\"");

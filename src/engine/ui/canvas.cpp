@@ -210,7 +210,12 @@ std::vector<ShownElement> Canvases::Shown() {
     for (const Canvas* canvas : Roots()) {
         if (const auto mapping = MappingOf(*canvas)) {
             const float pixelsPerUnit = canvas->inWorld ? ScaleFor({{}, ScreenSize()}) : mapping->right.x;
-            Collect(canvas->Object(), {.mapping = *mapping, .pixelsPerUnit = pixelsPerUnit, .clip = {{}, ScreenSize()}},
+            const Area screen{{}, ScreenSize()};
+            Collect(canvas->Object(),
+                    {.mapping = *mapping,
+                     .pixelsPerUnit = pixelsPerUnit,
+                     .clip = screen,
+                     .room = canvas->inWorld ? screen : RoomOf(*canvas)},
                     shown);
         }
     }

@@ -47,6 +47,7 @@ struct ShownElement {
     ScreenMapping mapping;
     float pixelsPerUnit = 1;         ///< Of its canvas.
     Area clip;                       ///< In pixels.
+    Area room;                       ///< In pixels: the part of the screen that its canvas is laid out in.
     const UiRect* clipper = nullptr; ///< The nearest element above it that clips.
     float opacity = 1;
     bool grey = false;

@@ -12,14 +12,32 @@ namespace scrimo {
 namespace {
 
 constexpr float secondsForNewPictures = 0.01f;
+/// How far the selection ring reaches out past the edge of the selected control at most, in the control's units.
+constexpr float selectionReach = 10.5f;
 
-/// Two rings, so that it shows on light and on dark.
-void PaintSelection(Painter& painter, const Area& bounds) {
+/// The outer edge of the selection ring round a control, `reach` past its edge wherever the room of its canvas allows,
+/// and along the edge of that room where the control lies nearer to it: on the screen and clear of a strip that
+/// `Canvases::KeepTop` keeps. In the control's units.
+Area SelectionRing(const ShownElement& selected, float reach) {
+    const Area ring = selected.rect->Bounds().Inset(-reach);
+    const auto first = selected.mapping.ToLocal(selected.room.min);
+    const auto second = selected.mapping.ToLocal(selected.room.max);
+    if (!first || !second) {
+        return ring;
+    }
+    return ring.Overlap({glm::min(*first, *second), glm::max(*first, *second)});
+}
+
+/// Two rings, so that it shows on light and on dark. The outer one pulses up to `selectionReach` past the edge.
+void PaintSelection(Painter& painter, const ShownElement& selected) {
     constexpr float radius = 24;
-    const float gap = 7 + 1.5f * std::sin(EngineTime() * 6);
-    painter.Panel(bounds.Inset(-gap - 2),
-                  {.top = colors::clear, .radius = radius + 2, .edge = 9, .edgeColor = Color::Hex(0x241B3A)}, {});
-    painter.Panel(bounds.Inset(-gap),
+    constexpr float pulse = 1.5f;
+    constexpr float outside = 2; ///< How far the outer ring reaches past the inner one.
+    const float reach = selectionReach - pulse + pulse * std::sin(EngineTime() * 6);
+    const Area outer = SelectionRing(selected, reach);
+    painter.Panel(outer, {.top = colors::clear, .radius = radius + 2, .edge = 9, .edgeColor = Color::Hex(0x241B3A)},
+                  {});
+    painter.Panel(outer.Inset(outside),
                   {.top = colors::clear, .radius = radius, .edge = 5, .edgeColor = Color::Hex(0x8CF5FF)}, {});
 }
 
@@ -71,7 +89,7 @@ void PaintCanvases(World& world, Painter& painter, DrawList& list) {
         return;
     }
     begin(*selected, 1);
-    PaintSelection(painter, selected->rect->Bounds());
+    PaintSelection(painter, *selected);
     for (const ShownElement* element : heldOut) {
         paint(*element);
     }

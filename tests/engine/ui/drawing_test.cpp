@@ -71,5 +71,26 @@ TEST_F(InterfaceDrawing, TypedTextStaysInItsRectangleHoweverHighItsMarksAreStack
     }
 }
 
+TEST_F(InterfaceDrawing, TheRingRoundASelectedControlAtTheEdgeStaysOnTheScreenAndOffTheKeptStrip) {
+    auto& button = Add<Button>(place::At(anchor::top, {}, {300, 80}));
+    button.Object().Add<Image>().panel = PanelStyle{.top = colors::blue};
+    world.Get<UiEvents>().focus.Select(&button);
+    world.Get<UiEvents>().focus.Show();
+    for (const float kept : {0.0f, 60.0f}) {
+        SCOPED_TRACE(kept);
+        world.Get<Canvases>().KeepTop(kept);
+        world.Step();
+        ASSERT_TRUE(world.Get<UiEvents>().focus.IsShown());
+        const float top = 720 - kept;
+        ASSERT_FLOAT_EQ(OnScreen(button).max.y, top);
+        const Color inside = PixelAt({640, top - 5});
+        EXPECT_GT(inside.g, 0.8f) << "the ring's top is not drawn";
+        EXPECT_GT(inside.r, 0.4f);
+        if (kept > 0) {
+            EXPECT_LT(PixelAt({640, top + 5}).g, 0.2f) << "the ring is drawn in the strip";
+        }
+    }
+}
+
 } // namespace
 } // namespace scrimo
