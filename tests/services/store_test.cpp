@@ -3,12 +3,15 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -442,6 +445,49 @@ TEST_F(SmallDiskStoreTest, OnADiskThatCannotBeWrittenTheStoreGoesOnFromWhatItRea
                 EXPECT_EQ(SavedGold(), std::pair(gold, gold)) << "at the next start";
             }
         }
+    }
+}
+
+/// Runs the function on a thread that keeps to the permissions of files, as a user's does, even when run as root.
+void AsAUser(const std::function<void()>& function) {
+    std::thread([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct capabilities[2]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, capabilities), 0);
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            capabilities[capability / 32].effective &= ~(1u << (capability % 32));
+        }
+        // Only this thread's.
+        ASSERT_EQ(syscall(SYS_capset, &header, capabilities), 0);
+        function();
+    }).join();
+}
+
+TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
+    for (const bool isFolder : {true, false}) {
+        SCOPED_TRACE(isFolder ? "folder" : "file");
+        SaveGoldWithCopy(100);
+        const fs::path refused = isFolder ? folder.Path() : file;
+        const fs::perms permissions = fs::status(refused).permissions();
+        fs::permissions(refused, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        AsAUser([&] {
+            std::optional<Store> store(file);
+            EXPECT_EQ(store->cloud.Get("gold", 0), 100);
+            EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            SaveGold(*store, 200);
+            for (int frame = 0; frame < Store::retryFrames; ++frame) {
+                store->EndFrame();
+            }
+            EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            fs::permissions(refused, permissions);
+            for (int frame = 0; frame < Store::retryFrames; ++frame) {
+                store->EndFrame();
+            }
+            EXPECT_EQ(store->Failure(), WriteFailure::None);
+        });
+        EXPECT_EQ(SavedGold(), std::pair(200, 200));
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
     }
 }
 

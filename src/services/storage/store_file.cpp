@@ -40,13 +40,15 @@ int BindParameter(sqlite3_stmt* statement, int index, const std::string& value) 
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-/// Whether the file, or the folder that it is in, may not be written, by this process or on this disk.
-bool MayNotWrite(const std::filesystem::path& path) {
-    const auto isRefused = [](const std::filesystem::path& at) {
-        return faccessat(AT_FDCWD, at.c_str(), W_OK, AT_EACCESS) != 0 &&
-               (errno == EROFS || errno == EACCES || errno == EPERM);
-    };
-    return isRefused(std::filesystem::absolute(path).parent_path()) || isRefused(path);
+/// Why the file, or the folder that it is in, may not be written by this process or on this disk; 0 when it may.
+int WriteRefusal(const std::filesystem::path& path) {
+    for (const std::filesystem::path& at : {std::filesystem::absolute(path).parent_path(), path}) {
+        if (faccessat(AT_FDCWD, at.c_str(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EROFS || errno == EACCES || errno == EPERM)) {
+            return errno;
+        }
+    }
+    return 0;
 }
 
 /// A file name as SQLite reads it in a URI.
@@ -75,20 +77,11 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access) : databas
         Verify();
         return;
     }
-    try {
-        OpenForWriting(path);
-    } catch (const StoreFileError& error) {
-        if (error.isReadOnly || error.isDamage || error.status == SQLITE_BUSY || !MayNotWrite(path)) {
-            throw;
-        }
-        // SQLite's own cause is often what it tried last, such as a side file that is missing.
-        StoreFileError readOnly(error.what(), false, error.isDiskFull, true);
-        readOnly.status = error.status;
-        throw readOnly;
+    // SQLite would open it for reading alone, and make the side files of its log with the file's own permissions, which
+    // would keep it from writing there later; and its own cause is often only what it tried last.
+    if (const int refusal = WriteRefusal(path); refusal != 0) {
+        throw StoreFileError(std::strerror(refusal), false, false, true);
     }
-}
-
-void StoreFile::OpenForWriting(const std::filesystem::path& path) {
     Open(path);
     if (const int status = TryRun("PRAGMA schema_version"); status == SQLITE_IOERR || status == SQLITE_FULL) {
         // A full disk has no room for the index of the log. With the database to itself, SQLite keeps that in memory.
@@ -96,10 +89,6 @@ void StoreFile::OpenForWriting(const std::filesystem::path& path) {
         Run("PRAGMA locking_mode = EXCLUSIVE");
     }
     Verify();
-    if (sqlite3_db_readonly(database_.get(), "main") == 1) {
-        // SQLite opens a file that it may not write for reading alone, which would fail only at the first save.
-        throw StoreFileError("attempt to write a readonly database", false, false, true);
-    }
     // A write-ahead log keeps commits whole without making a frame wait for the disk. It is put back into the file
     // after every few saves and kept short, or on a disk that is nearly full the log itself would take the last room.
     Run("PRAGMA journal_mode = WAL");
@@ -163,29 +152,20 @@ void StoreFile::Open(const std::filesystem::path& path, Access access) {
 }
 
 void StoreFile::OpenInPlace(const std::filesystem::path& path) {
-    try {
-        Open(path, Access::ReadInPlace);
-        Verify();
-        return;
-    } catch (const StoreFileError& error) {
-        // Never while another process holds it.
-        if (!error.isReadOnly && (error.status != SQLITE_CANTOPEN || !MayNotWrite(path))) {
-            throw;
-        }
-    }
-    // Where SQLite cannot make the index of a log, it reads a file only as immutable, which leaves its log out: so a
+    // Without a log, it is read as immutable, which leaves no side file behind; but that would leave a log out, so a
     // file with a log is read from a copy of both.
     const std::filesystem::path log = path.string() + "-wal";
     if (std::error_code error; std::filesystem::file_size(log, error) > 0 && !error) {
+        std::filesystem::path copy;
         try {
             readFrom_ = std::make_unique<TemporaryFolder>();
-            const std::filesystem::path copy = readFrom_->Path() / path.filename();
+            copy = readFrom_->Path() / path.filename();
             std::filesystem::copy_file(path, copy);
             std::filesystem::copy_file(log, copy.string() + "-wal");
-            Open(copy, Access::ReadInPlace);
-        } catch (const std::filesystem::filesystem_error& copyError) {
+        } catch (const std::exception& copyError) {
             throw StoreFileError(fmt::format("the file and its log cannot be read: {}", copyError.what()), false);
         }
+        Open(copy, Access::ReadInPlace);
     } else {
         Open(path, Access::ReadOnly);
     }
@@ -281,10 +261,8 @@ void StoreFile::Check(sqlite3* database, int status) {
         const bool isReadOnly = status == SQLITE_READONLY || status == SQLITE_PERM ||
                                 ((status == SQLITE_CANTOPEN || status == SQLITE_IOERR) &&
                                  (cause == EROFS || cause == EACCES || cause == EPERM));
-        StoreFileError error(database ? sqlite3_errmsg(database) : sqlite3_errstr(status), isDamage, isFull,
+        throw StoreFileError(database ? sqlite3_errmsg(database) : sqlite3_errstr(status), isDamage, isFull,
                              isReadOnly);
-        error.status = status;
-        throw error;
     }
 }
 

@@ -22,7 +22,6 @@ struct StoreFileError : std::runtime_error {
     bool isDamage;   ///< the fault is in the file's contents, not in the disk or the permissions
     bool isDiskFull; ///< there was no room for what had to be written
     bool isReadOnly; ///< the file or its folder may not be written: a read-only disk, or no permission
-    int status = 0;  ///< SQLite's, when it comes from SQLite
 };
 
 /// The SQLite database behind a Store: tables of keys and values. Failures throw StoreFileError.
@@ -31,7 +30,7 @@ public:
     enum class Access {
         Write,    ///< creates the file when it is missing
         ReadOnly, ///< for a file that nobody writes while it is open: nothing is written, not even a lock
-        /// For a file that may not be written here: read with what its log holds, and nothing is written.
+        /// For a file that may not be written here: read with what its log holds, and nothing is written beside it.
         ReadInPlace
     };
 
@@ -70,7 +69,6 @@ private:
     StoreFile();
 
     void Open(const std::filesystem::path& path, Access access = Access::Write);
-    void OpenForWriting(const std::filesystem::path& path);
     void OpenInPlace(const std::filesystem::path& path);
     bool HasTable(const std::string& table);
     Statement Prepare(const std::string& sql);
