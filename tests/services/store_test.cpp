@@ -418,6 +418,7 @@ TEST_F(SmallDiskStoreTest, OnADiskThatCannotBeWrittenTheStoreGoesOnFromWhatItRea
             }
             disk.SetReadOnly(true);
             std::optional<Store> store(file);
+            store->AllowCopy(true);
             EXPECT_EQ(store->cloud.Get("gold", 0), gold);
             EXPECT_EQ(store->preferences.Get("gold", 0), gold);
             EXPECT_EQ(store->Failure(), WriteFailure::Other);
@@ -432,6 +433,7 @@ TEST_F(SmallDiskStoreTest, OnADiskThatCannotBeWrittenTheStoreGoesOnFromWhatItRea
                     store->EndFrame();
                 }
                 EXPECT_EQ(store->Failure(), WriteFailure::None);
+                EXPECT_EQ(CopiedGold(*store), 200) << "the copy is taken after the first write that works";
                 store.reset();
                 EXPECT_EQ(SavedGold(), std::pair(200, 200));
             } else {

@@ -336,8 +336,11 @@ std::optional<StoredValues> Store::CopiedCloud() const {
 }
 
 void Store::RefreshCopy() {
+    if (!file_ || failure_ != WriteFailure::None) {
+        return; // still due once a write works
+    }
     isCopyDue_ = false;
-    if (!file_ || !isCopyAllowed_ || failure_ != WriteFailure::None) {
+    if (!isCopyAllowed_) {
         return;
     }
     try {
