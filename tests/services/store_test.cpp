@@ -466,14 +466,16 @@ void AsAUser(const std::function<void()>& function) {
 }
 
 TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
-    for (const bool isFolder : {true, false}) {
-        SCOPED_TRACE(isFolder ? "folder" : "file");
+    // What may not be written, and whether the file is damaged while the game only reads it.
+    const std::tuple<const char*, fs::path, bool> cases[] = {
+        {"folder", folder.Path(), false}, {"file", file, false}, {"folder, and the file damaged", folder.Path(), true}};
+    for (const auto& [name, refused, isDamaged] : cases) {
+        SCOPED_TRACE(name);
         SaveGoldWithCopy(100);
-        const fs::path refused = isFolder ? folder.Path() : file;
         const fs::perms permissions = fs::status(refused).permissions();
         fs::permissions(refused, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
-        AsAUser([&] {
+        AsAUser([&, refused = refused, isDamaged = isDamaged] {
             std::optional<Store> store(file);
             EXPECT_EQ(store->cloud.Get("gold", 0), 100);
             EXPECT_EQ(store->Failure(), WriteFailure::Other);
@@ -482,6 +484,9 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
                 store->EndFrame();
             }
             EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            if (isDamaged) {
+                std::ofstream(file) << "no database";
+            }
             fs::permissions(refused, permissions);
             for (int frame = 0; frame < Store::retryFrames; ++frame) {
                 store->EndFrame();
@@ -489,7 +494,7 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
             EXPECT_EQ(store->Failure(), WriteFailure::None);
         });
         EXPECT_EQ(SavedGold(), std::pair(200, 200));
-        EXPECT_THAT(SetAside(), testing::IsEmpty());
+        EXPECT_EQ(SetAside().size(), isDamaged ? 1u : 0u);
     }
 }
 
