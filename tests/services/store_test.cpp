@@ -466,35 +466,53 @@ void AsAUser(const std::function<void()>& function) {
 }
 
 TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
-    // What may not be written, and whether the file is damaged while the game only reads it.
-    const std::tuple<const char*, fs::path, bool> cases[] = {
-        {"folder", folder.Path(), false}, {"file", file, false}, {"folder, and the file damaged", folder.Path(), true}};
-    for (const auto& [name, refused, isDamaged] : cases) {
+    enum class Meanwhile { Nothing, Damaged, HeldByAnotherProcess };
+    // What may not be written, and what happens to the file while the game only reads it.
+    const std::tuple<const char*, fs::path, Meanwhile> cases[] = {
+        {"folder", folder.Path(), Meanwhile::Nothing},
+        {"file", file, Meanwhile::Nothing},
+        {"folder, and the file damaged", folder.Path(), Meanwhile::Damaged},
+        {"folder, and the file held by another process", folder.Path(), Meanwhile::HeldByAnotherProcess}};
+    for (const auto& [name, refused, meanwhile] : cases) {
         SCOPED_TRACE(name);
         SaveGoldWithCopy(100);
         const fs::perms permissions = fs::status(refused).permissions();
         fs::permissions(refused, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
-        AsAUser([&, refused = refused, isDamaged = isDamaged] {
+        std::optional<LockedByAnotherProcess> lock;
+        if (meanwhile == Meanwhile::HeldByAnotherProcess) {
+            lock.emplace(file);
+        }
+        const auto retry = [](Store& store) {
+            for (int frame = 0; frame < Store::retryFrames; ++frame) {
+                store.EndFrame();
+            }
+        };
+        AsAUser([&, refused = refused, meanwhile = meanwhile] {
             std::optional<Store> store(file);
             EXPECT_EQ(store->cloud.Get("gold", 0), 100);
             EXPECT_EQ(store->Failure(), WriteFailure::Other);
             SaveGold(*store, 200);
-            for (int frame = 0; frame < Store::retryFrames; ++frame) {
-                store->EndFrame();
-            }
+            retry(*store);
             EXPECT_EQ(store->Failure(), WriteFailure::Other);
-            if (isDamaged) {
+            if (meanwhile == Meanwhile::Damaged) {
                 std::ofstream(file) << "no database";
             }
             fs::permissions(refused, permissions);
-            for (int frame = 0; frame < Store::retryFrames; ++frame) {
-                store->EndFrame();
+            if (lock) {
+                retry(*store);
+                EXPECT_EQ(store->Failure(), WriteFailure::Other) << "while the other process holds it";
+                EXPECT_THAT(SetAside(), testing::IsEmpty());
+                lock.reset();
             }
+            retry(*store);
             EXPECT_EQ(store->Failure(), WriteFailure::None);
         });
         EXPECT_EQ(SavedGold(), std::pair(200, 200));
-        EXPECT_EQ(SetAside().size(), isDamaged ? 1u : 0u);
+        EXPECT_EQ(SetAside().size(), meanwhile == Meanwhile::Damaged ? 1u : 0u);
+        for (const std::string& aside : SetAside()) {
+            fs::remove(folder.Path() / aside);
+        }
     }
 }
 
