@@ -1,4 +1,5 @@
 #include "core/profile/user_account_model.h"
+#include "core/save/local_credential.h"
 #include "drive/driver.h"
 #include "engine/ui/ui_query.h"
 #include "frontend/screens/notices.h"
@@ -110,6 +111,53 @@ TEST_F(FullDiskTest, AStartThatCannotWriteGoesOnFromWhatItReadAndSavesOnceThereI
         again.Run("until scene Menu\nexpect /errors == []");
         EXPECT_EQ(TheProfile().goldAmount, isDamaged ? 777 : 300);
         EXPECT_EQ(TheProfile().GetCardById("Oskri")->collectedAmount, 5);
+    }
+}
+
+TEST_F(FullDiskTest, OnADiskThatCannotBeWrittenTheGamePlaysFromWhatItReadAndSavesOnceItCan) {
+    const std::string notice = NoticeSaveFailure::Message(WriteFailure::Other);
+    EXPECT_EQ(notice, "Your progress can't be saved right now.");
+    // A player's files, and a new player's empty folder.
+    for (const bool isNewPlayer : {false, true}) {
+        SCOPED_TRACE(isNewPlayer ? "new player" : "player");
+        disk.SetReadOnly(false);
+        fs::remove_all(Data());
+        fs::create_directories(Data());
+        if (!isNewPlayer) {
+            drive::Driver game(Options());
+            game.Run("until scene Menu");
+            TheProfile().isSelectStarter = true;
+            TheProfile().AddGold(477);
+            game.Run("wait 0.1");
+        }
+        disk.SetReadOnly(true);
+        std::string playerId;
+        {
+            drive::Driver game(Options());
+            game.Run("until scene Menu\nwait 0.5");
+            EXPECT_TRUE(IsNoticeShown(notice));
+            EXPECT_EQ(TheProfile().goldAmount, isNewPlayer ? 300 : 777);
+            playerId = TheProfile().userId;
+            TheProfile().AddItem("Oskri", 5);
+            game.Run("wait 1.5");
+            EXPECT_TRUE(IsNoticeShown(notice));
+
+            disk.SetReadOnly(false);
+            game.RunUntil([&] { return !IsNoticeShown(notice); }, 1.5f,
+                          "the notice stays once the disk can be written");
+            std::vector<std::string> errors = game.GetWorld().log.Lines(LogLevel::Error);
+            std::erase_if(errors, [](const std::string& line) { return line.ends_with("/data/device-id"); });
+            EXPECT_THAT(errors, testing::ElementsAre(
+                                    testing::HasSubstr(isNewPlayer ? "cannot be made yet" : "cannot be written")));
+        }
+        drive::Driver again(Options());
+        again.Run("until scene Menu\nexpect /errors == []");
+        EXPECT_FALSE(IsNoticeShown(notice));
+        EXPECT_EQ(TheProfile().goldAmount, isNewPlayer ? 300 : 777);
+        EXPECT_EQ(TheProfile().GetCardById("Oskri")->collectedAmount, 5);
+        const auto credential = local_credential::GetLocalCredential();
+        ASSERT_TRUE(credential);
+        EXPECT_EQ(credential->UserId, playerId);
     }
 }
 

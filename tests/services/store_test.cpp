@@ -3,10 +3,15 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +19,7 @@
 #include "services/storage/data_folder.h"
 #include "services/storage/preferences.h"
 #include "services/storage/temporary_folder.h"
+#include "support/small_disk.h"
 
 namespace scrimo {
 namespace {
@@ -311,6 +317,205 @@ TEST_F(StoreTest, WhatCannotBeWrittenAtTheStartGivesUpNothingAndIsWrittenLater) 
     }
 }
 
+/// On a small disk of its own; skipped where none can be mounted.
+class SmallDiskStoreTest : public StoreTest {
+protected:
+    void SetUp() override {
+        if (!disk.Failure().empty()) {
+            GTEST_SKIP()
+                << "A file system of its own cannot be mounted here (that needs root, and the right to mount): "
+                << disk.Failure();
+        }
+    }
+
+    const SmallDisk disk{folder.Path() / "disk"};
+};
+
+/// Leaves the gold in the file's log, as a game that was killed right after it saved would, with or without the index
+/// of the log.
+void LeaveInLog(const fs::path& file, int gold, bool withIndex) {
+    const TemporaryFolder kept;
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const std::string sql =
+        fmt::format("PRAGMA wal_autocheckpoint = 0; UPDATE cloud SET value = {0} WHERE key = 'gold'; "
+                    "UPDATE preferences SET value = {0} WHERE key = 'gold'",
+                    gold);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::copy_file(file.string() + suffix, kept.Path() / ("db" + std::string(suffix)));
+    }
+    sqlite3_close(database);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (withIndex || suffix != std::string_view("-shm")) {
+            fs::copy_file(kept.Path() / ("db" + std::string(suffix)), file.string() + suffix,
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+TEST_F(SmallDiskStoreTest, OnADiskThatCannotBeWrittenTheStoreGoesOnFromWhatItReadAndWritesOnceItCan) {
+    file = disk.Path() / "scrimo.db";
+    // How the disk is found, and the gold that the game should start with.
+    const std::pair<const char*, std::function<int()>> starts[] = {{"sound",
+                                                                    [&] {
+                                                                        SaveGoldWithCopy(100);
+                                                                        return 100;
+                                                                    }},
+                                                                   {"sound, with the log of a killed game",
+                                                                    [&] {
+                                                                        SaveGoldWithCopy(100);
+                                                                        LeaveInLog(file, 150, true);
+                                                                        return 150;
+                                                                    }},
+                                                                   {"sound, with a log but not its index",
+                                                                    [&] {
+                                                                        SaveGoldWithCopy(100);
+                                                                        LeaveInLog(file, 150, false);
+                                                                        return 150;
+                                                                    }},
+                                                                   {"damaged, with its copy",
+                                                                    [&] {
+                                                                        SaveGoldWithCopy(100);
+                                                                        std::ofstream(file) << "no database";
+                                                                        return 100;
+                                                                    }},
+                                                                   {"empty, with its copy",
+                                                                    [&] {
+                                                                        SaveGoldWithCopy(100);
+                                                                        fs::resize_file(file, 0);
+                                                                        return 100;
+                                                                    }},
+                                                                   {"missing, with its copy",
+                                                                    [&] {
+                                                                        SaveGoldWithCopy(100);
+                                                                        fs::remove(file);
+                                                                        return 100;
+                                                                    }},
+                                                                   {"replaced when the game was killed",
+                                                                    [&] {
+                                                                        SaveGoldWithCopy(100);
+                                                                        fs::copy_file(Store::CopyPath(file),
+                                                                                      file.string() + ".restored");
+                                                                        std::ofstream(file) << "no database";
+                                                                        return 100;
+                                                                    }},
+                                                                   {"a new player's", [] { return 0; }}};
+    for (const auto& [start, make] : starts) {
+        SCOPED_TRACE(start);
+        std::map<std::string, std::string> before;
+        int gold = 0;
+        // Once with the disk read-only to the end, and once with it made writable again during the game.
+        for (const bool isWritableAgain : {false, true}) {
+            disk.SetReadOnly(false);
+            for (const fs::directory_entry& entry : fs::directory_iterator(disk.Path())) {
+                fs::remove(entry.path());
+            }
+            gold = make();
+            before.clear();
+            for (const fs::directory_entry& entry : fs::directory_iterator(disk.Path())) {
+                before.emplace(entry.path().filename(), Contents(entry.path()));
+            }
+            disk.SetReadOnly(true);
+            std::optional<Store> store(file);
+            store->AllowCopy(true);
+            EXPECT_EQ(store->cloud.Get("gold", 0), gold);
+            EXPECT_EQ(store->preferences.Get("gold", 0), gold);
+            EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            SaveGold(*store, 200);
+            for (int frame = 0; frame < Store::retryFrames; ++frame) {
+                store->EndFrame();
+            }
+            EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            if (isWritableAgain) {
+                disk.SetReadOnly(false);
+                for (int frame = 0; frame < Store::retryFrames; ++frame) {
+                    store->EndFrame();
+                }
+                EXPECT_EQ(store->Failure(), WriteFailure::None);
+                EXPECT_EQ(CopiedGold(*store), 200) << "the copy is taken after the first write that works";
+                store.reset();
+                EXPECT_EQ(SavedGold(), std::pair(200, 200));
+            } else {
+                store.reset();
+                std::map<std::string, std::string> after;
+                for (const fs::directory_entry& entry : fs::directory_iterator(disk.Path())) {
+                    after.emplace(entry.path().filename(), Contents(entry.path()));
+                }
+                EXPECT_EQ(after, before);
+                disk.SetReadOnly(false);
+                EXPECT_EQ(SavedGold(), std::pair(gold, gold)) << "at the next start";
+            }
+        }
+    }
+}
+
+/// Runs the function on a thread that keeps to the permissions of files, as a user's does, even when run as root.
+void AsAUser(const std::function<void()>& function) {
+    std::thread([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct capabilities[2]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, capabilities), 0);
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            capabilities[capability / 32].effective &= ~(1u << (capability % 32));
+        }
+        // Only this thread's.
+        ASSERT_EQ(syscall(SYS_capset, &header, capabilities), 0);
+        function();
+    }).join();
+}
+
+TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
+    enum class Meanwhile { Nothing, Damaged, HeldByAnotherProcess };
+    // What may not be written, and what happens to the file while the game only reads it.
+    const std::tuple<const char*, fs::path, Meanwhile> cases[] = {
+        {"folder", folder.Path(), Meanwhile::Nothing},
+        {"file", file, Meanwhile::Nothing},
+        {"folder, and the file damaged", folder.Path(), Meanwhile::Damaged},
+        {"folder, and the file held by another process", folder.Path(), Meanwhile::HeldByAnotherProcess}};
+    for (const auto& [name, refused, meanwhile] : cases) {
+        SCOPED_TRACE(name);
+        SaveGoldWithCopy(100);
+        const fs::perms permissions = fs::status(refused).permissions();
+        fs::permissions(refused, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        std::optional<LockedByAnotherProcess> lock;
+        if (meanwhile == Meanwhile::HeldByAnotherProcess) {
+            lock.emplace(file);
+        }
+        const auto retry = [](Store& store) {
+            for (int frame = 0; frame < Store::retryFrames; ++frame) {
+                store.EndFrame();
+            }
+        };
+        AsAUser([&, refused = refused, meanwhile = meanwhile] {
+            std::optional<Store> store(file);
+            EXPECT_EQ(store->cloud.Get("gold", 0), 100);
+            EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            SaveGold(*store, 200);
+            retry(*store);
+            EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            if (meanwhile == Meanwhile::Damaged) {
+                std::ofstream(file) << "no database";
+            }
+            fs::permissions(refused, permissions);
+            if (lock) {
+                retry(*store);
+                EXPECT_EQ(store->Failure(), WriteFailure::Other) << "while the other process holds it";
+                EXPECT_THAT(SetAside(), testing::IsEmpty());
+                lock.reset();
+            }
+            retry(*store);
+            EXPECT_EQ(store->Failure(), WriteFailure::None);
+        });
+        EXPECT_EQ(SavedGold(), std::pair(200, 200));
+        EXPECT_EQ(SetAside().size(), meanwhile == Meanwhile::Damaged ? 1u : 0u);
+        for (const std::string& aside : SetAside()) {
+            fs::remove(folder.Path() / aside);
+        }
+    }
+}
+
 /// Kills the program that opens the store at the given call, and tells whether it got there.
 bool KillAt(const std::string& call, int count, const fs::path& file) {
     // Only the calls on the store's files and folder count, not those that load the program.
@@ -392,6 +597,37 @@ TEST_F(StoreTest, ADataFolderServesOneGameAtATimeAndKeepsItsIdentifier) {
     }
     EXPECT_EQ(DataFolder(path).DeviceIdentifier(), identifier);
     EXPECT_NE(DataFolder(folder.Path()).DeviceIdentifier(), identifier);
+}
+
+TEST_F(SmallDiskStoreTest, ADataFolderThatCannotBeWrittenStillServesOneGameAtATime) {
+    const fs::path path = disk.Path() / "data";
+    const auto refused = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another running game"));
+    for (const bool hasLockFile : {true, false}) {
+        SCOPED_TRACE(hasLockFile ? "with its lock file" : "without");
+        disk.SetReadOnly(false);
+        fs::remove_all(path);
+        fs::create_directories(path);
+        if (hasLockFile) {
+            DataFolder{path};
+        }
+        disk.SetReadOnly(true);
+        {
+            const DataFolder first(path);
+            EXPECT_THAT([&] { DataFolder second(path); }, refused);
+            // And once the disk can be written again, when the second would make the lock file.
+            disk.SetReadOnly(false);
+            EXPECT_THAT([&] { DataFolder second(path); }, refused);
+        }
+        EXPECT_NO_THROW(DataFolder{path}) << "free once the game ends";
+        if (hasLockFile) {
+            // A game that holds only the lock file.
+            disk.SetReadOnly(true);
+            const int held = open((path / "scrimo.lock").c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+            EXPECT_THAT([&] { DataFolder second(path); }, refused);
+            close(held);
+        }
+    }
 }
 
 } // namespace

@@ -23,7 +23,9 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_; ///< the system lets go of it however the process ends
+    /// The system lets go of these however the process ends.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> folderLock_;
 };
 
 } // namespace scrimo

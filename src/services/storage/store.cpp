@@ -47,6 +47,18 @@ bool IsDiskFull(const std::exception& error) {
     return false;
 }
 
+/// The disk, the folder or the file may not be written.
+bool IsReadOnly(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const StoreFileError*>(&error)) {
+        return file->isReadOnly;
+    }
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return system->code() == std::errc::read_only_file_system || system->code() == std::errc::permission_denied ||
+               system->code() == std::errc::operation_not_permitted;
+    }
+    return false;
+}
+
 /// Files set aside are named "X.damaged", then "X.damaged-2", "X.damaged-3" and so on.
 fs::path AsideName(const fs::path& path, int number) {
     return WithSuffix(path, number == 1 ? ".damaged" : ".damaged-" + std::to_string(number));
@@ -133,7 +145,24 @@ Store::Store(const fs::path& path) : path_(path), copyPath_(CopyPath(path)) {
     try {
         // What a game that was killed may have left.
         RemoveQuietly(WithSuffix(path_, ".restoring"));
-        if (const auto aside = FinishReplacing()) {
+        std::optional<fs::path> aside;
+        try {
+            aside = FinishReplacing();
+        } catch (const std::exception& error) {
+            if (!IsReadOnly(error)) {
+                throw;
+            }
+            // The replacement is whole: the game goes on from it, and puts it in place once it can.
+            StoreFile replacement(WithSuffix(path_, ".restored"), StoreFile::Access::ReadOnly);
+            preferences.values_ = replacement.Read(preferencesTable);
+            cloud.values_ = replacement.Read(cloudTable);
+            LogError("The saved data was being replaced when the game stopped, and the replacement cannot be put in "
+                     "place yet ({}); until it can, the game goes on from it",
+                     error.what());
+            GoOnWithoutFile(error);
+            return;
+        }
+        if (aside) {
             LogWarning("The saved data was being replaced when the game stopped, and the replacement is now in place{}",
                        aside->empty() ? "" : "; what it replaced was set aside as " + aside->string());
         }
@@ -167,17 +196,48 @@ void Store::Open() {
     }
     try {
         Load();
-    } catch (const StoreFileError& fault) {
+    } catch (const StoreFileError& loadFault) {
         file_.reset();
+        StoreFileError fault = loadFault;
+        if (fault.isReadOnly && !isNew) {
+            try {
+                ReadInPlace();
+                LogError("The saved data cannot be written ({}); until it can, the game goes on from what it read",
+                         fault.what());
+                GoOnWithoutFile(fault, false);
+                return;
+            } catch (const StoreFileError& readFault) {
+                fault = readFault;
+            }
+        }
         if (fault.isDamage) {
             Replace(fmt::format("is damaged ({})", fault.what()), true);
-        } else if (isMissing || (isNew && fault.isDiskFull)) {
+        } else if (isMissing || (isNew && (fault.isDiskFull || fault.isReadOnly))) {
             LogError("The saved data cannot be made yet ({}); until it can, the game goes on without it", fault.what());
             GoOnWithoutFile(fault);
         } else {
-            throw;
+            throw fault;
         }
     }
+}
+
+void Store::ReadInPlace() {
+    StoreFile file(path_, StoreFile::Access::ReadInPlace);
+    preferences.values_ = file.Read(preferencesTable);
+    cloud.values_ = file.Read(cloudTable);
+}
+
+void Store::Reopen() {
+    try {
+        file_ = std::make_unique<StoreFile>(path_);
+    } catch (const StoreFileError& error) {
+        if (!error.isDamage) {
+            throw;
+        }
+        // Damaged since it was read, whole, into memory: that takes its place.
+        isReplacing_ = true;
+    }
+    isReopening_ = false;
 }
 
 void Store::Load() {
@@ -253,9 +313,10 @@ std::optional<fs::path> Store::FinishReplacing() {
     return aside;
 }
 
-void Store::GoOnWithoutFile(const std::exception& error) {
+void Store::GoOnWithoutFile(const std::exception& error, bool isReplacing) {
     file_.reset();
-    isReplacing_ = true;
+    isReplacing_ = isReplacing;
+    isReopening_ = !isReplacing;
     failure_ = IsDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Other;
     framesUntilRetry_ = retryFrames;
 }
@@ -275,8 +336,11 @@ std::optional<StoredValues> Store::CopiedCloud() const {
 }
 
 void Store::RefreshCopy() {
+    if (!file_ || failure_ != WriteFailure::None) {
+        return; // still due once a write works
+    }
     isCopyDue_ = false;
-    if (!file_ || !isCopyAllowed_ || failure_ != WriteFailure::None) {
+    if (!isCopyAllowed_) {
         return;
     }
     try {
@@ -314,10 +378,16 @@ void Store::Pause() {
 
 void Store::Commit() {
     try {
+        const bool isReopened = isReopening_;
+        if (isReopened) {
+            Reopen();
+        }
         if (isReplacing_) {
             PutInPlace();
         } else if (!file_ || (preferences.unsaved_.empty() && cloud.unsaved_.empty())) {
-            return;
+            if (!isReopened) {
+                return;
+            }
         } else {
             try {
                 file_->Begin();

@@ -55,9 +55,9 @@ public:
     Store();
 
     /// Opens or creates the file. A damaged, missing or empty one is replaced by its copy, or else by an empty file,
-    /// and a damaged one is set aside. When that cannot be written, the store starts from what it read and keeps
-    /// trying. A file that cannot be opened for another reason, such as a lock that another process holds, throws
-    /// std::runtime_error and is left as it is.
+    /// and a damaged one is set aside. When that cannot be written, or the file may not be written, the store starts
+    /// from what it read and keeps trying. A file that cannot be opened for another reason, such as a lock that another
+    /// process holds, throws std::runtime_error and is left as it is.
     explicit Store(const std::filesystem::path& path);
     ~Store();
 
@@ -89,7 +89,10 @@ private:
     void Replace(const std::string& fault, bool isDamaged);
     std::filesystem::path PutInPlace();
     std::optional<std::filesystem::path> FinishReplacing();
-    void GoOnWithoutFile(const std::exception& error);
+    void ReadInPlace();
+    void Reopen();
+    /// Until the file can be written: replaced by what is in memory, or else opened again for writing.
+    void GoOnWithoutFile(const std::exception& error, bool isReplacing = true);
     void Commit();
     void RefreshCopy();
 
@@ -98,6 +101,8 @@ private:
     std::filesystem::path copyPath_;
     /// The file on the disk is still to be replaced by what is in memory.
     bool isReplacing_ = false;
+    /// The file on the disk, sound, was only read, and is still to be opened for writing.
+    bool isReopening_ = false;
     bool isCopyAllowed_ = false;
     bool isCopyDue_ = false;
     int framesUntilRetry_ = 0;

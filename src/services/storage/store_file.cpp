@@ -40,6 +40,17 @@ int BindParameter(sqlite3_stmt* statement, int index, const std::string& value) 
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// Why the file, or the folder that it is in, may not be written by this process or on this disk; 0 when it may.
+int WriteRefusal(const std::filesystem::path& path) {
+    for (const std::filesystem::path& at : {std::filesystem::absolute(path).parent_path(), path}) {
+        if (faccessat(AT_FDCWD, at.c_str(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EROFS || errno == EACCES || errno == EPERM)) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 /// A file name as SQLite reads it in a URI.
 std::string UriPath(const std::filesystem::path& path) {
     std::string uri = "file:";
@@ -57,11 +68,21 @@ std::string UriPath(const std::filesystem::path& path) {
 } // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
-    Open(path, access);
+    if (access == Access::ReadInPlace) {
+        OpenInPlace(path);
+        return;
+    }
     if (access == Access::ReadOnly) {
+        Open(path, access);
         Verify();
         return;
     }
+    // SQLite would open it for reading alone, and make the side files of its log with the file's own permissions, which
+    // would keep it from writing there later; and its own cause is often only what it tried last.
+    if (const int refusal = WriteRefusal(path); refusal != 0) {
+        throw StoreFileError(std::strerror(refusal), false, false, true);
+    }
+    Open(path);
     if (const int status = TryRun("PRAGMA schema_version"); status == SQLITE_IOERR || status == SQLITE_FULL) {
         // A full disk has no room for the index of the log. With the database to itself, SQLite keeps that in memory.
         Open(path);
@@ -119,13 +140,36 @@ StoreFile::StoreFile() : database_(nullptr, sqlite3_close) {}
 void StoreFile::Open(const std::filesystem::path& path, Access access) {
     database_.reset();
     sqlite3* opened = nullptr;
-    isReadOnly_ = access == Access::ReadOnly;
+    isReadOnly_ = access != Access::Write;
     // Immutable, so that SQLite writes no lock and no index, which a full disk would refuse.
-    const int status = isReadOnly_ ? sqlite3_open_v2((UriPath(path) + "?immutable=1").c_str(), &opened,
-                                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                                   : sqlite3_open(path.c_str(), &opened);
+    const int status = access == Access::ReadOnly ? sqlite3_open_v2((UriPath(path) + "?immutable=1").c_str(), &opened,
+                                                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                       : access == Access::ReadInPlace
+                           ? sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr)
+                           : sqlite3_open(path.c_str(), &opened);
     database_.reset(opened);
     Check(status);
+}
+
+void StoreFile::OpenInPlace(const std::filesystem::path& path) {
+    // Without a log, it is read as immutable, which leaves no side file behind; but that would leave a log out, so a
+    // file with a log is read from a copy of both.
+    const std::filesystem::path log = path.string() + "-wal";
+    if (std::error_code error; std::filesystem::file_size(log, error) > 0 && !error) {
+        std::filesystem::path copy;
+        try {
+            readFrom_ = std::make_unique<TemporaryFolder>();
+            copy = readFrom_->Path() / path.filename();
+            std::filesystem::copy_file(path, copy);
+            std::filesystem::copy_file(log, copy.string() + "-wal");
+        } catch (const std::exception& copyError) {
+            throw StoreFileError(fmt::format("the file and its log cannot be read: {}", copyError.what()), false);
+        }
+        Open(copy, Access::ReadInPlace);
+    } else {
+        Open(path, Access::ReadOnly);
+    }
+    Verify();
 }
 
 void StoreFile::Verify() {
@@ -153,12 +197,20 @@ void StoreFile::CopyTo(const std::filesystem::path& path) {
 StoredValues StoreFile::Read(const std::string& table) {
     if (!isReadOnly_) {
         Run("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value)");
+    } else if (!HasTable(table)) {
+        return {};
     }
     StoredValues values;
     for (const Statement rows = Prepare("SELECT key, value FROM " + table); NextRow(rows);) {
         values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
     }
     return values;
+}
+
+bool StoreFile::HasTable(const std::string& table) {
+    const Statement found = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    Check(BindParameter(found.get(), 1, table));
+    return NextRow(found);
 }
 
 void StoreFile::Write(const std::string& table, const StoredValues& values, const std::set<std::string>& keys) {
@@ -206,7 +258,11 @@ void StoreFile::Check(sqlite3* database, int status) {
         const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
         const int cause = sqlite3_system_errno(database);
         const bool isFull = status == SQLITE_FULL || (status == SQLITE_IOERR && (cause == ENOSPC || cause == EDQUOT));
-        throw StoreFileError(database ? sqlite3_errmsg(database) : sqlite3_errstr(status), isDamage, isFull);
+        const bool isReadOnly = status == SQLITE_READONLY || status == SQLITE_PERM ||
+                                ((status == SQLITE_CANTOPEN || status == SQLITE_IOERR) &&
+                                 (cause == EROFS || cause == EACCES || cause == EPERM));
+        throw StoreFileError(database ? sqlite3_errmsg(database) : sqlite3_errstr(status), isDamage, isFull,
+                             isReadOnly);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/storage/store.h"
+#include "services/storage/temporary_folder.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,19 +16,22 @@ struct sqlite3_stmt;
 namespace scrimo {
 
 struct StoreFileError : std::runtime_error {
-    StoreFileError(const std::string& reason, bool damage, bool full = false)
-        : std::runtime_error(reason), isDamage(damage), isDiskFull(full) {}
+    StoreFileError(const std::string& reason, bool damage, bool full = false, bool readOnly = false)
+        : std::runtime_error(reason), isDamage(damage), isDiskFull(full), isReadOnly(readOnly) {}
 
     bool isDamage;   ///< the fault is in the file's contents, not in the disk or the permissions
     bool isDiskFull; ///< there was no room for what had to be written
+    bool isReadOnly; ///< the file or its folder may not be written: a read-only disk, or no permission
 };
 
 /// The SQLite database behind a Store: tables of keys and values. Failures throw StoreFileError.
 class StoreFile {
 public:
     enum class Access {
-        Write,   ///< creates the file when it is missing
-        ReadOnly ///< for a file that nobody writes while it is open: nothing is written, not even a lock
+        Write,    ///< creates the file when it is missing
+        ReadOnly, ///< for a file that nobody writes while it is open: nothing is written, not even a lock
+        /// For a file that may not be written here: read with what its log holds, and nothing is written beside it.
+        ReadInPlace
     };
 
     explicit StoreFile(const std::filesystem::path& path, Access access = Access::Write);
@@ -38,8 +42,8 @@ public:
     /// Throws when another process is writing to the file, or holds it for writing.
     static void CheckUnlocked(const std::filesystem::path& path);
 
-    /// Creates the table when it is missing, unless the file is only read. Table names are the program's own, never
-    /// input.
+    /// Creates the table when it is missing, unless the file is only read, when a missing one reads as empty. Table
+    /// names are the program's own, never input.
     StoredValues Read(const std::string& table);
 
     /// Brings the given keys of the table in line with `values`.
@@ -65,6 +69,8 @@ private:
     StoreFile();
 
     void Open(const std::filesystem::path& path, Access access = Access::Write);
+    void OpenInPlace(const std::filesystem::path& path);
+    bool HasTable(const std::string& table);
     Statement Prepare(const std::string& sql);
     bool NextRow(const Statement& statement);
     int TryRun(const char* sql) noexcept;
@@ -72,6 +78,8 @@ private:
     void Check(int status);
     static void Check(sqlite3* database, int status);
 
+    /// Where a file read in place was copied to, with its log, when SQLite could not read them where they are.
+    std::unique_ptr<TemporaryFolder> readFrom_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     bool isReadOnly_ = false;
 };
