@@ -272,6 +272,46 @@ TEST_F(Loading, AChangedBitGivesWayToTheCopyOfTheLastSave) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(Loading, DamageToACopyBesideItsTextNeverTakesTheLastSaveAway) {
+    CloudSave& cloud = TheServices().cloud;
+    LoadProfile().isSelectStarter = true;
+    for (int save = 0; save < 4; ++save) {
+        TheProfile().AddGold(1);
+        world.Step();
+    }
+    const int gold = TheProfile().goldAmount;
+    // The copies' variables, newest first, and what they hold.
+    std::vector<std::pair<std::int64_t, std::string>> variables;
+    for (int index = 0; index < CloudProfile::copyCount; ++index) {
+        const std::string variable = CloudProfile::CopyVariable(index);
+        variables.emplace_back(FromJson<ProfileCopy>(cloud.GetString(variable)).value().number, variable);
+    }
+    std::ranges::sort(variables, std::greater());
+    std::map<std::string, std::string> records;
+    for (const auto& [number, variable] : variables) {
+        records[variable] = cloud.GetString(variable);
+    }
+    const auto renumber = [&](const std::string& variable, std::int64_t number) {
+        ProfileCopy copy = FromJson<ProfileCopy>(records[variable]).value();
+        copy.number = number;
+        cloud.SetString(variable, ToJson(copy));
+    };
+    const std::string& newest = variables.front().second;
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the newest cut short", [&] { cloud.SetString(newest, records[newest].substr(0, 20)); }},
+        {"the newest numbered as the oldest", [&] { renumber(newest, 0); }},
+        {"the oldest numbered as the newest", [&] { renumber(variables.back().second, 99); }}};
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        for (const auto& [variable, record] : records) {
+            cloud.SetString(variable, record);
+        }
+        make();
+        EXPECT_EQ(Restart().goldAmount, gold);
+        EXPECT_THAT(Errors(), IsEmpty());
+    }
+}
+
 TEST_F(Loading, QuittingBeforeTheLoadLeavesTheSavedProfileAlone) {
     TheServices().cloud.SetString("gameData", "precious");
     CreateObject("Account").Add<UserAccountModel>();

@@ -6,6 +6,7 @@
 #include "services/crypto/crypto.h"
 #include "services/services.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scrimo {
@@ -64,14 +65,20 @@ std::array<ProfileCopy, CloudProfile::copyCount> CloudProfile::ReadCopies(const 
 std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& variables, std::string& unreadable) const {
     const std::string stored = variables(variable);
     auto copies = ReadCopies(variables);
+    bool isAnyCopyDamaged = false;
+    for (int index = 0; index < copyCount; ++index) {
+        isAnyCopyDamaged = isAnyCopyDamaged || (!copies[index].IsSound() && !variables(CopyVariable(index)).empty());
+    }
     std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::number);
 
     if (!stored.empty()) {
         auto profile = Decode(cipher, stored);
-        // Each save writes the profile and a copy of it at once, so a profile that differs from the newest copy, while
-        // that copy is as it was saved, was changed afterwards, even when it can still be read.
+        // Each save writes the profile and a copy of it at once, so a profile that differs from every copy, while each
+        // copy is as it was saved, was changed afterwards, even when it can still be read. Its own copy is found by
+        // its text, as the checksum leaves a copy's number out; and while any copy is damaged, that may be its own.
         const ProfileCopy& newest = copies.front();
-        if (profile && (newest.gameData == stored || !newest.IsSound())) {
+        if (profile && (isAnyCopyDamaged || !newest.IsSound() ||
+                        std::ranges::find(copies, stored, &ProfileCopy::gameData) != copies.end())) {
             return Found{std::move(*profile), "", false, newest.savedAt};
         }
         unreadable = stored;
