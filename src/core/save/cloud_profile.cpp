@@ -65,26 +65,30 @@ std::array<ProfileCopy, CloudProfile::copyCount> CloudProfile::ReadCopies(const 
 std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& variables, std::string& unreadable) const {
     const std::string stored = variables(variable);
     auto copies = ReadCopies(variables);
-    bool isAnyCopyDamaged = false;
+    // A copy that cannot be read, or that was saved before copies had checksums, may be the profile's own.
+    bool isAnyCopyUnknown = false;
     for (int index = 0; index < copyCount; ++index) {
-        isAnyCopyDamaged = isAnyCopyDamaged || (!copies[index].IsSound() && !variables(CopyVariable(index)).empty());
+        isAnyCopyUnknown =
+            isAnyCopyUnknown || (copies[index].checksum.empty() && !variables(CopyVariable(index)).empty());
     }
     std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::number);
 
     if (!stored.empty()) {
         auto profile = Decode(cipher, stored);
-        // Each save writes the profile and a copy of it at once, so a profile that differs from every copy, while each
-        // copy is as it was saved, was changed afterwards, even when it can still be read. Its own copy is found by
-        // its text, as the checksum leaves a copy's number out; and while any copy is damaged, that may be its own.
-        const ProfileCopy& newest = copies.front();
-        if (profile && (isAnyCopyDamaged || !newest.IsSound() ||
-                        std::ranges::find(copies, stored, &ProfileCopy::gameData) != copies.end())) {
-            return Found{std::move(*profile), "", false, newest.savedAt};
+        // Each save writes the profile and a copy of it at once, so a profile that is no copy's, while each copy can
+        // tell, was changed afterwards, even when it can still be read. Its own copy is found by its text or its
+        // checksum, not by its number, which the checksum leaves out.
+        const auto isOwnCopy = [&](const ProfileCopy& copy) {
+            return copy.gameData == stored || copy.checksum == Checksum(stored);
+        };
+        const auto lastSound = std::ranges::find_if(copies, &ProfileCopy::IsSound);
+        if (profile && (lastSound == copies.end() || isAnyCopyUnknown || std::ranges::any_of(copies, isOwnCopy))) {
+            return Found{std::move(*profile), "", false, copies.front().savedAt};
         }
         unreadable = stored;
         if (profile) {
-            if (auto last = Decode(cipher, newest.gameData)) {
-                return Found{std::move(*last), "is not the one last saved", true, newest.savedAt};
+            if (auto last = Decode(cipher, lastSound->gameData)) {
+                return Found{std::move(*last), "is not the one last saved", true, lastSound->savedAt};
             }
         }
     }
