@@ -272,7 +272,7 @@ TEST_F(Loading, AChangedBitGivesWayToTheCopyOfTheLastSave) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
-TEST_F(Loading, DamageToACopyBesideItsTextNeverTakesTheLastSaveAway) {
+TEST_F(Loading, TheLastSaveComesBackWhicheverOfItsValuesIsDamagedOrMissing) {
     CloudSave& cloud = TheServices().cloud;
     LoadProfile().isSelectStarter = true;
     for (int save = 0; save < 4; ++save) {
@@ -315,7 +315,8 @@ TEST_F(Loading, DamageToACopyBesideItsTextNeverTakesTheLastSaveAway) {
              change(variables[1].second, &ProfileCopy::gameData, "changed");
              cloud.SetString("gameData", changedProfile);
          },
-         true}};
+         true},
+        {"the profile missing", [&] { cloud.SetString("gameData", ""); }, true}};
     for (const auto& [damage, make, isProfileChanged] : damages) {
         SCOPED_TRACE(damage);
         for (const auto& [variable, record] : records) {
