@@ -272,6 +272,62 @@ TEST_F(Loading, AChangedBitGivesWayToTheCopyOfTheLastSave) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(Loading, TheLastSaveComesBackWhicheverOfItsValuesIsDamagedOrMissing) {
+    CloudSave& cloud = TheServices().cloud;
+    LoadProfile().isSelectStarter = true;
+    for (int save = 0; save < 4; ++save) {
+        TheProfile().AddGold(1);
+        world.Step();
+    }
+    const UserGameModel saved = TheProfile();
+    // The copies' variables, newest first, and what they hold.
+    std::vector<std::pair<std::int64_t, std::string>> variables;
+    for (int index = 0; index < CloudProfile::copyCount; ++index) {
+        const std::string variable = CloudProfile::CopyVariable(index);
+        variables.emplace_back(FromJson<ProfileCopy>(cloud.GetString(variable)).value().number, variable);
+    }
+    std::ranges::sort(variables, std::greater());
+    std::map<std::string, std::string> records{{"gameData", Stored()}};
+    for (const auto& [number, variable] : variables) {
+        records[variable] = cloud.GetString(variable);
+    }
+    const auto change = [&](const std::string& variable, auto field, auto value) {
+        ProfileCopy copy = FromJson<ProfileCopy>(records[variable]).value();
+        copy.*field = value;
+        cloud.SetString(variable, ToJson(copy));
+    };
+    // A bit of the profile changed so that it still reads, as another profile.
+    std::string changedProfile;
+    for (std::size_t bit = 0; !Decode(changedProfile); ++bit) {
+        std::string bytes = Base64Decode(records["gameData"]).value();
+        bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+        changedProfile = Base64Encode(bytes);
+    }
+    const std::string& newest = variables.front().second;
+    const std::tuple<const char*, std::function<void()>, bool> damages[] = {
+        {"the newest cut short", [&] { cloud.SetString(newest, records[newest].substr(0, 20)); }, false},
+        {"the newest numbered as the oldest", [&] { change(newest, &ProfileCopy::number, 0); }, false},
+        {"the oldest numbered as the newest", [&] { change(variables.back().second, &ProfileCopy::number, 99); },
+         false},
+        {"the newest's text changed", [&] { change(newest, &ProfileCopy::gameData, "changed"); }, false},
+        {"an older one's text changed, and the profile too",
+         [&] {
+             change(variables[1].second, &ProfileCopy::gameData, "changed");
+             cloud.SetString("gameData", changedProfile);
+         },
+         true},
+        {"the profile missing", [&] { cloud.SetString("gameData", ""); }, true}};
+    for (const auto& [damage, make, isProfileChanged] : damages) {
+        SCOPED_TRACE(damage);
+        for (const auto& [variable, record] : records) {
+            cloud.SetString(variable, record);
+        }
+        make();
+        EXPECT_EQ(Restart(), saved);
+        EXPECT_EQ(Errors().size(), isProfileChanged ? 1u : 0u);
+    }
+}
+
 TEST_F(Loading, QuittingBeforeTheLoadLeavesTheSavedProfileAlone) {
     TheServices().cloud.SetString("gameData", "precious");
     CreateObject("Account").Add<UserAccountModel>();

@@ -516,18 +516,18 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
     }
 }
 
-/// Kills the program that opens the store at the given call, and tells whether it got there.
+/// Kills the program that opens the store, and saves 200 gold in it, at the given call, and tells whether it got there.
 bool KillAt(const std::string& call, int count, const fs::path& file) {
     // Only the calls on the store's files and folder count, not those that load the program.
     std::string paths = fmt::format("-P '{}'", file.parent_path().string());
-    for (const char* suffix : {"", "-wal", "-shm", ".restoring", ".restored", ".copy", ".copy-next",
+    for (const char* suffix : {"", "-wal", "-shm", "-journal", ".restoring", ".restored", ".copy", ".copy-next",
                                ".copy-next-journal", ".damaged", ".damaged-wal"}) {
         paths += fmt::format(" -P '{}{}'", file.string(), suffix);
     }
     // The leak checker does not work in a traced process.
-    const std::string command = fmt::format(
-        "ASAN_OPTIONS=detect_leaks=0 strace -o /dev/null -f {} --inject={}:signal=SIGKILL:when={} {} '{}' 2>/dev/null",
-        paths, call, count, OPEN_STORE, file.string());
+    const std::string command = fmt::format("ASAN_OPTIONS=detect_leaks=0 strace -o /dev/null -f {} "
+                                            "--inject={}:signal=SIGKILL:when={} {} '{}' 200 2>/dev/null",
+                                            paths, call, count, OPEN_STORE, file.string());
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status)) << command;
     const int code = WEXITSTATUS(status);
@@ -542,7 +542,7 @@ TEST_F(StoreTest, AGameKilledAtAnyMomentOfARestoreLeavesWhatTheNextStartRestores
     SaveGoldWithCopy(100);
     const std::string copy = Contents(Store::CopyPath(file));
     // Every call that changes a file, or makes one; once for each way in which a file can need its copy, and so for
-    // the copy that the program takes at the end as well.
+    // the first save after the restore and the copies that the program takes after it as well.
     const std::vector<const char*> everyChange = {"openat", "pwrite64", "ftruncate", "fdatasync",
                                                   "fsync",  "rename",   "unlink"};
     const std::vector<const char*> placing = {"fdatasync", "rename", "unlink"};
@@ -569,9 +569,10 @@ TEST_F(StoreTest, AGameKilledAtAnyMomentOfARestoreLeavesWhatTheNextStartRestores
                         break;
                     }
                     const Store next(at);
-                    EXPECT_EQ(next.preferences.Get("gold", 0), 100);
-                    if (next.cloud.Get("gold", 0) != 100) {
-                        ADD_FAILURE() << "lost";
+                    const int gold = next.cloud.Get("gold", 0);
+                    EXPECT_EQ(next.preferences.Get("gold", 0), gold);
+                    if (gold != 100 && gold != 200) {
+                        ADD_FAILURE() << "lost: " << gold;
                         break;
                     }
                 }

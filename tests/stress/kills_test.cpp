@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -116,6 +117,70 @@ TEST(Kills, AGameKilledInTheBackgroundFindsAllThatItHadThenInTheCopyOfItsData) {
     EXPECT_THAT(
         game.GetWorld().log.Lines(LogLevel::Error),
         testing::ElementsAre(testing::AllOf(testing::HasSubstr("the copy of"), testing::EndsWith("took its place"))));
+}
+
+TEST(Kills, SavesThatADamagedLogLosesComeBackFromTheCopyTakenInTheBackground) {
+    const TemporaryFolder folder;
+    {
+        StressedGame game(1, folder.Path());
+        game.Run("until scene Menu");
+        TheProfile().AddGold(477);
+        game.Run("wait 0.1");
+        game.Quit();
+    }
+    const auto playUntilKilled = [&] {
+        StressedGame game(1, folder.Path());
+        game.Run("until scene Menu");
+        game.GetWorld().wallClock.Move(60); // a later session
+        TheProfile().AddGold(100);
+        game.Run("wait 0.1");
+        game.GetWorld().SetPaused(true);
+        game.Run("wait 0.1");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    // A byte of the log's first page, which SQLite then leaves out with every commit after it, without a word.
+    std::fstream(folder.Path() / "scrimo.db-wal", std::ios::in | std::ios::out | std::ios::binary).seekp(200).put('Z');
+
+    StressedGame game(1, folder.Path());
+    game.Run("until scene Menu");
+    EXPECT_EQ(TheProfile().goldAmount, 877);
+    EXPECT_THAT(game.GetWorld().log.Lines(LogLevel::Error),
+                testing::ElementsAre(testing::StartsWith("The saved profile lost its latest saves, so the one in the "
+                                                         "copy of the saved data, saved ")));
+}
+
+TEST(Kills, ACopyOfTheSavedDataNumberedAsNewerThanItIsTakesNoSaveAway) {
+    const TemporaryFolder folder;
+    const auto play = [&](bool isKilled) {
+        StressedGame game(1, folder.Path());
+        game.Run("until scene Menu");
+        game.GetWorld().wallClock.Move(60); // a later session, with more saves than the saved data keeps copies of
+        for (int save = 0; save < 4; ++save) {
+            TheProfile().AddGold(1);
+            game.Run("wait 0.1");
+        }
+        if (isKilled) {
+            std::raise(SIGKILL);
+        }
+        game.Quit();
+    };
+    play(false);
+    EXPECT_EXIT(play(true), testing::KilledBySignal(SIGKILL), "");
+    // The number of the newest copy that the copy of the saved data holds, changed.
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "scrimo.db.copy").c_str(), &copy), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(copy,
+                           "UPDATE cloud SET value = json_set(value, '$.number', 99) WHERE key = (SELECT key FROM "
+                           "cloud WHERE key LIKE 'gameData.%' ORDER BY json_extract(value, '$.number') DESC LIMIT 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(copy);
+
+    StressedGame game(1, folder.Path());
+    game.Run("until scene Menu");
+    EXPECT_EQ(TheProfile().goldAmount, 308);
+    EXPECT_THAT(game.GetWorld().log.Lines(LogLevel::Error), testing::IsEmpty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "services/crypto/crypto.h"
 #include "services/services.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scrimo {
@@ -64,26 +65,38 @@ std::array<ProfileCopy, CloudProfile::copyCount> CloudProfile::ReadCopies(const 
 std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& variables, std::string& unreadable) const {
     const std::string stored = variables(variable);
     auto copies = ReadCopies(variables);
+    // A copy that cannot be read, or that was saved before copies had checksums, may be the profile's own.
+    bool isAnyCopyUnknown = false;
+    for (int index = 0; index < copyCount; ++index) {
+        isAnyCopyUnknown =
+            isAnyCopyUnknown || (copies[index].checksum.empty() && !variables(CopyVariable(index)).empty());
+    }
     std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::number);
 
     if (!stored.empty()) {
         auto profile = Decode(cipher, stored);
-        // Each save writes the profile and a copy of it at once, so a profile that differs from the newest copy, while
-        // that copy is as it was saved, was changed afterwards, even when it can still be read.
-        const ProfileCopy& newest = copies.front();
-        if (profile && (newest.gameData == stored || !newest.IsSound())) {
-            return Found{std::move(*profile), "", false, newest.savedAt};
+        // Each save writes the profile and a copy of it at once, so a profile that is no copy's, while each copy can
+        // tell, was changed afterwards, even when it can still be read. Its own copy is found by its text or its
+        // checksum, not by its number, which the checksum leaves out.
+        const auto isOwnCopy = [&](const ProfileCopy& copy) {
+            return copy.gameData == stored || copy.checksum == Checksum(stored);
+        };
+        const auto lastSound = std::ranges::find_if(copies, &ProfileCopy::IsSound);
+        if (profile && (lastSound == copies.end() || isAnyCopyUnknown || std::ranges::any_of(copies, isOwnCopy))) {
+            return Found{std::move(*profile), "", false, copies.front().savedAt, copies.front().number};
         }
         unreadable = stored;
         if (profile) {
-            if (auto last = Decode(cipher, newest.gameData)) {
-                return Found{std::move(*last), "is not the one last saved", true, newest.savedAt};
+            if (auto last = Decode(cipher, lastSound->gameData)) {
+                return Found{std::move(*last), "is not the one last saved", true, lastSound->savedAt,
+                             lastSound->number};
             }
         }
     }
     for (const ProfileCopy& copy : copies) {
         if (auto profile = copy.gameData.empty() ? std::nullopt : Decode(cipher, copy.gameData)) {
-            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy.savedAt};
+            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy.savedAt,
+                         copy.number};
         }
     }
     if (unreadable.empty()) {
@@ -92,7 +105,8 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
     return std::nullopt;
 }
 
-std::optional<UserGameModel> CloudProfile::LoadCopyOfSavedData(const std::string& fault) const {
+std::optional<UserGameModel> CloudProfile::LoadCopyOfSavedData(const std::string& fault,
+                                                               const Variables& newerThan) const {
     const auto copied = TheServices().CopiedCloudVariables();
     if (!copied) {
         return std::nullopt;
@@ -105,6 +119,15 @@ std::optional<UserGameModel> CloudProfile::LoadCopyOfSavedData(const std::string
     auto found = LoadSaved(variables, ignored);
     if (!found) {
         return std::nullopt;
+    }
+    if (newerThan) {
+        // By its number and its time at once, as neither is covered by a checksum.
+        const auto saved = ReadCopies(newerThan);
+        if (std::ranges::any_of(saved, [&](const ProfileCopy& copy) {
+                return copy.number >= found->number || copy.savedAt >= found->savedAt;
+            })) {
+            return std::nullopt;
+        }
     }
     LogError("The saved profile {}, so the one in the copy of the saved data{} was loaded in its place", fault,
              found->savedAt != 0 ? ", saved " + Age(SecondsBetween(found->savedAt, UtcFileTime())) + " ago," : "");
@@ -140,12 +163,18 @@ std::optional<UserGameModel> CloudProfile::Load() {
     const Variables saved = [&](std::string_view name) { return services.cloud.GetString(name); };
     std::string unreadable;
     if (auto found = LoadSaved(saved, unreadable)) {
+        if (!unreadable.empty()) {
+            KeepUnreadable(unreadable);
+        }
+        // Saves that the saved data lost unnoticed, as a damaged log would, are still in its copy.
+        if (auto newer = LoadCopyOfSavedData("lost its latest saves", saved)) {
+            services.AllowCopyOfSavedData(false);
+            isCopyDueAtSave = true;
+            return newer;
+        }
         if (found->isCopy) {
             LogError("The saved profile {}, so the copy saved {} ago was loaded in its place", found->fault,
                      Age(SecondsBetween(found->savedAt, UtcFileTime())));
-        }
-        if (!unreadable.empty()) {
-            KeepUnreadable(unreadable);
         }
         services.AllowCopyOfSavedData(true);
         return std::move(found->profile);

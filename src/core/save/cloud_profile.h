@@ -47,6 +47,7 @@ private:
         std::string fault;    ///< what was wrong with the saved profile, when it was not taken
         bool isCopy;          ///< a copy was taken in its place
         std::int64_t savedAt; ///< UTC file time of the save, when known
+        std::int64_t number;  ///< of the save, when known
     };
 
     /// The copies as stored, an empty one where a value is missing or is no copy.
@@ -54,7 +55,8 @@ private:
     /// From the saved profile and its copies alone.
     /// Sets `unreadable` to the text that the saved profile should have been, when it cannot be read.
     std::optional<Found> LoadSaved(const Variables& variables, std::string& unreadable) const;
-    std::optional<UserGameModel> LoadCopyOfSavedData(const std::string& fault) const;
+    /// From the copy of the saved data; only one saved after every copy that `variables` hold, when they are given.
+    std::optional<UserGameModel> LoadCopyOfSavedData(const std::string& fault, const Variables& newerThan = {}) const;
     std::optional<UserGameModel> LoadKept(const std::string& fault) const;
 
     StringCipher cipher;
