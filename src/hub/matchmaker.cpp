@@ -4,6 +4,7 @@
 #include "core/tables/character_lookup.h"
 #include "core/tables/rank_ladder.h"
 #include "core/util/text.h"
+#include "engine/ui/text/utf8.h"
 
 namespace scrimo {
 namespace {
@@ -22,6 +23,17 @@ constexpr HousePlayer housePlayers[] = {
 };
 
 constexpr std::string_view houseIdPrefix = "house:";
+
+/// Blanks, controls, and the characters that change how others are drawn while showing nothing themselves.
+bool IsUnseen(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> unseen[] = {
+        {0x00, 0x20},     {0x7F, 0xA0},     {0xAD, 0xAD},     {0x34F, 0x34F},   {0x61C, 0x61C},   {0x115F, 0x1160},
+        {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
+        {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xE0000, 0xE0FFF},
+    };
+    return std::ranges::any_of(
+        unseen, [character](const auto& range) { return character >= range.first && character <= range.second; });
+}
 
 /// A house team gains a fighter, and may field a higher rarity, every so many ranks.
 constexpr int ranksPerStep = 2;
@@ -55,22 +67,10 @@ Matchmaker::Matchmaker(std::uint64_t seed) : random(seed) {
 
 bool Matchmaker::IsOfTheHouse(const TeamModel& team) {
     // As a reader would see the id: whatever the case, and whatever blanks, control or invisible characters come first.
-    constexpr std::string_view unseen[] = {"\u0085", "\u00A0", "\u1680", "\u180E", "\u2000", "\u2001", "\u2002",
-                                           "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009",
-                                           "\u200A", "\u200B", "\u200C", "\u200D", "\u2028", "\u2029", "\u202F",
-                                           "\u205F", "\u2060", "\u3000", "\uFEFF"};
-    std::string_view id = team.playerId;
-    while (!id.empty()) {
-        const auto blank = std::ranges::find_if(unseen, [&](std::string_view mark) { return id.starts_with(mark); });
-        if (blank != std::end(unseen)) {
-            id.remove_prefix(blank->size());
-        } else if (const auto letter = static_cast<unsigned char>(id.front()); letter <= ' ' || letter == 0x7F) {
-            id.remove_prefix(1);
-        } else {
-            break;
-        }
-    }
-    return EqualsIgnoringCase(id.substr(0, houseIdPrefix.size()), houseIdPrefix);
+    const std::u32string id = DecodeUtf8(team.playerId);
+    const auto seen = std::ranges::find_if_not(id, IsUnseen);
+    const std::string rest = EncodeUtf8(std::u32string_view(seen, id.end()).substr(0, houseIdPrefix.size()));
+    return EqualsIgnoringCase(rest, houseIdPrefix);
 }
 
 TeamModel Matchmaker::Match(const TeamModel& team, const Requester& requester) {

@@ -87,8 +87,8 @@ Routine CloudAgent::FetchOpponentTeam() {
     const auto team = FromJson<TeamModel>(response.body);
     const auto playable = team ? PlayableTeam(*team, TeamOwner::AnotherPlayer) : std::nullopt;
     if (response.error.empty() && playable) {
-        // As it came, unless its levels or the spelling of its heroes had to be set right.
-        prefs::SetString(GlobalPrefKey::StrOpponentTeam, playable == team ? response.body : ToJson(*playable));
+        // In the game's own form: the text as it came may carry anything besides the team, of any length.
+        prefs::SetRecord(GlobalPrefKey::StrOpponentTeam, *playable);
     }
 }
 

@@ -47,11 +47,14 @@ TEST_F(Versus, TheIntroShowsBothTeamsAndLeadsToTheBattleOfTheirLeague) {
     const std::string thirdRank = RankLadder::Instance().listRank.at(2).rankName;
     prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.playerName = "Me",
                                                              .leagueName = "STANDARD",
+                                                             .rankIndex = -1,
                                                              .level = 4,
                                                              .listCharacter = {Slot("Player1", "Korvu", 0)}});
+    // The rank is shown by its place, whatever name came with it.
     prefs::SetRecord(GlobalPrefKey::StrOpponentTeam, TeamModel{.playerName = "<size=300%>Big",
                                                                .leagueName = "STANDARD",
-                                                               .rankName = thirdRank,
+                                                               .rankName = "Rank 13 Legend",
+                                                               .rankIndex = 2,
                                                                .listCharacter = {Slot("Player1", "Vosk", 0)}});
     driver.Run("scene VersusIntro\nwait 6.8\nexpect /scene == VersusIntro");
     const std::vector<std::string> expected{"Me", "Level 4", "Unknow", "<size=300%>Big", "Rank 3 " + thirdRank};

@@ -83,6 +83,29 @@ TEST_F(PlayableTeamTest, SpellsEveryHeroAsTheHeroTableDoes) {
     }
 }
 
+TEST_F(PlayableTeamTest, NamesTheRankByItsPlaceOnTheLadderAsTheLadderSpellsIt) {
+    const std::vector<RankModel>& ranks = RankLadder::Instance().listRank;
+    const std::vector<ArenaModel>& arenas = ArenaLookup::Instance().listArena;
+    std::string lowered = ranks.at(1).rankName;
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    // The caption of a rank is read from its name, so a name that is not the index's would show another rank.
+    const std::tuple<LeagueName, int, std::string, std::string> cases[] = {
+        {LeagueName::STANDARD, 1, lowered, ranks.at(1).rankName},
+        {LeagueName::BRAWL, 0, ranks.back().rankName, ranks.at(0).rankName},
+        {LeagueName::STANDARD, -1, ranks.back().rankName, ""},
+        {LeagueName::STANDARD, -1, "Rank 13 Legend", ""},
+        {LeagueName::ARENA, 1, arenas.at(4).arenaId, arenas.at(1).arenaId},
+    };
+    for (const TeamOwner owner : owners) {
+        for (const auto& [league, index, sent, taken] : cases) {
+            TeamModel team = Team(league);
+            team.rankIndex = index;
+            team.rankName = sent;
+            EXPECT_EQ(PlayableTeam(team, owner).value().rankName, taken) << sent;
+        }
+    }
+}
+
 TEST_F(PlayableTeamTest, RefusesATeamWithAnyOtherFieldOutOfBounds) {
     const std::string longText(65, 'x');
     const auto ladderLength = static_cast<int>(RankLadder::Instance().listRank.size());

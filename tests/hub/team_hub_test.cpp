@@ -305,7 +305,11 @@ TEST_F(TeamHubTest, ComparesThePeersTextsWhole) {
                                                                     " house:Wickwick",
                                                                     "\thouse:Wickwick",
                                                                     {"\0house:Wickwick", 15},
-                                                                    "\u00A0\uFEFF HoUsE:Wickwick"}) {
+                                                                    "\u00A0\uFEFF HoUsE:Wickwick",
+                                                                    // Marks of direction and hyphens that show nothing.
+                                                                    "\u200Ehouse:Wickwick",
+                                                                    "\u2066\u00ADhouse:Wickwick",
+                                                                    "\U000E0020house:Wickwick"}) {
         TeamModel impostor = SampleTeam("Wickwick");
         impostor.playerId = id;
         EXPECT_EQ(Match(impostor), "The team is not valid") << id;

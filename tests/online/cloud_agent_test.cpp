@@ -38,10 +38,10 @@ TEST_F(CloudAgentTest, ItsCipherGivesNoneForABadKeyOrText) {
 }
 
 TEST_F(CloudAgentTest, MakesAllFourRequests) {
-    const std::string opponent = " " + ToJson(SampleTeam("Ada"));
+    const std::string opponent = ToJson(SampleTeam("Ada"));
     server.answers["/uuid"].body = CloudAgent::Encrypt("id-42", key).value();
     server.answers["/agent"].status = 201;
-    server.answers["/team"].body = opponent;
+    server.answers["/team"].body = " " + opponent;
     services.preferences.SetString("StrPlayerTeam", "{mine}");
 
     EXPECT_EQ(RunAgent("Finished Team Sending200").recvDecryptedMessage, "id-42");
@@ -69,6 +69,16 @@ TEST_F(CloudAgentTest, StoresADownloadBeyondTheTopCardLevelWithinIt) {
     RunAgent("Finished Team Sending");
     mighty.listCharacter[0].level = 30;
     EXPECT_EQ(services.preferences.GetString("StrOpponentTeam"), ToJson(mighty));
+}
+
+TEST_F(CloudAgentTest, StoresADownloadInTheGamesOwnFormWithoutWhatElseCameWithIt) {
+    const std::string team = ToJson(SampleTeam("Ada"));
+    const std::string padded = team.substr(0, team.size() - 1) + R"(,"note":")" + std::string(40'000, 'x') + "\"}";
+    for (const std::string& body : {padded, " " + team + " "}) {
+        server.answers["/team"].body = body;
+        RunAgent("Finished Team Sending");
+        EXPECT_EQ(services.preferences.GetString("StrOpponentTeam"), team);
+    }
 }
 
 TEST_F(CloudAgentTest, AHeroPackageIsOneFormFieldWithItsTimeSinceTheYearOne) {

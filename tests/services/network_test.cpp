@@ -61,6 +61,33 @@ TEST_F(Http, GivesUpOnAServerThatNeverAnswers) {
     EXPECT_THAT(socket->Error(), HasSubstr("timeout"));
 }
 
+TEST_F(Http, CountsAnIPv4PeerOfAnIPv6ServerByItsOwnAddress) {
+    std::vector<std::unique_ptr<WebSocket>> taken;
+    std::unique_ptr<WebServer> listener;
+    try {
+        listener =
+            network.Listen("::ffff:127.0.0.1", 0,
+                           {.socketPath = "/s",
+                            .accept = [&](std::unique_ptr<WebSocket> socket) { taken.push_back(std::move(socket)); },
+                            .connectionsPerAddress = 1});
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << "This machine listens on no IPv6 socket for IPv4 peers: " << error.what();
+    }
+    const Url url{"127.0.0.1", listener->Port(), "/s"};
+    const auto first = network.OpenSocket(url);
+    ASSERT_TRUE(Eventually([&] {
+        network.Poll();
+        return !taken.empty();
+    }));
+    EXPECT_EQ(taken[0]->PeerAddress(), "127.0.0.1");
+    const auto second = network.OpenSocket(url);
+    ASSERT_TRUE(Eventually([&] {
+        network.Poll();
+        return second->IsClosed();
+    }));
+    EXPECT_EQ(taken.size(), 1u);
+}
+
 /// A hub connection to a server whose every word is written out by the test.
 class HubClient : public testing::Test {
 protected:

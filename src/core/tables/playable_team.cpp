@@ -22,6 +22,20 @@ std::size_t LadderLength(LeagueName league) {
                                        : RankLadder::Instance().listRank.size();
 }
 
+/// As the league's ladder spells the rank at that place, and empty for none. The arcade's league keeps what it has,
+/// since it has no ladder and a game sends its default.
+std::string RankNameAt(LeagueName league, int index, std::string name) {
+    if (league == LeagueName::STORY) {
+        return name;
+    }
+    if (index == noRank) {
+        return {};
+    }
+    const auto place = static_cast<std::size_t>(index);
+    return league == LeagueName::ARENA ? ArenaLookup::Instance().listArena.at(place).arenaId
+                                       : RankLadder::Instance().listRank.at(place).rankName;
+}
+
 } // namespace
 
 std::optional<std::vector<PlayerInGame>> PlayableFighters(std::vector<PlayerInGame> fighters, TeamOwner owner) {
@@ -58,6 +72,8 @@ std::optional<TeamModel> PlayableTeam(TeamModel team, TeamOwner owner) {
         return std::nullopt;
     }
     team.listCharacter = *std::move(fighters);
+    // The caption of a rank is found by its name, while matches are made by its place.
+    team.rankName = RankNameAt(*league, team.rankIndex, std::move(team.rankName));
     return team;
 }
 
