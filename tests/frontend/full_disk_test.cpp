@@ -22,9 +22,7 @@ class FullDiskTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!disk.Failure().empty()) {
-            GTEST_SKIP()
-                << "A file system of its own cannot be mounted here (that needs root, and the right to mount): "
-                << disk.Failure();
+            GTEST_SKIP() << disk.SkipReason();
         }
     }
 
@@ -40,8 +38,7 @@ TEST(FullDisk, WhileNothingCanBeSavedTheGameSaysSoAndAllIsSavedOnceThereIsRoom) 
     const TemporaryFolder folder;
     const SmallDisk disk(folder.Path() / "disk");
     if (!disk.Failure().empty()) {
-        GTEST_SKIP() << "A file system of its own cannot be mounted here (that needs root, and the right to mount): "
-                     << disk.Failure();
+        GTEST_SKIP() << disk.SkipReason();
     }
     const std::string message = NoticeSaveFailure::Message(WriteFailure::DiskFull);
     EXPECT_EQ(message, "Your progress can't be saved: the disk is full.");

@@ -91,9 +91,7 @@ TEST(SaveNotice, CoversNothingOnAnyScreenOfTheMenuAtAnyShape) {
         const TemporaryFolder folder;
         const SmallDisk disk(folder.Path() / "disk");
         if (!disk.Failure().empty()) {
-            GTEST_SKIP()
-                << "A file system of its own cannot be mounted here (that needs root, and the right to mount): "
-                << disk.Failure();
+            GTEST_SKIP() << disk.SkipReason();
         }
         drive::Driver game(
             {.dataFolder = disk.Path() / "data", .width = width, .height = height, .printFrom = LogLevel::Error});

@@ -322,9 +322,7 @@ class SmallDiskStoreTest : public StoreTest {
 protected:
     void SetUp() override {
         if (!disk.Failure().empty()) {
-            GTEST_SKIP()
-                << "A file system of its own cannot be mounted here (that needs root, and the right to mount): "
-                << disk.Failure();
+            GTEST_SKIP() << disk.SkipReason();
         }
     }
 

@@ -25,6 +25,10 @@ SmallDisk::~SmallDisk() {
     }
 }
 
+std::string SmallDisk::SkipReason() const {
+    return "A file system of its own cannot be mounted here (that needs root, and the right to mount): " + failure_;
+}
+
 void SmallDisk::Fill(off_t leftFree) const {
     const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     ASSERT_GE(file, 0) << std::strerror(errno);

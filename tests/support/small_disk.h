@@ -17,6 +17,8 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     /// Empty once it is mounted.
     const std::string& Failure() const { return failure_; }
+    /// Why a test that needs it is skipped: it could not be mounted.
+    std::string SkipReason() const;
 
     /// Writes a file until no room is left, and then gives back what is to stay free.
     void Fill(off_t leftFree = 0) const;
