@@ -46,6 +46,8 @@ std::string Age(double seconds) {
 
 std::string Checksum(std::string_view text) { return Base64Encode(Sha256(text)); }
 
+std::string SavedValue(std::string_view name) { return TheServices().cloud.GetString(name); }
+
 } // namespace
 
 bool ProfileCopy::IsSound() const { return !checksum.empty() && checksum == Checksum(gameData); }
@@ -160,7 +162,7 @@ std::optional<UserGameModel> CloudProfile::Load() {
     copyNumbers.reset();
     isCopyDueAtSave = false;
     Services& services = TheServices();
-    const Variables saved = [&](std::string_view name) { return services.cloud.GetString(name); };
+    const Variables saved = SavedValue;
     std::string unreadable;
     if (auto found = LoadSaved(saved, unreadable)) {
         if (!unreadable.empty()) {
@@ -216,8 +218,7 @@ std::optional<UserGameModel> CloudProfile::Load() {
 void CloudProfile::Save(const UserGameModel& profile) {
     if (!copyNumbers) {
         copyNumbers.emplace();
-        std::ranges::transform(ReadCopies([](std::string_view name) { return TheServices().cloud.GetString(name); }),
-                               copyNumbers->begin(), &ProfileCopy::number);
+        std::ranges::transform(ReadCopies(SavedValue), copyNumbers->begin(), &ProfileCopy::number);
     }
     // The oldest copy goes, so the newest that could be read is always still there, whatever happens to this save.
     const auto oldest = std::ranges::min_element(*copyNumbers);

@@ -154,8 +154,7 @@ Store::Store(const fs::path& path) : path_(path), copyPath_(CopyPath(path)) {
             }
             // The replacement is whole: the game goes on from it, and puts it in place once it can.
             StoreFile replacement(WithSuffix(path_, ".restored"), StoreFile::Access::ReadOnly);
-            preferences.values_ = replacement.Read(preferencesTable);
-            cloud.values_ = replacement.Read(cloudTable);
+            ReadFrom(replacement);
             LogError("The saved data was being replaced when the game stopped, and the replacement cannot be put in "
                      "place yet ({}); until it can, the game goes on from it",
                      error.what());
@@ -223,8 +222,7 @@ void Store::Open() {
 
 void Store::ReadInPlace() {
     StoreFile file(path_, StoreFile::Access::ReadInPlace);
-    preferences.values_ = file.Read(preferencesTable);
-    cloud.values_ = file.Read(cloudTable);
+    ReadFrom(file);
 }
 
 void Store::Reopen() {
@@ -242,8 +240,12 @@ void Store::Reopen() {
 
 void Store::Load() {
     file_ = std::make_unique<StoreFile>(path_);
-    preferences.values_ = file_->Read(preferencesTable);
-    cloud.values_ = file_->Read(cloudTable);
+    ReadFrom(*file_);
+}
+
+void Store::ReadFrom(StoreFile& file) {
+    preferences.values_ = file.Read(preferencesTable);
+    cloud.values_ = file.Read(cloudTable);
 }
 
 void Store::Replace(const std::string& fault, bool isDamaged) {
@@ -256,8 +258,7 @@ void Store::Replace(const std::string& fault, bool isDamaged) {
     if (std::error_code error; fs::exists(copyPath_, error)) {
         try {
             StoreFile copy(copyPath_, StoreFile::Access::ReadOnly);
-            preferences.values_ = copy.Read(preferencesTable);
-            cloud.values_ = copy.Read(cloudTable);
+            ReadFrom(copy);
             source = "the copy of " + ModificationTime(copyPath_);
             isFromCopy = true;
         } catch (const StoreFileError& error) {

@@ -86,6 +86,8 @@ public:
 private:
     void Open();
     void Load();
+    /// Takes every value of the file, in place of those in memory.
+    void ReadFrom(StoreFile& file);
     void Replace(const std::string& fault, bool isDamaged);
     std::filesystem::path PutInPlace();
     std::optional<std::filesystem::path> FinishReplacing();
