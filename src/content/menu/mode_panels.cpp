@@ -6,6 +6,7 @@
 #include "core/records/prefs.h"
 #include "core/startup/remote_tuning_variables.h"
 #include "core/tables/rank_ladder.h"
+#include "engine/ui/ui_query.h"
 #include "frontend/screens/chests/chest_widgets.h"
 #include "frontend/screens/play/arcade_entry.h"
 #include "frontend/screens/play/arena_entry.h"
@@ -117,12 +118,30 @@ void AddNextChest(SceneObject& well) {
     Text(corner, "Next win", place::Bottom(22), text::onLight.Sized(19));
 }
 
-/// A free battle brings its own line-up, whatever team an abandoned run has left behind, and the menu comes back to it.
+/// Selects its control once a pointer could reach it, as the menu that it is on comes back and fades in; once.
+class SelectOnceInReach final : public Component {
+public:
+    void OnFrame() override {
+        const auto shown = PerWorld<Canvases>().Shown();
+        const auto element = std::ranges::find(shown, Get<UiRect>(), &ShownElement::rect);
+        if (element != shown.end() && PointToTap(shown, *element)) {
+            Require<Control>().Select();
+            SetEnabled(false);
+        }
+    }
+};
+
+/// A free battle brings its own line-up, whatever team an abandoned run has left behind, and the menu comes back to it
+/// with the button that started it selected.
 void AddFreeBattle(const ModePanel& panel, Button& button, std::string sceneName) {
-    button.onClick.Bind([path = panel.path] {
+    button.onClick.Bind([path = panel.path, name = button.Object().name] {
         prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 0);
-        PerWorld<LastFreeBattle>().path = path;
+        PerWorld<LastFreeBattle>() = {.path = path, .button = name};
     });
+    if (LastFreeBattle& last = PerWorld<LastFreeBattle>(); last.path == panel.path && last.button == button.Object().name) {
+        last.button.clear();
+        button.Object().Add<SelectOnceInReach>();
+    }
     Chain(panel.menu.screen).Add<ClearPrefLastPlayModeCommand>().LoadScene(std::move(sceneName)).On(button.onClick);
 }
 
