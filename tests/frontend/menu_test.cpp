@@ -458,8 +458,8 @@ TEST_F(Menu, KeysAndPadsComeBackFromAFreeBattleOnTheButtonThatStartedIt) {
         Tap({mode});
         FindObject(button)->Require<Button>().Select();
         focus.Show();
-        driver.Run(fmt::format("{}\nuntil scene {} 5\nwait 1.5\n{}\nuntil scene Menu 10\nwait 1.5",
-                               confirm, scene, leave));
+        driver.Run(
+            fmt::format("{}\nuntil scene {} 5\nwait 1.5\n{}\nuntil scene Menu 10\nwait 1.5", confirm, scene, leave));
         ASSERT_TRUE(focus.IsShown());
         EXPECT_EQ(focus.Selected(), &FindObject(button)->Require<Button>())
             << "it is on " << focus.Selected()->Object().Path();

@@ -138,7 +138,8 @@ void AddFreeBattle(const ModePanel& panel, Button& button, std::string sceneName
         prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 0);
         PerWorld<LastFreeBattle>() = {.path = path, .button = name};
     });
-    if (LastFreeBattle& last = PerWorld<LastFreeBattle>(); last.path == panel.path && last.button == button.Object().name) {
+    if (LastFreeBattle& last = PerWorld<LastFreeBattle>();
+        last.path == panel.path && last.button == button.Object().name) {
         last.button.clear();
         button.Object().Add<SelectOnceInReach>();
     }
