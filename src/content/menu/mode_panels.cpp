@@ -6,7 +6,6 @@
 #include "core/records/prefs.h"
 #include "core/startup/remote_tuning_variables.h"
 #include "core/tables/rank_ladder.h"
-#include "engine/ui/ui_query.h"
 #include "frontend/screens/chests/chest_widgets.h"
 #include "frontend/screens/play/arcade_entry.h"
 #include "frontend/screens/play/arena_entry.h"
@@ -118,13 +117,13 @@ void AddNextChest(SceneObject& well) {
     Text(corner, "Next win", place::Bottom(22), text::onLight.Sized(19));
 }
 
-/// Selects its control once a pointer could reach it, as the menu that it is on comes back and fades in; once.
-class SelectOnceInReach final : public Component {
+/// Selects its control as soon as it is shown, once: the menu that comes back opens its page only after a while.
+class SelectOnceShown final : public Component {
 public:
     void OnFrame() override {
         const auto shown = PerWorld<Canvases>().Shown();
         const auto element = std::ranges::find(shown, Get<UiRect>(), &ShownElement::rect);
-        if (element != shown.end() && PointToTap(shown, *element)) {
+        if (element != shown.end()) {
             Require<Control>().Select();
             SetEnabled(false);
         }
@@ -141,7 +140,7 @@ void AddFreeBattle(const ModePanel& panel, Button& button, std::string sceneName
     if (LastFreeBattle& last = PerWorld<LastFreeBattle>();
         last.path == panel.path && last.button == button.Object().name) {
         last.button.clear();
-        button.Object().Add<SelectOnceInReach>();
+        button.Object().Add<SelectOnceShown>();
     }
     Chain(panel.menu.screen).Add<ClearPrefLastPlayModeCommand>().LoadScene(std::move(sceneName)).On(button.onClick);
 }

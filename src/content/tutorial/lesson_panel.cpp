@@ -14,18 +14,37 @@ namespace {
 using kit::Tone;
 
 constexpr Vec2 goalSize{292, 64};
+constexpr float taskHeight = 30;
+
+/// A goal's task stands above the controls that do it, and in the middle of its well while they are not named.
+class GoalTaskPlace final : public Component {
+public:
+    Handle<Label> controls;
+
+    void OnLateFrame() override {
+        const bool isAlone = controls->Text().empty();
+        if (std::exchange(wasAlone, isAlone) != isAlone) {
+            const float top = isAlone ? (goalSize.y - taskHeight) / 2 : 5;
+            Require<UiRect>().SetPlace(place::Top(taskHeight, {64, top, 6, 0}));
+        }
+    }
+
+private:
+    std::optional<bool> wasAlone;
+};
 
 GoalLine& AddGoal(SceneObject& row, const GoalText& text) {
     SceneObject& well = kit::Well(row, "Goal", place::Sized(goalSize.x, goalSize.y), Tone::Night).Object();
     auto& line = well.Add<GoalLine>();
     line.icon = kit::Icon(well, text.icon, place::At(anchor::left, {9, 0}, {46, 46}));
-    line.task = kit::Text(well, text.task, place::Top(30, {64, 5, 6, 0}), kit::text::small.Sized(23).Left());
+    line.task = kit::Text(well, text.task, place::Top(taskHeight), kit::text::small.Sized(23).Left());
     // Both, for whoever has either in hand; after a touch, neither.
     Label& controls =
         kit::Text(well, "", place::Bottom(24, {64, 0, 6, 5}), kit::text::small.Sized(18).Left().Colored(kit::cream));
     auto& hint = controls.Object().Add<DeviceHint>();
     hint.keys = hint.gamepad =
         fmt::format("Key <color=#FFC53D>{}</color>    Pad <color=#FFC53D>{}</color>", text.keys, text.gamepad);
+    line.task->Object().Add<GoalTaskPlace>().controls = controls;
     return line;
 }
 

@@ -133,7 +133,6 @@ void Input::Swallow() {
     }
     isAnyPressed_ = false;
     navigation_ = MenuStep::None;
-    stepSource_ = nullptr;
 }
 
 Input::Source* Input::Strongest(const Control& control, const std::vector<Source*>& side) const {
