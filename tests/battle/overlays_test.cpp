@@ -113,14 +113,25 @@ TEST_F(Overlays, APressThatShowsOrHidesThemDoesNothingElse) {
         SCOPED_TRACE(ask);
         driver.Run(fmt::format("{}\nwait 0.3", ask));
         ASSERT_TRUE(isAsked());
-        driver.Run("key F1\nwait 0.2\npad 1 press back\nwait 0.3");
-        EXPECT_FALSE(isHelpShown());
-        EXPECT_TRUE(isAsked());
+        for (const char* help : {"key F1", "pad 1 press back"}) {
+            driver.Run(fmt::format("{}\nwait 0.2", help));
+            EXPECT_FALSE(isHelpShown()) << help;
+            EXPECT_TRUE(isAsked()) << help;
+        }
         driver.Run(fmt::format("{}\nwait 0.3", ask));
         EXPECT_FALSE(isAsked());
         EXPECT_FALSE(isHelpShown());
     }
     driver.Run("expect /scene == DeathMatchDuo");
+}
+
+TEST_F(Overlays, TheHelpGoesWithTheButtonsWhenTheBattleIsOver) {
+    Begin("Pvp");
+    driver.Run("key F1\nwait 0.2");
+    ASSERT_THAT(VisibleTexts(), Contains("Heavy blow"));
+    KnockOut(Fighter(1), Fighter(0));
+    ASSERT_TRUE(FindFirst<BaseGameLogic>()->isGameEnd);
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Heavy blow")));
 }
 
 } // namespace

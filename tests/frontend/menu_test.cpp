@@ -436,6 +436,22 @@ TEST_F(Menu, ComesBackOnTheFreeBattleThatWasPlayedWhetherGivenUpOrEnded) {
     EXPECT_EQ(Route(), "/play/deathmatch") << "nor by the tab";
 }
 
+TEST_F(Menu, TheKeyOrButtonThatClosesADialogOnlyClosesIt) {
+    driver.Run("pad 1 attach");
+    Tap({"Death Match", "ShopTab"});
+    for (const char* dialog : {"Options", "Profile"}) {
+        for (const char* close : {"key Escape", "pad 1 press start", "pad 1 press back"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", dialog, close));
+            Tap({dialog});
+            ASSERT_NE(Route(), "/shop");
+            driver.Run(fmt::format("{}\nwait 0.5", close));
+            EXPECT_EQ(Route(), "/shop");
+        }
+    }
+    driver.Run("key Escape\nwait 0.5");
+    EXPECT_EQ(Route(), "/play/deathmatch") << "the next press goes back";
+}
+
 TEST_F(Menu, KeysAndPadsComeBackFromAFreeBattleOnTheButtonThatStartedIt) {
     struct Case {
         const char* mode;

@@ -22,15 +22,9 @@ public:
     Handle<Label> controls;
 
     void OnLateFrame() override {
-        const bool isAlone = controls->Text().empty();
-        if (std::exchange(wasAlone, isAlone) != isAlone) {
-            const float top = isAlone ? (goalSize.y - taskHeight) / 2 : 5;
-            Require<UiRect>().SetPlace(place::Top(taskHeight, {64, top, 6, 0}));
-        }
+        const float top = controls->Text().empty() ? (goalSize.y - taskHeight) / 2 : 5;
+        Require<UiRect>().SetPlace(place::Top(taskHeight, {64, top, 6, 0}));
     }
-
-private:
-    std::optional<bool> wasAlone;
 };
 
 GoalLine& AddGoal(SceneObject& row, const GoalText& text) {
