@@ -31,7 +31,8 @@ private:
 };
 
 /// F1 or a gamepad's back button shows the controls, and any key, button or touch hides them again. The press that
-/// shows or hides them does nothing else, before the fighters read the keys, and they wait while a question is up.
+/// shows or hides them does nothing else: this runs before the fighters read the keys. They do not come over the
+/// `question`, and go when their object does.
 class ToggleHelp final : public Component {
 public:
     Handle<SceneObject> controlLayout;

@@ -9,7 +9,7 @@ constexpr int lessonPanel = -1;
 constexpr int hud = 0;
 constexpr int lessonDone = 1;
 constexpr int overlay = 100;
-/// A question may be asked while the controls are shown.
+/// The question whether to leave has the last word, over the controls too.
 constexpr int question = overlay + 1;
 
 } // namespace scrimo::layers
