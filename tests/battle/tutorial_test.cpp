@@ -1,6 +1,9 @@
 #include "battle/tutorial/lessons.h"
 #include "battle/tutorial/tutorial_game_logic.h"
+#include "content/tutorial/lesson_panel.h"
 #include "core/profile/user_account_model.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_query.h"
 #include "support/battle_test.h"
 
 namespace scrimo {
@@ -53,6 +56,34 @@ TEST_F(Tutorial, ThePupilComesBackAndMayLeaveForGood) {
 
     driver.Run("key Escape\nwait 0.5\ntap \"Confirm Leave\"\nuntil scene Menu");
     EXPECT_TRUE(TheProfile().isEverplayTutorial);
+}
+
+TEST_F(Tutorial, AfterATouchNoKeyIsNamedAndEachTaskStandsInTheMiddleOfItsGoal) {
+    const auto namedKeys = [] {
+        std::vector<std::string> names;
+        std::ranges::copy_if(VisibleTexts(), std::back_inserter(names), [](const std::string& text) {
+            return text.starts_with("Key ") || text.starts_with("or press") || text.starts_with("F1");
+        });
+        return names;
+    };
+    const SceneObject& goal = *FindObject("Goal");
+    const auto taskHeight = [&goal] {
+        return goal.Require<GoalLine>().task->Object().Position().y - goal.Position().y;
+    };
+    ASSERT_THAT(namedKeys(), testing::Contains("F1: controls"));
+    EXPECT_GT(taskHeight(), 5) << "above the keys that do it";
+
+    driver.Run("tap Jump\nwait 0.5");
+    EXPECT_THAT(namedKeys(), testing::IsEmpty());
+    EXPECT_NEAR(taskHeight(), 0, 0.5f);
+    driver.Run("tap Leave\nwait 0.5");
+    EXPECT_THAT(VisibleTexts(), testing::Contains("You can take them again from Play, at any time."));
+    driver.Run("tap Stay\nwait 0.3\nkey Q\nuntil text \"Next lesson\" 2\ntap Jump\nwait 0.5");
+    EXPECT_THAT(namedKeys(), testing::IsEmpty());
+
+    driver.Run("key W\nwait 0.5");
+    EXPECT_THAT(namedKeys(), testing::Contains("or press Enter"));
+    EXPECT_GT(taskHeight(), 5);
 }
 
 } // namespace

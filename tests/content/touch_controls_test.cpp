@@ -129,13 +129,14 @@ protected:
 };
 
 TEST_F(TouchControls, BeginAsAKeyStripUnlessThereIsATouchScreenAndFollowWhatWasUsedLast) {
-    for (const bool hasTouchScreen : {false, true}) {
+    for (const bool hasTouchScreen : {true, false}) {
         SCOPED_TRACE(hasTouchScreen ? "with a touch screen" : "without one");
         world.Get<Input>().SetTouchScreen(hasTouchScreen);
         ASSERT_NO_FATAL_FAILURE(BeginDuel());
         EXPECT_EQ(IsInStrip(), !hasTouchScreen);
         driver.Run("wait 1.5");
         EXPECT_EQ(IsInStrip(), !hasTouchScreen);
+        EXPECT_EQ(NamesSeen().empty(), hasTouchScreen) << "a touch screen names no key before anything is used";
 
         heard.clear();
         driver.Run("tap Heavy\nwait 1");
@@ -146,7 +147,7 @@ TEST_F(TouchControls, BeginAsAKeyStripUnlessThereIsATouchScreenAndFollowWhatWasU
     }
 }
 
-TEST_F(TouchControls, NameTheKeysOrTheGamepadsButtonsAfterWhicheverWasUsedLast) {
+TEST_F(TouchControls, NameTheKeysOrTheGamepadsButtonsAfterWhicheverWasUsedLastAndNoneAfterATouch) {
     const auto namesSeen = [this] {
         std::multiset<std::string> names;
         for (const auto& [name, area] : NamesSeen()) {
@@ -163,7 +164,9 @@ TEST_F(TouchControls, NameTheKeysOrTheGamepadsButtonsAfterWhicheverWasUsedLast) 
     for (const auto& [use, names] : {std::pair{"pad 1 press x", gamepad},
                                      {"key W", keys},
                                      {"pad 1 axis leftx 1\nwait 0.2\npad 1 axis leftx 0", gamepad},
-                                     {"tap Heavy", keys}}) {
+                                     {"tap Heavy", {}},
+                                     {"pad 1 press a", gamepad},
+                                     {"tap Light", {}}}) {
         driver.Run(fmt::format("{}\nwait 1", use));
         EXPECT_EQ(namesSeen(), names) << use;
     }
@@ -187,7 +190,7 @@ TEST_F(TouchControls, NoTwoNamesOverlapAtAnyFrameOfEitherChange) {
         world.Get<Input>().Post(PointerEvent{.id = 1, .phase = PointerPhase::Up, .position = screen.Size() / 2.0f});
         ExpectApartUntilSettled("to the touch layout");
         EXPECT_FALSE(IsInStrip());
-        EXPECT_EQ(NamesSeen().size(), allNames);
+        EXPECT_THAT(NamesSeen(), testing::IsEmpty()) << "after a touch no key is named";
 
         world.Get<Input>().Post(KeyEvent{"W", true});
         world.Get<Input>().Post(KeyEvent{"W", false});

@@ -436,6 +436,52 @@ TEST_F(Menu, ComesBackOnTheFreeBattleThatWasPlayedWhetherGivenUpOrEnded) {
     EXPECT_EQ(Route(), "/play/deathmatch") << "nor by the tab";
 }
 
+TEST_F(Menu, TheKeyOrButtonThatClosesADialogOnlyClosesIt) {
+    driver.Run("pad 1 attach");
+    Tap({"Death Match", "ShopTab"});
+    for (const char* dialog : {"Options", "Profile"}) {
+        for (const char* close : {"key Escape", "pad 1 press start", "pad 1 press back"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", dialog, close));
+            Tap({dialog});
+            ASSERT_NE(Route(), "/shop");
+            driver.Run(fmt::format("{}\nwait 0.5", close));
+            EXPECT_EQ(Route(), "/shop");
+        }
+    }
+    driver.Run("key Escape\nwait 0.5");
+    EXPECT_EQ(Route(), "/play/deathmatch") << "the next press goes back";
+}
+
+TEST_F(Menu, KeysAndPadsComeBackFromAFreeBattleOnTheButtonThatStartedIt) {
+    struct Case {
+        const char* mode;
+        const char* button;
+        const char* scene;
+        const char* confirm;
+        const char* leave; ///< By the question, from the button selected on it.
+        Screen screen;
+    };
+    Focus& focus = world.Get<UiEvents>().focus;
+    driver.Run("pad 1 attach");
+    const char* byKeys = "key Escape\nwait 0.5\nkey Left\nwait 0.2\nkey Return";
+    const char* byPad = "pad 1 press start\nwait 0.5\npad 1 press dpleft\nwait 0.2\npad 1 press a";
+    for (const auto& [mode, button, scene, confirm, leave, screen] :
+         {Case{"Death Match", "Duo", "DeathMatchDuo", "key Return", byKeys, {1024, 768}},
+          {"Death Match", "Enter", "DeathMatch", "pad 1 press a", byPad, {1280, 720}},
+          {"Tutorial", "Enter", "Tutorial", "key Return", byKeys, {2520, 1080}}}) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", scene, screen.width, screen.height));
+        world.Get<Screen>() = screen;
+        Tap({mode});
+        FindObject(button)->Require<Button>().Select();
+        focus.Show();
+        driver.Run(
+            fmt::format("{}\nuntil scene {} 5\nwait 1.5\n{}\nuntil scene Menu 10\nwait 1.5", confirm, scene, leave));
+        ASSERT_TRUE(focus.IsShown());
+        EXPECT_EQ(focus.Selected(), &FindObject(button)->Require<Button>())
+            << "it is on " << focus.Selected()->Object().Path();
+    }
+}
+
 TEST_F(Menu, NoTextOfItsScreensIsCutOffOrOffTheScreen) {
     profile.userName = "WWWWWWWWWWWW";
     profile.goldAmount = profile.diamondAmount = std::numeric_limits<int>::max();

@@ -21,9 +21,19 @@ void MiddleMovePadButton::OnFrame() {
     Object().SetLocalPosition(center + tilt * range);
 }
 
-void ToggleHelp::OnFrame() {
-    const auto& input = PerWorld<Input>();
-    controlLayout->SetActive(controlLayout->IsActiveSelf() ? !input.AnyPressed() : input.Pressed("Help"));
+void ToggleHelp::OnEarlyFrame() {
+    auto& input = PerWorld<Input>();
+    const bool isShown = controlLayout->IsActiveSelf();
+    if (isShown ? input.AnyPressed() : input.Pressed("Help") && !question->IsActive()) {
+        controlLayout->SetActive(!isShown);
+        input.Swallow();
+    }
+}
+
+void ToggleHelp::OnDisable() {
+    if (controlLayout) {
+        controlLayout->SetActive(false);
+    }
 }
 
 void DeviceHint::OnFrame() {
@@ -34,7 +44,8 @@ void DeviceHint::OnFrame() {
 
 void DeviceHint::Show() {
     auto& label = Require<Label>();
-    const std::string& text = PerWorld<Input>().LastUsed() == InputDevice::Gamepad ? gamepad : keys;
+    const InputDevice device = PerWorld<Input>().LastUsed();
+    const std::string& text = device == InputDevice::Gamepad ? gamepad : device == InputDevice::Pointer ? touch : keys;
     if (label.Text() != text) {
         label.SetText(text);
     }

@@ -30,20 +30,25 @@ private:
     Vec3 center;
 };
 
-/// F1 or a gamepad's back button shows the controls, and any key, button or touch hides them again.
+/// F1 or a gamepad's back button shows the controls, and any key, button or touch hides them again. The press that
+/// shows or hides them does nothing else: this runs before the fighters read the keys. They do not come over the
+/// `question`, and go when their object does.
 class ToggleHelp final : public Component {
 public:
     Handle<SceneObject> controlLayout;
+    Handle<SceneObject> question;
 
-    void OnFrame() override;
+    void OnEarlyFrame() override;
+    void OnDisable() override;
 };
 
-/// A label that names the keys, or the gamepad's buttons after the player has used a gamepad. A touch leaves the
-/// words of the keys.
+/// A label that names the keys, or the gamepad's buttons after the player has used a gamepad. After a touch it names
+/// neither.
 class DeviceHint final : public Component {
 public:
     std::string keys;
     std::string gamepad;
+    std::string touch;
 
     void OnEnable() override { Show(); }
     void OnFrame() override;

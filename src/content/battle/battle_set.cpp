@@ -3,6 +3,7 @@
 #include "battle/hud/banners.h"
 #include "content/ai/brains.h"
 #include "content/battle/controls_help.h"
+#include "content/battle/layers.h"
 #include "content/battle/touch_controls.h"
 #include "content/effects/effect_kit.h"
 #include "content/fighters/battle_time.h"
@@ -108,7 +109,7 @@ BattleSet AddBattleSet(Scene& scene, BaseGameLogic& logic) {
     AddSceneBasics(scene);
     logic.Object().Add<SceneMusic>("battle");
 
-    SceneObject& hud = kit::AddScreen(scene, "HUD");
+    SceneObject& hud = kit::AddScreen(scene, "HUD", layers::hud);
     hud.Require<Canvas>().takesFocus = false;
     const BattleSet set{.hud = hud,
                         .cards = AddFighterHud(hud, logic),
@@ -117,10 +118,8 @@ BattleSet AddBattleSet(Scene& scene, BaseGameLogic& logic) {
                         .cameraGroup = AddCameras(scene, logic),
                         .leave = AddLeaveBattle(scene, hud),
                         .exit = logic.Object().Add<SceneExit>()};
-    // The help is for whoever steers by hand, so it comes and goes with the buttons, and the buttons come last so
-    // that it covers the door and the cards.
-    AddControlsHelp(set.touchControls);
-    set.touchControls.SetSiblingIndex(std::numeric_limits<int>::max());
+    // The help is for whoever steers by hand, so it comes and goes with the buttons.
+    AddControlsHelp(scene, set.touchControls, *set.leave.question);
     set.leave.eventLeave.Bind(set.exit, [&exit = set.exit] { exit.GoTo("Menu"); });
     return set;
 }

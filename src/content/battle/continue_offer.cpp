@@ -1,13 +1,13 @@
 #include "content/battle/continue_offer.h"
 
+#include "content/battle/layers.h"
 #include "content/kit/kit.h"
 #include "content/kit/ticker.h"
 
 namespace scrimo {
 
 PanelContinue& AddContinueOffer(Scene& scene) {
-    constexpr int overTheHud = 20;
-    const auto dialog = kit::Dialog(kit::AddScreen(scene, "Continue Screen", overTheHud), "Continue Offer",
+    const auto dialog = kit::Dialog(kit::AddScreen(scene, "Continue Screen", layers::overlay), "Continue Offer",
                                     "Keep fighting?", {640, 450}, kit::Tone::Night);
     dialog.object.SetActive(false);
     dialog.close.Object().SetActive(false);

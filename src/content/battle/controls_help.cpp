@@ -2,6 +2,7 @@
 
 #include "battle/hud/touch_widgets.h"
 #include "content/battle/key_names.h"
+#include "content/battle/layers.h"
 #include "content/kit/kit.h"
 
 namespace scrimo {
@@ -44,11 +45,12 @@ void AddHelpRow(SceneObject& table, const HelpRow& entry) {
 
 } // namespace
 
-void AddControlsHelp(SceneObject& screen) {
-    Label& hint = kit::Text(screen, "", place::At(anchor::bottom, {0, 8}, {200, 26}), kit::text::small.Sized(18));
+void AddControlsHelp(Scene& scene, SceneObject& controls, SceneObject& question) {
+    Label& hint = kit::Text(controls, "", place::At(anchor::bottom, {0, 8}, {200, 26}), kit::text::small.Sized(18));
     hint.opacity = 0.85f;
     NameControlByDevice(hint, "Help", [](const std::string& name) { return name + ": controls"; });
 
+    SceneObject& screen = kit::AddScreen(scene, "Controls Help", layers::overlay);
     const auto dialog = kit::Dialog(screen, "Help", "Controls", {880, 640});
     dialog.close.Object().SetActive(false);
     SceneObject& table = kit::Column(dialog.body, "Table", place::Fill(), 4).Object();
@@ -67,7 +69,9 @@ void AddControlsHelp(SceneObject& screen) {
               place::Sized(800, 62), kit::text::onLight.Sized(22));
 
     dialog.object.SetActive(false);
-    screen.Add<ToggleHelp>().controlLayout = dialog.object;
+    auto& toggle = controls.Add<ToggleHelp>();
+    toggle.controlLayout = dialog.object;
+    toggle.question = question;
 }
 
 } // namespace scrimo

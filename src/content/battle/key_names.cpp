@@ -83,11 +83,12 @@ ControlNames NamesOfControl(std::string_view control) {
 }
 
 void NameControlByDevice(Label& label, std::string_view control,
-                         const std::function<std::string(const std::string& name)>& text) {
+                         const std::function<std::string(const std::string& name)>& text, std::string touched) {
     const ControlNames names = NamesOfControl(control);
     auto& hint = label.Object().Add<DeviceHint>();
     hint.keys = text(names.key);
     hint.gamepad = text(names.gamepad.empty() ? names.key : names.gamepad);
+    hint.touch = std::move(touched);
     label.SetText(hint.keys);
 }
 

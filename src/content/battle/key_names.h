@@ -19,7 +19,8 @@ ControlNames NamesOfControl(std::string_view control);
 ControlNames NamesOfAxisSide(std::string_view control, float side);
 
 /// Has the label name what works the control, in `text`: its key, or its gamepad's button after a gamepad was used.
+/// After a touch it says `touched`, which names neither.
 void NameControlByDevice(Label& label, std::string_view control,
-                         const std::function<std::string(const std::string& name)>& text);
+                         const std::function<std::string(const std::string& name)>& text, std::string touched = "");
 
 } // namespace scrimo

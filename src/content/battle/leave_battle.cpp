@@ -1,5 +1,6 @@
 #include "content/battle/leave_battle.h"
 
+#include "content/battle/layers.h"
 #include "content/kit/kit.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_events.h"
@@ -20,7 +21,7 @@ void LeaveBattle::OnFrame() {
 }
 
 LeaveBattle& AddLeaveBattle(Scene& scene, SceneObject& hud) {
-    SceneObject& screen = kit::AddScreen(scene, "Leave Question", hud.Require<Canvas>().sortOrder + 2);
+    SceneObject& screen = kit::AddScreen(scene, "Leave Question", layers::question);
     const auto dialog = kit::Dialog(screen, "Question", "Give up?", {620, 300});
     Label& warning = kit::Text(dialog.body, "This battle will be over, with no reward.", place::Top(100),
                                kit::text::onLight.Sized(28));

@@ -42,6 +42,7 @@ struct MenuFrame {
 /// back to this one while none is kept; it lasts as long as the game runs.
 struct LastFreeBattle {
     std::string path;
+    std::string button; ///< The one that started it, which the selection comes back to; once.
 };
 
 /// Makes the layers, the tabs and their empty pages.

@@ -117,12 +117,31 @@ void AddNextChest(SceneObject& well) {
     Text(corner, "Next win", place::Bottom(22), text::onLight.Sized(19));
 }
 
-/// A free battle brings its own line-up, whatever team an abandoned run has left behind, and the menu comes back to it.
+/// Selects its control as soon as it is shown, once: the menu that comes back opens its page only after a while.
+class SelectOnceShown final : public Component {
+public:
+    void OnFrame() override {
+        const auto shown = PerWorld<Canvases>().Shown();
+        const auto element = std::ranges::find(shown, Get<UiRect>(), &ShownElement::rect);
+        if (element != shown.end()) {
+            Require<Control>().Select();
+            SetEnabled(false);
+        }
+    }
+};
+
+/// A free battle brings its own line-up, whatever team an abandoned run has left behind, and the menu comes back to it
+/// with the button that started it selected.
 void AddFreeBattle(const ModePanel& panel, Button& button, std::string sceneName) {
-    button.onClick.Bind([path = panel.path] {
+    button.onClick.Bind([path = panel.path, name = button.Object().name] {
         prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 0);
-        PerWorld<LastFreeBattle>().path = path;
+        PerWorld<LastFreeBattle>() = {.path = path, .button = name};
     });
+    if (LastFreeBattle& last = PerWorld<LastFreeBattle>();
+        last.path == panel.path && last.button == button.Object().name) {
+        last.button.clear();
+        button.Object().Add<SelectOnceShown>();
+    }
     Chain(panel.menu.screen).Add<ClearPrefLastPlayModeCommand>().LoadScene(std::move(sceneName)).On(button.onClick);
 }
 

@@ -1,6 +1,8 @@
 #include "content/tutorial/lesson_panel.h"
 
+#include "battle/hud/touch_widgets.h"
 #include "content/battle/key_names.h"
+#include "content/battle/layers.h"
 #include "content/kit/kit.h"
 #include "engine/audio/audio.h"
 #include "engine/time/tween.h"
@@ -12,21 +14,37 @@ namespace {
 using kit::Tone;
 
 constexpr Vec2 goalSize{292, 64};
+constexpr float taskHeight = 30;
+
+/// A goal's task stands above the controls that do it, and in the middle of its well while they are not named.
+class GoalTaskPlace final : public Component {
+public:
+    Handle<Label> controls;
+
+    void OnLateFrame() override {
+        const float top = controls->Text().empty() ? (goalSize.y - taskHeight) / 2 : 5;
+        Require<UiRect>().SetPlace(place::Top(taskHeight, {64, top, 6, 0}));
+    }
+};
 
 GoalLine& AddGoal(SceneObject& row, const GoalText& text) {
     SceneObject& well = kit::Well(row, "Goal", place::Sized(goalSize.x, goalSize.y), Tone::Night).Object();
     auto& line = well.Add<GoalLine>();
     line.icon = kit::Icon(well, text.icon, place::At(anchor::left, {9, 0}, {46, 46}));
-    line.task = kit::Text(well, text.task, place::Top(30, {64, 5, 6, 0}), kit::text::small.Sized(23).Left());
-    kit::Text(well,
-              fmt::format("Key <color=#FFC53D>{}</color>    Pad <color=#FFC53D>{}</color>", text.keys, text.gamepad),
-              place::Bottom(24, {64, 0, 6, 5}), kit::text::small.Sized(18).Left().Colored(kit::cream));
+    line.task = kit::Text(well, text.task, place::Top(taskHeight), kit::text::small.Sized(23).Left());
+    // Both, for whoever has either in hand; after a touch, neither.
+    Label& controls =
+        kit::Text(well, "", place::Bottom(24, {64, 0, 6, 5}), kit::text::small.Sized(18).Left().Colored(kit::cream));
+    auto& hint = controls.Object().Add<DeviceHint>();
+    hint.keys = hint.gamepad =
+        fmt::format("Key <color=#FFC53D>{}</color>    Pad <color=#FFC53D>{}</color>", text.keys, text.gamepad);
+    line.task->Object().Add<GoalTaskPlace>().controls = controls;
     return line;
 }
 
 /// A screen of its own, since it is the only thing in the lesson that the keys may select.
 Button& AddNextButton(Scene& scene, TutorialControlBase& lesson, bool isLast) {
-    SceneObject& screen = kit::AddScreen(scene, "Lesson Done", 1);
+    SceneObject& screen = kit::AddScreen(scene, "Lesson Done", layers::lessonDone);
     const auto next = kit::PushButton(screen, "Next Lesson", place::At(anchor::bottom, {0, 76}, {320, 84}),
                                       {isLast ? "Finish" : "Next lesson", "next", Tone::Gold});
     next.object.Add<kit::PopIn>();
@@ -60,7 +78,7 @@ void GoalLine::Tick() {
 
 std::vector<GoalLine*> AddLessonPanel(Scene& scene, TutorialControlBase& lesson, const LessonText& text, int number,
                                       int lessonCount) {
-    SceneObject& screen = kit::AddScreen(scene, text.title + " Panel", -1);
+    SceneObject& screen = kit::AddScreen(scene, text.title + " Panel", layers::lessonPanel);
     SceneObject& panel =
         kit::Shape(screen, "Panel", place::At(anchor::top, {0, -88}, {928, 134}), kit::PanelLook(Tone::Night)).Object();
     panel.Add<kit::PopIn>();

@@ -125,6 +125,16 @@ void Input::ClaimStep() {
     }
 }
 
+void Input::Swallow() {
+    for (auto& [name, source] : sources_) {
+        if (WentDown(source)) {
+            source.owner = &swallowed_;
+        }
+    }
+    isAnyPressed_ = false;
+    navigation_ = MenuStep::None;
+}
+
 Input::Source* Input::Strongest(const Control& control, const std::vector<Source*>& side) const {
     Source* strongest = nullptr;
     for (Source* source : side) {

@@ -53,6 +53,10 @@ public:
     /// The same for the one key or part of a gamepad that made this frame's menu step. Others that are held, such as
     /// a stick that walks a fighter while the d-pad steps, or another player's arrows, are left as they are.
     void ClaimStep();
+    /// Keeps everything that went down in this frame from every control until it is let go, and drops this frame's
+    /// menu step: the press has done its one thing, such as closing what covered the game, and what reads the input
+    /// after it sees nothing.
+    void Swallow();
 
     /// For on-screen widgets. It adds to the keys and gamepads, from the next frame on and until it is set again.
     void SetVirtualAxis(std::string control, float value) { Post(VirtualEvent{std::move(control), value}); }
@@ -147,6 +151,7 @@ private:
     std::optional<InputDevice> lastUsed_;
     bool isTyping_ = false;
     bool hasTouchScreen_ = false;
+    Control swallowed_; ///< The owner of what `Swallow` took. It reads nothing.
 
     MenuStep navigation_ = MenuStep::None;
     MenuStep heldStep_ = MenuStep::None;

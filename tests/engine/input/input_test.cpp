@@ -100,6 +100,20 @@ TEST_F(InputTest, AClaimedPartOfAGamepadServesOnlyItsControlUntilLetGo) {
     EXPECT_EQ(input.Axis("MenuHorizontal"), -1);
 }
 
+TEST_F(InputTest, ASwallowedPressServesNothingUntilLetGoAndLeavesWhatWasHeldBefore) {
+    Frame({KeyEvent{"D"}});
+    Frame({KeyEvent{"J"}, KeyEvent{"Left"}});
+    input.Swallow();
+    EXPECT_FALSE(input.Pressed("AttackL"));
+    EXPECT_FALSE(input.AnyPressed());
+    EXPECT_EQ(input.Navigation(), MenuStep::None);
+    EXPECT_EQ(input.Axis("Horizontal"), 1) << "it was down before";
+    EXPECT_EQ(Trace("AttackL", 2), "..");
+    Frame({KeyEvent{"J", false}});
+    Frame({KeyEvent{"J"}});
+    EXPECT_TRUE(input.Pressed("AttackL")) << "once let go";
+}
+
 TEST_F(InputTest, HintsFollowWhatWentDownLast) {
     using enum InputDevice;
     EXPECT_EQ(input.LastUsed(), Keyboard);
