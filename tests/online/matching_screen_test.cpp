@@ -40,7 +40,8 @@ TEST_F(MatchingScreen, AMatchThatFailsOrIsLeftCostsNothing) {
 
 TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
     profile.SetUserName("<size=50%>Bo");
-    profile.teamStandard.playerName = profile.userName;
+    // A team stored before names were read as they are shown, which the hub reads so before it hands it on.
+    profile.teamStandard.playerName = "<size=50%>\u202EBo\u200B";
     TeamHub hub(TheServices().network, TheServices().settings);
     std::set<std::string> seen;
     const auto playStandard = [&](drive::Driver& game) {
@@ -61,8 +62,10 @@ TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
     EnterMenu(other);
     seen.clear();
     ASSERT_TRUE(playStandard(other));
-    EXPECT_EQ(prefs::GetRecord<TeamModel>(GlobalPrefKey::StrOpponentTeam), profile.teamStandard);
-    EXPECT_TRUE(seen.contains("<size=50%>Bo")) << "a name is shown as it was typed, never read as markup";
+    TeamModel handedOn = profile.teamStandard;
+    handedOn.playerName = "size50Bo";
+    EXPECT_EQ(prefs::GetRecord<TeamModel>(GlobalPrefKey::StrOpponentTeam), handedOn);
+    EXPECT_TRUE(seen.contains("size50Bo")) << "a name holds no markup, nor anything that shows nothing";
 }
 
 } // namespace
