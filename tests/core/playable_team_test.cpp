@@ -86,7 +86,7 @@ TEST_F(PlayableTeamTest, SpellsEveryHeroAsTheHeroTableDoes) {
 
 TEST_F(PlayableTeamTest, ReadsThePlayersNameAsEveryNameIsShown) {
     for (const TeamOwner owner : owners) {
-        for (const char* name : {"\u202EWick\u200Bwick\u2028", "\u00ADWickwick", "Wick wick\uFEFF"}) {
+        for (const char* name : {"\u202EWick\u200Bwick\u2028", "\u00ADWickwick", " Wickwick\uFEFF "}) {
             TeamModel team = Team();
             team.playerName = name;
             EXPECT_EQ(PlayableTeam(team, owner), Team()) << testing::PrintToString(name);

@@ -37,32 +37,28 @@ std::size_t FittingLength(std::u32string_view name) {
     return fitting;
 }
 
-/// A mark needs a character to sit on, and a joiner something to join.
+/// Shows only between two characters that show: a joiner, and the gap between the words of the house's names,
+/// which no player can type.
+bool IsBetween(char32_t character) { return character == U' ' || HowItShows(character) == Showing::Joining; }
+
+/// A mark needs a character to sit on, and a joiner or a gap one on each side.
 std::u32string ThatShow(std::u32string_view name) {
     std::u32string kept;
-    const auto isKept = [&kept](char32_t character) {
-        switch (HowItShows(character)) {
-        case Showing::Alone:
-            return true;
-        case Showing::OnBase:
-            return !kept.empty();
-        case Showing::Joining:
-            return !kept.empty() && HowItShows(kept.back()) != Showing::Joining;
-        case Showing::Never:
-            return false;
-        }
-        return false;
-    };
     for (char32_t character : name) {
-        if (MayBeInName(character) && isKept(character)) {
+        const bool follows = !kept.empty() && !IsBetween(kept.back());
+        const auto showing = HowItShows(character);
+        const bool isKept = IsBetween(character) ? follows
+                                                 : MayBeInName(character) && (showing == Showing::Alone ||
+                                                                              (showing == Showing::OnBase && follows));
+        if (isKept) {
             kept.push_back(character);
         }
     }
     return kept;
 }
 
-void DropTrailingJoiners(std::u32string& name) {
-    while (!name.empty() && HowItShows(name.back()) == Showing::Joining) {
+void DropTrailingGaps(std::u32string& name) {
+    while (!name.empty() && IsBetween(name.back())) {
         name.pop_back();
     }
 }
@@ -82,9 +78,9 @@ std::string NewPlayerName(int number) { return fmt::format("Player{}", number); 
 
 std::string ShownName(std::string_view name) {
     std::u32string shown = ThatShow(DecodeUtf8(name));
-    DropTrailingJoiners(shown);
+    DropTrailingGaps(shown);
     shown.resize(FittingLength(shown));
-    DropTrailingJoiners(shown);
+    DropTrailingGaps(shown);
     if (shown.empty()) {
         return NewPlayerName(static_cast<int>(NumberOf(name) % newPlayerNumbers));
     }

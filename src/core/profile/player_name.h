@@ -15,10 +15,10 @@ inline constexpr std::size_t longestNameBytes = 64;
 std::string NewPlayerName(int number);
 
 /// Every name, the player's own and those of other players, is shown as this reads it: only the characters that
-/// show (letters, the marks on them, digits, punctuation and symbols, and the joiners between them, less the few
-/// that a name may not hold), cut after whole characters as a reader sees them, at most `longestName` of them in
-/// at most `longestNameBytes` bytes. When nothing in it shows, it reads as a new player's name, the same one for the
-/// same text.
+/// show (letters, the marks on them, digits, punctuation and symbols, less the few that a name may not hold, and
+/// the joiners and single spaces between them), cut after whole characters as a reader sees them, at most
+/// `longestName` of them in at most `longestNameBytes` bytes. When nothing in it shows, it reads as a new player's
+/// name, the same one for the same text.
 std::string ShownName(std::string_view name);
 
 /// Whether a name being typed may take the character at that place: one that can show in a name, within its length.
