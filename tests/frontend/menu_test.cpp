@@ -135,14 +135,15 @@ TEST_F(Menu, TheNameShowsOnlyWhatCanBeSeenAndKeepsEveryCharacterWhole) {
     const std::string unseen = ShownName(profile.userName);
     EXPECT_THAT(VisibleTexts(), Contains(unseen)) << "in the profile bar";
     Tap({"Profile", "Name"});
-    EXPECT_THAT(VisibleTexts(), Contains(unseen)) << "in the editor";
+    EXPECT_THAT(VisibleTexts(), testing::Each(Not(testing::HasSubstr("\u202E")))) << "in the editor";
     for (std::size_t letter = 0; letter < unseen.size(); ++letter) {
         driver.Run("key Backspace");
     }
     const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
-    driver.Run("type \"\u200BAbcdefghij" + family + "\u202Exyz\"");
+    // The mark that has nothing to sit on takes a place while it is typed.
+    driver.Run("type \"\u0301\u200BAbcdefghij" + family + "\u202Exyz\"");
     Tap({"Done"});
-    EXPECT_EQ(profile.userName, "Abcdefghij" + family + "x");
+    EXPECT_EQ(profile.userName, "Abcdefghij" + family);
     EXPECT_THAT(VisibleTexts(), Contains(profile.userName));
 }
 

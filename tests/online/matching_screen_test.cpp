@@ -39,9 +39,9 @@ TEST_F(MatchingScreen, AMatchThatFailsOrIsLeftCostsNothing) {
 }
 
 TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
-    profile.SetUserName("<size=50%>Bo");
-    // A team stored before names were read as they are shown, which the hub reads so before it hands it on.
-    profile.teamStandard.playerName = "<size=50%>\u202EBo\u200B";
+    // A name and a team stored before names were read as they are shown.
+    profile.userName = "<size=50%>\u202EBo\u200B";
+    profile.teamStandard.playerName = profile.userName;
     TeamHub hub(TheServices().network, TheServices().settings);
     std::set<std::string> seen;
     const auto playStandard = [&](drive::Driver& game) {
@@ -57,6 +57,7 @@ TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
         });
     };
     ASSERT_TRUE(playStandard(driver));
+    EXPECT_THAT(seen, testing::Each(testing::Not(testing::HasSubstr("\u202E")))) << "not even on the player's own card";
 
     drive::Driver other({.seed = 2, .printFrom = LogLevel::Error});
     EnterMenu(other);

@@ -16,19 +16,13 @@ bool MayBeInName(char32_t character) {
     return HowItShows(character) != Showing::Never && forbiddenInNames.find(character) == std::u32string_view::npos;
 }
 
-std::size_t Utf8Length(char32_t character) {
-    return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
-}
-
 /// The characters of the name's first whole graphemes that fit its length.
 std::size_t FittingLength(std::u32string_view name) {
     std::size_t fitting = 0;
     std::size_t bytes = 0;
     const std::vector<std::size_t> ends = GraphemeEnds(name);
     for (std::size_t i = 0; i < ends.size() && i < longestName; ++i) {
-        for (char32_t character : name.substr(fitting, ends[i] - fitting)) {
-            bytes += Utf8Length(character);
-        }
+        bytes += EncodeUtf8(name.substr(fitting, ends[i] - fitting)).size();
         if (bytes > longestNameBytes) {
             break;
         }

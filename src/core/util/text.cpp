@@ -50,10 +50,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::string Truncate(std::string_view text, std::size_t maxLength) {
     const std::u32string characters = DecodeUtf8(text);
     const std::vector<std::size_t> ends = GraphemeEnds(characters);
-    if (ends.size() <= maxLength) {
-        return std::string(text);
-    }
-    return EncodeUtf8(std::u32string_view(characters).substr(0, maxLength == 0 ? 0 : ends[maxLength - 1]));
+    const std::size_t kept = std::min(maxLength, ends.size());
+    return EncodeUtf8(std::u32string_view(characters).substr(0, kept > 0 ? ends.at(kept - 1) : 0));
 }
 
 std::string ToStringDuration::ToString2(double duration) {

@@ -40,14 +40,12 @@ std::vector<std::size_t> GraphemeEnds(std::u32string_view text) {
     std::vector<std::size_t> characterOfUnit;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto character = static_cast<UChar32>(text[i]);
-        const bool isScalar = character <= 0x10FFFF && !U_IS_SURROGATE(character);
-        const UChar32 scalar = isScalar ? character : 0xFFFD;
-        const int length = U16_LENGTH(scalar);
+        const int length = U16_LENGTH(character);
         if (length == 1) {
-            units.push_back(static_cast<char16_t>(scalar));
+            units.push_back(static_cast<char16_t>(character));
         } else {
-            units.push_back(static_cast<char16_t>(U16_LEAD(scalar)));
-            units.push_back(static_cast<char16_t>(U16_TRAIL(scalar)));
+            units.push_back(static_cast<char16_t>(U16_LEAD(character)));
+            units.push_back(static_cast<char16_t>(U16_TRAIL(character)));
         }
         characterOfUnit.insert(characterOfUnit.end(), static_cast<std::size_t>(length), i);
     }
