@@ -45,7 +45,7 @@ protected:
 
 TEST_F(Versus, TheIntroShowsBothTeamsAndLeadsToTheBattleOfTheirLeague) {
     const std::string thirdRank = RankLadder::Instance().listRank.at(2).rankName;
-    prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.playerName = "Me",
+    prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.playerName = "\u2028\u200B\uFEFF",
                                                              .leagueName = "STANDARD",
                                                              .rankIndex = -1,
                                                              .level = 4,
@@ -57,11 +57,13 @@ TEST_F(Versus, TheIntroShowsBothTeamsAndLeadsToTheBattleOfTheirLeague) {
                                                                .rankIndex = 2,
                                                                .listCharacter = {Slot("Player1", "Vosk", 0)}});
     driver.Run("scene VersusIntro\nwait 6.8\nexpect /scene == VersusIntro");
-    const std::vector<std::string> expected{"Me", "Level 4", "Unknow", "<size=300%>Big", "Rank 3 " + thirdRank};
+    // Names are read as every name is shown: markup is kept out, and a name that shows nothing gets one.
+    const std::string unseen = ShownName("\u2028\u200B\uFEFF");
+    const std::vector<std::string> expected{unseen, "Level 4", "Unknow", "size300Big", "Rank 3 " + thirdRank};
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(expected));
 
     driver.Run("until scene Pvp 2\nwait 0.5\nexpect /fighters/1/name == AI_Vosk\nexpect /fighters/1/team == 1");
-    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"<size=300%>Big", "Player"}));
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(std::vector<std::string>{unseen, "size300Big", "Player"}));
 }
 
 TEST_F(Versus, TheIntroShowsHeroesSpeltInAnotherCaseAndHandsThemOnAsTheHeroTableSpellsThem) {

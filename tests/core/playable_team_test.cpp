@@ -1,3 +1,4 @@
+#include "core/profile/player_name.h"
 #include "core/records/card_model.h"
 #include "core/tables/arena_lookup.h"
 #include "core/tables/character_lookup.h"
@@ -80,6 +81,19 @@ TEST_F(PlayableTeamTest, SpellsEveryHeroAsTheHeroTableDoes) {
 
         const auto lineUp = PlayableFighters(std::vector(5, PlayerInGame{.characterName = "vOsK"}), owner);
         EXPECT_THAT(lineUp.value(), testing::Each(testing::Field(&PlayerInGame::characterName, "Vosk")));
+    }
+}
+
+TEST_F(PlayableTeamTest, ReadsThePlayersNameAsEveryNameIsShown) {
+    for (const TeamOwner owner : owners) {
+        for (const char* name : {"\u202EWick\u200Bwick\u2028", "\u00ADWickwick", " Wickwick\uFEFF "}) {
+            TeamModel team = Team();
+            team.playerName = name;
+            EXPECT_EQ(PlayableTeam(team, owner), Team()) << testing::PrintToString(name);
+        }
+        TeamModel unseen = Team();
+        unseen.playerName = "\u200B\U000E0041";
+        EXPECT_EQ(PlayableTeam(unseen, owner).value().playerName, ShownName(unseen.playerName));
     }
 }
 

@@ -32,6 +32,10 @@ TEST_F(Utilities, DurationsAndAmountsAsText) {
         EXPECT_EQ(FormatAmount(amount), text);
     }
     EXPECT_EQ(Truncate("Åsa灯x", 4), "Åsa灯");
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    EXPECT_EQ(Truncate("ab" + family + "c", 3), "ab" + family) << "whole characters, as a reader sees them";
+    EXPECT_EQ(Truncate("abe\u0301", 3), "abe\u0301");
+    EXPECT_EQ(Truncate("ab", 0), "");
 }
 
 TEST_F(Utilities, RandomRangesIncludeBothEnds) {

@@ -128,6 +128,25 @@ TEST_F(Menu, TheProfileEditorAppliesItsEditsOnlyOnDone) {
     EXPECT_EQ(Route(), "/play/arcade");
 }
 
+TEST_F(Menu, TheNameShowsOnlyWhatCanBeSeenAndKeepsEveryCharacterWhole) {
+    profile.userName = "\u200B\u202E\u2028"; // As a game stored it before names were read as they are shown.
+    profile.AddGold(1);
+    driver.Run("wait 0.5");
+    const std::string unseen = ShownName(profile.userName);
+    EXPECT_THAT(VisibleTexts(), Contains(unseen)) << "in the profile bar";
+    Tap({"Profile", "Name"});
+    EXPECT_THAT(VisibleTexts(), testing::Each(Not(testing::HasSubstr("\u202E")))) << "in the editor";
+    for (std::size_t letter = 0; letter < unseen.size(); ++letter) {
+        driver.Run("key Backspace");
+    }
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    // The mark that has nothing to sit on takes a place while it is typed.
+    driver.Run("type \"\u0301\u200BAbcdefghij" + family + "\u202Exyz\"");
+    Tap({"Done"});
+    EXPECT_EQ(profile.userName, "Abcdefghij" + family);
+    EXPECT_THAT(VisibleTexts(), Contains(profile.userName));
+}
+
 TEST_F(Menu, TheCountrySearchPutsTheEarliestMatchesOnTop) {
     Tap({"Profile", "Country"});
     auto& chooser = *FindFirst<SelectCountryFlag>();

@@ -39,7 +39,8 @@ TEST_F(MatchingScreen, AMatchThatFailsOrIsLeftCostsNothing) {
 }
 
 TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
-    profile.SetUserName("<size=50%>Bo");
+    // A name and a team stored before names were read as they are shown.
+    profile.userName = "<size=50%>\u202EBo\u200B";
     profile.teamStandard.playerName = profile.userName;
     TeamHub hub(TheServices().network, TheServices().settings);
     std::set<std::string> seen;
@@ -56,13 +57,16 @@ TEST_F(MatchingScreen, AGameGetsTheTeamThatAnotherSentToTheSameHub) {
         });
     };
     ASSERT_TRUE(playStandard(driver));
+    EXPECT_THAT(seen, testing::Each(testing::Not(testing::HasSubstr("\u202E")))) << "not even on the player's own card";
 
     drive::Driver other({.seed = 2, .printFrom = LogLevel::Error});
     EnterMenu(other);
     seen.clear();
     ASSERT_TRUE(playStandard(other));
-    EXPECT_EQ(prefs::GetRecord<TeamModel>(GlobalPrefKey::StrOpponentTeam), profile.teamStandard);
-    EXPECT_TRUE(seen.contains("<size=50%>Bo")) << "a name is shown as it was typed, never read as markup";
+    TeamModel handedOn = profile.teamStandard;
+    handedOn.playerName = "size50Bo";
+    EXPECT_EQ(prefs::GetRecord<TeamModel>(GlobalPrefKey::StrOpponentTeam), handedOn);
+    EXPECT_TRUE(seen.contains("size50Bo")) << "a name holds no markup, nor anything that shows nothing";
 }
 
 } // namespace

@@ -9,7 +9,6 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 dialogSize{1040, 580};
-constexpr std::size_t longestName = 12;
 
 void PortraitCell(SceneObject& cell) {
     PlaceAt(cell, place::Sized(104, 104));
@@ -74,7 +73,8 @@ void AddProfileEditor(const MenuFrame& menu) {
     SceneObject& side = AddElement(dialog.body, "Side", place::Left(330));
     editor.currentPortraitImage = Framed(side, "Portrait", place::At(anchor::top, {}, {230, 230}));
     editor.inputUserName = Field(side, "Name", place::Top(66, {.top = 244}), "Your name");
-    editor.inputUserName->characterLimit = longestName;
+    // The filter holds a name to its length, and no name has more characters than bytes.
+    editor.inputUserName->characterLimit = longestNameBytes;
     editor.inputUserName->onEndEdit.Bind(editor, &SelectPotraitPanel::SubmitNewUserName);
     editor.inputUserName->label->Rect().SetPlace(place::Fill({.left = 18, .right = 56}));
     Icon(editor.inputUserName->Object(), "pencil", place::At(anchor::right, {-12, 0}, {40, 40}));

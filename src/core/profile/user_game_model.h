@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profile/player_name.h"
 #include "core/records/card_model.h"
 #include "core/records/chests.h"
 #include "core/records/currency_model.h"
@@ -104,7 +105,8 @@ struct UserGameModel {
 
     // Identity
 
-    void SetUserName(std::string name) { userName = std::move(name); }
+    /// Keeps the name as it is shown.
+    void SetUserName(std::string_view name) { userName = ShownName(name); }
     void SetCountry(std::string id) { countryId = std::move(id); }
     void UnlockPortrait(const std::string& id);
     void UnlockFreePortraits();

@@ -88,7 +88,7 @@ PlayerInGame UserGameModel::MakeFighter(const std::string& heroName) const {
 }
 
 TeamModel UserGameModel::MakeTeam(LeagueName league, std::vector<PlayerInGame> fighters) const {
-    TeamModel team{.playerName = userName,
+    TeamModel team{.playerName = ShownName(userName),
                    .playerId = userId,
                    .portriatId = currentPortraitId,
                    .countryId = countryId,

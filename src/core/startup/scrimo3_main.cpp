@@ -1,5 +1,6 @@
 #include "core/startup/scrimo3_main.h"
 
+#include "core/profile/player_name.h"
 #include "core/records/file_time.h"
 #include "core/records/prefs.h"
 #include "core/tables/arena_lookup.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int starterGold = 300;
 constexpr int starterGems = 30;
-constexpr int longestName = 12;
 
 } // namespace
 
@@ -54,7 +54,7 @@ void Scrimo3Main::InitStarterUserData() {
 
 std::string Scrimo3Main::MakeUpPlayerName() {
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(WallDuration(UtcFileTime()));
-    return Truncate(fmt::format("Player{}", now.count() % 1000), longestName);
+    return Truncate(NewPlayerName(static_cast<int>(now.count() % 1000)), longestName);
 }
 
 Sprite Scrimo3Main::GetCardGo(std::string_view cardId) { return FindCard(cardId).value_or(CardInfo{}).art; }

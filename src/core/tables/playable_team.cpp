@@ -1,5 +1,6 @@
 #include "core/tables/playable_team.h"
 
+#include "core/profile/player_name.h"
 #include "core/records/card_model.h"
 #include "core/tables/arena_lookup.h"
 #include "core/tables/character_lookup.h"
@@ -11,8 +12,8 @@ namespace {
 
 constexpr std::size_t largestTeam = 3;
 constexpr int highestPlayerLevel = 9999;
-/// In bytes. A name is at most twelve characters, and every id and rank is shorter than this.
-constexpr std::size_t longestText = 64;
+/// In bytes. Every id and rank is shorter than the longest name.
+constexpr std::size_t longestText = longestNameBytes;
 constexpr int noRank = -1;
 
 bool IsShort(const std::string& text) { return text.size() <= longestText; }
@@ -72,6 +73,7 @@ std::optional<TeamModel> PlayableTeam(TeamModel team, TeamOwner owner) {
         return std::nullopt;
     }
     team.listCharacter = *std::move(fighters);
+    team.playerName = ShownName(team.playerName);
     // The caption of a rank is found by its name, while matches are made by its place.
     team.rankName = RankNameAt(*league, team.rankIndex, std::move(team.rankName));
     return team;

@@ -22,7 +22,7 @@ std::optional<std::vector<PlayerInGame>> PlayableFighters(std::vector<PlayerInGa
 /// A playable team has one to three playable fighters (above), a league named exactly, a rank index on that league's
 /// ladder (-1 for none), a player level as a game can have, and no text longer than a game writes. Anything out of
 /// bounds but the card levels refuses the team, and gives none. The rank's name is taken from its place on a ladder,
-/// as the ladder spells it, and is empty for none.
+/// as the ladder spells it, and is empty for none. The player's name is read as every name is shown.
 std::optional<TeamModel> PlayableTeam(TeamModel team, TeamOwner owner);
 
 } // namespace scrimo

@@ -1,5 +1,8 @@
 #include "core/util/text.h"
 
+#include "engine/ui/text/unicode.h"
+#include "engine/ui/text/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -44,12 +47,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
                               [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-std::string Truncate(std::string_view text, int maxLength) {
-    const auto end = std::ranges::find_if(text, [&](unsigned char byte) {
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        return startsCharacter && maxLength-- <= 0;
-    });
-    return {text.begin(), end};
+std::string Truncate(std::string_view text, std::size_t maxLength) {
+    const std::u32string characters = DecodeUtf8(text);
+    const std::vector<std::size_t> ends = GraphemeEnds(characters);
+    const std::size_t kept = std::min(maxLength, ends.size());
+    return EncodeUtf8(std::u32string_view(characters).substr(0, kept > 0 ? ends.at(kept - 1) : 0));
 }
 
 std::string ToStringDuration::ToString2(double duration) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,9 @@ std::string FormatAmount(double amount);
 /// For ids, which are ASCII.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-/// At most the first `maxLength` characters of a UTF-8 text.
-std::string Truncate(std::string_view text, int maxLength);
+/// At most the first `maxLength` characters of a UTF-8 text, as a reader sees them: an accented letter or an emoji
+/// of several code points is kept whole or not at all.
+std::string Truncate(std::string_view text, std::size_t maxLength);
 
 /// Hours and minutes of a duration in seconds or, under an hour, minutes and seconds. Whole days are not shown.
 struct ToStringDuration {

@@ -1,4 +1,5 @@
 #include "engine/ui/text/text_layout.h"
+#include "engine/ui/text/unicode.h"
 #include "engine/ui/text/utf8.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,46 @@ TEST(Markup, TagsNest) {
     EXPECT_EQ(styles[3].scale, 1);
     EXPECT_FALSE(styles[3].struck);
     EXPECT_LT(styles[4].scale, 10);
+}
+
+TEST(Characters, EndWhereAReaderSeesOneEnd) {
+    using Ends = std::vector<std::size_t>;
+    const std::pair<std::u32string, Ends> cases[] = {
+        {U"", {}},
+        {U"ab", {1, 2}},
+        {U"e\u0301\u0302x", {3, 4}},
+        {U"\U0001F468\u200D\U0001F469\u200D\U0001F467a", {5, 6}},
+        {U"\U0001F1EF\U0001F1F5\U0001F1EF", {2, 3}},
+        {U"\r\na\u200D", {2, 4}},
+        {U"\u0928\u092E\u0938\u094D\u0924\u0947", {1, 2, 6}},
+    };
+    for (const auto& [text, ends] : cases) {
+        EXPECT_EQ(GraphemeEnds(text), ends) << EncodeUtf8(text);
+    }
+}
+
+TEST(Characters, ShowAloneOnABaseBetweenOthersOrNever) {
+    for (const auto& [character, showing] : {std::pair{U'a', Showing::Alone},
+                                             {U'\u05D0', Showing::Alone},
+                                             {U'7', Showing::Alone},
+                                             {U'!', Showing::Alone},
+                                             {U'\U0001F44D', Showing::Alone},
+                                             {U'\u0301', Showing::OnBase},
+                                             {U'\u0903', Showing::OnBase},
+                                             {U'\u20DD', Showing::OnBase},
+                                             {U'\uFE0F', Showing::OnBase},
+                                             {U'\u200D', Showing::Joining},
+                                             {U'\u200C', Showing::Joining},
+                                             {U' ', Showing::Never},
+                                             {U'\u200B', Showing::Never},
+                                             {U'\u3164', Showing::Never},
+                                             {U'\u2800', Showing::Never},
+                                             {U'\u2801', Showing::Alone},
+                                             {U'\U000E0041', Showing::Never},
+                                             {U'\uFFFE', Showing::Never},
+                                             {U'\uE000', Showing::Never}}) {
+        EXPECT_EQ(HowItShows(character), showing) << static_cast<std::uint32_t>(character);
+    }
 }
 
 class Typesetting : public testing::Test {

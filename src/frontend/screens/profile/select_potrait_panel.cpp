@@ -7,8 +7,6 @@
 namespace scrimo {
 namespace {
 
-constexpr std::u32string_view forbiddenInNames = U"-=!@#$%^&*()_+,./<>?\\ ";
-
 void ShowOffer(TextPriceColor& price, Button& button, int cost, int balance) {
     price.SetTargetPrice(cost);
     price.SetCurrentPrice(balance);
@@ -80,8 +78,8 @@ void SelectPotraitPanel::EditUserInfoDone() {
     profile.isEverViewName = true;
 }
 
-char32_t SelectPotraitPanel::OnValidateInput(const std::string& /*text*/, int /*charIndex*/, char32_t addedChar) {
-    return Contains(forbiddenInNames, addedChar) ? U'\0' : addedChar;
+char32_t SelectPotraitPanel::OnValidateInput(const std::string& text, int charIndex, char32_t addedChar) {
+    return FitsInName(text, static_cast<std::size_t>(charIndex), addedChar) ? addedChar : U'\0';
 }
 
 void SelectPotraitPanel::OnCreate() {
@@ -101,7 +99,7 @@ void SelectPotraitPanel::OnEnable() {
 void SelectPotraitPanel::Redraw(UserGameModel& profile) {
     // The profile also changes by itself, as stamina comes in; that must not wipe what the player has typed.
     if (!inputUserName->IsEditing() && newUserName.empty()) {
-        inputUserName->SetText(profile.userName);
+        inputUserName->SetText(ShownName(profile.userName));
     }
     for (const auto& [id, cell] : dictSelectItem) {
         cell->SetIsLock(!Contains(profile.listUnlockPotrait, id));

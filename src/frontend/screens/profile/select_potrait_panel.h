@@ -47,7 +47,7 @@ public:
     void SetFlag(const FlagModel& flagModel);
     void EditUserInfoDone();
 
-    /// The name's filter: 0 for a character that a name may not hold.
+    /// The name's filter: 0 for a character that a name may not hold, or that would make it too long.
     static char32_t OnValidateInput(const std::string& text, int charIndex, char32_t addedChar);
 
     void OnCreate() override;

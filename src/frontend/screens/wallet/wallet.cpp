@@ -39,7 +39,7 @@ void UserInfo::Redraw(UserGameModel& profile) {
     progressExp->SetValue(profile.ProgressExpAtCurrentLevel());
     noticeName->SetActive(!profile.isEverViewName);
     portraitImage->sprite = PotraitLookup::Instance().SpriteOf(profile.currentPortraitId);
-    textUserName->SetText(profile.userName);
+    textUserName->SetText(ShownName(profile.userName));
     if (const FlagModel* flag = FlagLookup::Instance().GetFlagModel(profile.countryId)) {
         flagImage->sprite = flag->flagSprite;
     }
