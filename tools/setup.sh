@@ -27,7 +27,8 @@ missing_packages() {
             names+=("$name")
         done
     done
-    installed=" $(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${names[@]}" 2>/dev/null |
+    # dpkg-query fails when it knows some of the names not at all.
+    installed=" $({ dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${names[@]}" 2>/dev/null || true; } |
         awk '$1 == "installed" {printf "%s ", $2}')"
     for line in "${wanted[@]}"; do
         IFS='|' read -ra choices <<<"$line"

@@ -42,9 +42,17 @@ esac
 TOOL
 cat >"$folder/bin/dpkg-query" <<'TOOL'
 #!/usr/bin/env bash
+# As dpkg's, it fails when it knows a name not at all.
+status=0
 for name in "${@:3}"; do
-    grep -qx -- "$name" "$STATE/installed" && echo "installed $name" || echo "dpkg-query: no packages found matching $name" >&2
+    if grep -qx -- "$name" "$STATE/installed"; then
+        echo "installed $name"
+    else
+        echo "dpkg-query: no packages found matching $name" >&2
+        status=1
+    fi
 done
+exit $status
 TOOL
 cat >"$folder/bin/id" <<'TOOL'
 #!/usr/bin/env bash
