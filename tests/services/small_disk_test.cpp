@@ -3,9 +3,12 @@
 #include "services/storage/temporary_folder.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -56,71 +59,93 @@ int MakeFile(const fs::path& file) {
     return made >= 0 ? 0 : error;
 }
 
-TEST(SmallDisk, AnOrdinaryUserMountsOneInANamespaceOfItsOwnAndKeepsToThePermissionsOfFiles) {
-    const TemporaryFolder folder;
-    // Nobody may write here, not even its owner, though root could, and so could a process with all rights in its
-    // namespace.
-    const fs::path locked = folder.Path() / "locked";
-    fs::create_directories(locked);
-    fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
-    const std::string found = AsAnOrdinaryUser([&] {
-        const fs::path home = fs::temp_directory_path() / fmt::format("scrimo-disk-{}", getpid());
-        std::string wrong;
-        {
-            const SmallDisk disk(home / "disk");
-            if (!disk.Failure().empty()) {
-                return disk.SkipReason();
-            }
-            if (MakeFile(disk.Path() / "saved") != 0) {
-                wrong += "its disk cannot be written; ";
-            }
-            disk.SetReadOnly(true);
-            if (MakeFile(disk.Path() / "refused") != EROFS) {
-                wrong += "its disk can be written while it is read only; ";
-            }
-            disk.SetReadOnly(false);
-            if (MakeFile(disk.Path() / "again") != 0) {
-                wrong += "its disk cannot be written again; ";
-            }
-            const SmallDisk second(home / "second");
-            if (!second.Failure().empty()) {
-                wrong += "a second disk cannot be mounted: " + second.SkipReason() + "; ";
-            }
-            if (getuid() == 0 || geteuid() == 0) {
-                wrong += "it became root; ";
-            }
-            if (MakeFile(locked / "file") != EACCES) {
-                wrong += "it may write where only root may; ";
-            }
-        }
-        if (fs::exists(home / "disk" / "saved")) {
-            wrong += "its disk stays mounted; ";
-        }
-        fs::remove_all(home);
-        return wrong;
-    });
-    if (found.starts_with("A file system of its own cannot be mounted")) {
-        GTEST_SKIP() << found;
-    }
-    EXPECT_EQ(found, "");
+/// Whether the system lets an ordinary user make a user and mount namespace, as Debian 12 does; nothing if so.
+std::string NamespacesRefused() {
+    return AsAnOrdinaryUser(
+        [] { return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 ? "" : std::string(std::strerror(errno)); });
 }
 
-TEST(SmallDisk, AProgramOfSeveralThreadsIsToldWhyItMayNotMountOne) {
+class SmallDiskTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string refused = NamespacesRefused(); !refused.empty()) {
+            GTEST_SKIP() << "This system lets no ordinary user make a user and mount namespace: " << refused;
+        }
+        fs::permissions(folder.Path(), fs::perms::others_all, fs::perm_options::add);
+    }
+
     const TemporaryFolder folder;
-    fs::permissions(folder.Path(), fs::perms::others_all, fs::perm_options::add);
-    const std::string reason = AsAnOrdinaryUser([&] {
-        std::string found;
-        std::thread other([&] {
+};
+
+TEST_F(SmallDiskTest, AnOrdinaryUserMountsOneInANamespaceOfItsOwnAndKeepsToThePermissionsOfFiles) {
+    // The user's own, but not to be written, not even by its owner, though a process with every right in its
+    // namespace could.
+    const fs::path locked = folder.Path() / "locked";
+    fs::create_directories(locked);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(locked.c_str(), nobody, nobody), 0);
+    }
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    EXPECT_EQ(AsAnOrdinaryUser([&] {
+                  std::string wrong;
+                  {
+                      const SmallDisk disk(folder.Path() / "disk");
+                      if (!disk.Failure().empty()) {
+                          return disk.SkipReason();
+                      }
+                      if (MakeFile(disk.Path() / "saved") != 0) {
+                          wrong += "its disk cannot be written; ";
+                      }
+                      disk.SetReadOnly(true);
+                      if (MakeFile(disk.Path() / "refused") != EROFS) {
+                          wrong += "its disk can be written while it is read only; ";
+                      }
+                      disk.SetReadOnly(false);
+                      if (MakeFile(disk.Path() / "again") != 0) {
+                          wrong += "its disk cannot be written again; ";
+                      }
+                      const SmallDisk second(folder.Path() / "second");
+                      if (!second.Failure().empty()) {
+                          wrong += "a second disk cannot be mounted: " + second.SkipReason() + "; ";
+                      }
+                      if (getuid() == 0 || geteuid() == 0) {
+                          wrong += "it became root; ";
+                      }
+                      if (MakeFile(locked / "file") != EACCES) {
+                          wrong += "it may write where its owner may not; ";
+                      }
+                  }
+                  if (fs::exists(folder.Path() / "disk" / "saved")) {
+                      wrong += "its disk stays mounted; ";
+                  }
+                  return wrong;
+              }),
+              "");
+}
+
+TEST_F(SmallDiskTest, AProgramOfSeveralThreadsIsToldWhyItMayNotMountOneAndMayOnceItHasOne) {
+    const std::string found = AsAnOrdinaryUser([&] {
+        // Outside, the whole range of ids is mapped.
+        std::string mapped;
+        std::getline(std::ifstream("/proc/self/uid_map"), mapped);
+        if (!mapped.ends_with(" 4294967295")) {
+            return std::string("already in a namespace");
+        }
+        std::string reason;
+        std::thread([&] {
             const SmallDisk disk(folder.Path() / "disk");
-            found = disk.Failure().empty() ? "it was mounted" : disk.SkipReason();
-        });
-        other.join();
-        return found;
+            reason = disk.Failure().empty() ? "it was mounted" : disk.SkipReason();
+        }).join();
+        const SmallDisk disk(folder.Path() / "disk");
+        return reason + (disk.Failure().empty() ? "" : "; and later: " + disk.SkipReason());
     });
-    EXPECT_THAT(reason, testing::StartsWith("A file system of its own cannot be mounted here"));
-    EXPECT_THAT(reason, testing::HasSubstr("several threads"));
+    if (found == "already in a namespace") {
+        GTEST_SKIP() << "An earlier test has moved the test program into a namespace of its own";
+    }
+    EXPECT_EQ(found, "A file system of its own cannot be mounted here (that needs root, or a user and mount namespace "
+                     "of the test's own): Operation not permitted; nor in a namespace of its own: only a process of "
+                     "one thread may make one, and the test program runs several");
 }
 
 } // namespace

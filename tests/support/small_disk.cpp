@@ -20,13 +20,15 @@ namespace {
 
 constexpr const char* diskSize = "size=4m";
 
-/// Empty once the process has a namespace of its own to mount in, and why it has none once that was tried.
+/// Empty once the process has a namespace of its own to mount in; otherwise why it has none, once it has tried.
 std::optional<std::string> ownNamespaceFailure;
+
+bool HasOwnNamespace() { return ownNamespaceFailure && ownNamespaceFailure->empty(); }
 
 /// Takes up, in this thread, the right to mount that the process's own namespace gives it, or puts it aside again,
 /// so that everything else keeps to the permissions of files as a user's process does.
 void UseRightToMount(bool isUsed) {
-    if (ownNamespaceFailure != "") {
+    if (!HasOwnNamespace()) {
         return;
     }
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -43,14 +45,15 @@ void UseRightToMount(bool isUsed) {
 bool WriteTo(const char* file, const std::string& text) { return static_cast<bool>(std::ofstream(file) << text); }
 
 /// Moves the process into a user namespace of its own, in which it keeps its ids, with a mount namespace in it, as
-/// `unshare -Urm` would. Only a process of a single thread may do so. Gives the reason when it cannot.
+/// `unshare -Urm` would. Gives the reason when it cannot.
 std::string EnterOwnNamespace() {
+    if (std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}) > 1) {
+        return "only a process of one thread may make one, and the test program runs several";
+    }
     const uid_t user = geteuid();
     const gid_t group = getegid();
     if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-        const int error = errno;
-        const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
-        return std::strerror(error) + (threads > 1 ? std::string(", since the test program runs several threads") : "");
+        return std::strerror(errno);
     }
     if (!WriteTo("/proc/self/setgroups", "deny") || !WriteTo("/proc/self/uid_map", fmt::format("{0} {0} 1", user)) ||
         !WriteTo("/proc/self/gid_map", fmt::format("{0} {0} 1", group))) {
@@ -76,10 +79,10 @@ SmallDisk::SmallDisk(std::filesystem::path path) : path_(std::move(path)) {
         return;
     }
     failure_ = std::strerror(errno);
-    if (errno == EPERM && !ownNamespaceFailure) {
+    if (!HasOwnNamespace()) {
         ownNamespaceFailure = EnterOwnNamespace();
         UseRightToMount(false);
-        if (ownNamespaceFailure == "") {
+        if (HasOwnNamespace()) {
             failure_ = MountSmallDisk(path_, 0) == 0 ? "" : std::strerror(errno);
         }
     }
@@ -95,8 +98,8 @@ SmallDisk::~SmallDisk() {
 
 std::string SmallDisk::SkipReason() const {
     const std::string inNamespace = !ownNamespaceFailure        ? ""
-                                    : ownNamespaceFailure->empty() ? " (in a namespace of its own)"
-                                                                   : "; nor in a namespace of its own: " + *ownNamespaceFailure;
+                                    : HasOwnNamespace()         ? " (in a namespace of its own)"
+                                                                : "; nor in a namespace of its own: " + *ownNamespaceFailure;
     return "A file system of its own cannot be mounted here (that needs root, or a user and mount namespace of the "
            "test's own): " +
            failure_ + inNamespace;

@@ -7,8 +7,8 @@
 namespace scrimo {
 
 /// A small file system of its own, mounted for as long as this lasts. Mounting needs root, and the right to mount;
-/// elsewhere the process moves, before its first, into a user and mount namespace of its own, where a single-threaded
-/// process of an ordinary user may mount, and keeps the right to mount aside but for its mounts.
+/// elsewhere the process moves, while it has a single thread, into a user and mount namespace of its own, where an
+/// ordinary user may mount, and there keeps the right to mount aside but for its mounts.
 class SmallDisk {
 public:
     explicit SmallDisk(std::filesystem::path path);
