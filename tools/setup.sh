@@ -114,7 +114,7 @@ show_build_progress() {
     local line begun=false midline=false
     while IFS= read -r line; do
         if [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
-            [[ $line == *"Re-checking globbed directories"* ]] && continue
+            [[ $line == *"] Re-checking globbed directories..." || $line == *"] Re-running CMake..." ]] && continue
             if [[ -t 2 ]]; then
                 printf '\rBuilding: %s of %s steps' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
                 midline=true
@@ -122,7 +122,7 @@ show_build_progress() {
                 step "Building: ${BASH_REMATCH[2]} steps"
             fi
             begun=true
-        elif [[ $line != "ninja: no work to do." && $line != "-- "* && $line != "Re-running CMake..." ]]; then
+        elif [[ $line != "ninja: no work to do." && $line != "-- "* ]]; then
             [[ $midline == true ]] && printf '\n' >&2
             midline=false
             echo "$line" >&2

@@ -153,6 +153,7 @@ BROKEN=1 install 0 sudo g++ libboost-dev
 source "$folder/tools/setup.sh"
 quiet=$(printf '%s\n' '[0/2] Re-checking globbed directories...' 'ninja: no work to do.' | show_build_progress 2>&1)
 [[ -z $quiet ]] || fail "a build with nothing to do said: $quiet"
-said=$(printf '%s\n' '[0/2] Re-checking globbed directories...' '-- Configuring done' '[1/3] Building CXX object a.o' \
+said=$(printf '%s\n' '[0/2] Re-checking globbed directories...' '[1/2] Re-running CMake...' '-- Configuring done' \
+    '[1/3] Building CXX object a.o' \
     'a.cpp:1:1: warning: unused' '[3/3] Linking CXX executable scrimo' | show_build_progress 2>&1)
 [[ $said == $'Building: 3 steps...\na.cpp:1:1: warning: unused' ]] || fail "a build said: $said"
