@@ -1,10 +1,69 @@
 # Shared by ./play and ./check, which source it.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# What apt, CMake and the compiler say goes here, and is shown only when a step fails.
+setup_log=$root/build/setup.log
+
+# step TEXT: a line of progress.
+step() { echo "$*..." >&2; }
+
+# quietly COMMAND...: runs it with its output in the log, and shows that output only when it fails.
+quietly() {
+    mkdir -p "$root/build"
+    if ! "$@" >"$setup_log" 2>&1; then
+        cat "$setup_log" >&2
+        echo "That failed: $*" >&2
+        return 1
+    fi
+}
+
+# The packages of packages.txt that are not installed: the first name of each line none of whose choices is.
+missing_packages() {
+    local line choice name names=() installed
+    for line in "${wanted[@]}"; do
+        IFS='|' read -ra choices <<<"$line"
+        for choice in "${choices[@]}"; do
+            read -r name _ <<<"$choice"
+            names+=("$name")
+        done
+    done
+    # dpkg-query fails when it knows some of the names not at all.
+    installed=" $({ dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${names[@]}" 2>/dev/null || true; } |
+        awk '$1 == "installed" {printf "%s ", $2}')"
+    for line in "${wanted[@]}"; do
+        IFS='|' read -ra choices <<<"$line"
+        local first= met=false
+        for choice in "${choices[@]}"; do
+            read -r name _ <<<"$choice"
+            first=${first:-$name}
+            [[ $installed == *" $name "* ]] && met=true
+        done
+        $met || echo "$first"
+    done
+}
+
+# no_way_forward MISSING...: says what to run as root in place of what cannot be run here, and stops.
+no_way_forward() {
+    local update=
+    [[ $can_install_now == true ]] || update="apt-get update && "
+    echo "Scrimo needs packages that are not installed: $*" >&2
+    echo "Installing them needs root. Run this as root, and then $0 again:" >&2
+    echo "    ${update}apt-get install --no-install-recommends $*" >&2
+    exit 1
+}
+
+# as_root STEP COMMAND...: one step of the install, through sudo unless this is root. Where it fails, says what
+# the output was, and what to do instead.
+as_root() {
+    step "$1"
+    quietly "${sudo[@]}" "${@:2}" && return
+    ((${#sudo[@]} == 0)) || no_way_forward "${missing[@]}"
+    exit 1
+}
 
 # Installs whatever packages.txt lists and this machine lacks.
 install_packages() {
-    local wanted missing sudo=()
+    local wanted simulated missing
     mapfile -t wanted < <(grep -Ev '^\s*(#|$)' "$root/packages.txt")
 
     if ! command -v apt-get >/dev/null; then
@@ -22,20 +81,63 @@ install_packages() {
     fi
 
     local satisfy=(satisfy --no-install-recommends "${wanted[@]}")
-    if ! missing=$(apt-get --simulate "${satisfy[@]}" 2>&1) || grep -q '^Inst ' <<<"$missing"; then
-        ((EUID == 0)) || sudo=(sudo)
-        echo "Some packages of packages.txt are missing; asking apt for them." >&2
-        "${sudo[@]}" apt-get update -qq >&2
-        echo "Installing: $(apt-get --simulate "${satisfy[@]}" | awk '/^Inst /{print $2}' | xargs)" >&2
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get --yes -qq "${satisfy[@]}" >&2
+    can_install_now=true
+    simulated=$(apt-get --simulate "${satisfy[@]}" 2>&1) || can_install_now=false
+    if [[ $can_install_now == true ]] && ! grep -q '^Inst ' <<<"$simulated"; then
+        mkdir -p "$root/build"
+        touch "$stamp"
+        return
     fi
-    mkdir -p "$root/build"
+
+    mapfile -t missing < <(missing_packages)
+    # Installed, but too old.
+    ((${#missing[@]})) || mapfile -t missing < <(awk '/^Inst /{print $2}' <<<"$simulated")
+
+    sudo=()
+    if [[ $(id -u) != 0 ]]; then
+        command -v sudo >/dev/null || no_way_forward "${missing[@]}"
+        sudo=(sudo)
+    fi
+    echo "Some packages that Scrimo needs are missing: ${missing[*]}" >&2
+    as_root "Updating the lists of packages" apt-get update
+    can_install_now=true
+    local count
+    count=$(apt-get --simulate "${satisfy[@]}" 2>/dev/null | grep -c '^Inst ') || true
+    count="$count package$( ((count == 1)) || echo s)"
+    as_root "Downloading $count" apt-get --yes --download-only "${satisfy[@]}"
+    as_root "Installing $count" env DEBIAN_FRONTEND=noninteractive apt-get --yes "${satisfy[@]}"
     touch "$stamp"
+}
+
+# Shows one line of progress for a build, kept up to date on a terminal, and whatever the compiler says.
+show_build_progress() {
+    local line begun=false midline=false
+    while IFS= read -r line; do
+        if [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+            [[ $line == *"] Re-checking globbed directories..." || $line == *"] Re-running CMake..." ]] && continue
+            if [[ -t 2 ]]; then
+                printf '\rBuilding: %s of %s steps' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
+                midline=true
+            elif [[ $begun == false ]]; then
+                step "Building: ${BASH_REMATCH[2]} steps"
+            fi
+            begun=true
+        elif [[ $line != "ninja: no work to do." && $line != "-- "* ]]; then
+            [[ $midline == true ]] && printf '\n' >&2
+            midline=false
+            echo "$line" >&2
+        fi
+    done
+    [[ $midline == false ]] || printf '\n' >&2
 }
 
 # build PRESET [TARGET]
 build() (
     cd "$root"
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" >&2
-    cmake --build --preset "$1" --target "${2:-all}" >&2
+    if [[ ! -f build/$1/build.ninja ]]; then
+        step "Preparing the $1 build"
+        quietly cmake --preset "$1" || exit 1
+    fi
+    cmake --build --preset "$1" --target "${2:-all}" 2>&1 | show_build_progress
+    exit "${PIPESTATUS[0]}"
 )

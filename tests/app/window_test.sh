@@ -41,7 +41,8 @@ dialog_is_closed() { ! dialog_is_open; }
 open_dialog() { dialog_is_open || { xdotool mousemove 600 654 click 1 && false; }; }
 
 refused "There is no scene named 'Nope'" "$scrimo" --data "$folder/data" --scene Nope
-refused "display" env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$scrimo" --data "$folder/data"
+refused "There is no display to open a window on; to play without one, run it on a virtual display: xvfb-run ./play" \
+    env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$scrimo" --data "$folder/data"
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$folder" -nolisten tcp 3>"$folder/display" 2>/dev/null &
 eventually "the virtual display did not start" test -s "$folder/display"
@@ -57,5 +58,44 @@ refused "another" "$scrimo" --data "$folder/data"
 close_dialog() { dialog_is_closed || { xdotool key Return && sleep 1 && false; }; }
 eventually "the keys did not close the dialog" close_dialog
 
+kill -TERM $game
+wait $game || fail "the game did not quit cleanly"
+
+# start [OPTION...]: a game with the machine's own sound, if any, that shows its terminal in $folder/terminal.
+start() {
+    env -u SDL_AUDIODRIVER "$scrimo" --data "$folder/quiet" --scene DevGallery "$@" 2>"$folder/terminal" &
+    game=$!
+    eventually "the game did not say where its log is" grep -qx "The whole log is in $folder/quiet/scrimo.log" \
+        "$folder/terminal"
+    eventually "the start's lines did not reach the log" grep -q " info: Get Remote Variable" "$folder/quiet/scrimo.log"
+}
+
+# The terminal shows only warnings and errors, a line each, and where the whole log is; the file has them all, those
+# of the start before the file was opened among them.
+mkdir -p "$folder/quiet"
+echo "no database" >"$folder/quiet/scrimo.db"
+start
+kill -TERM $game
+wait $game || fail "the game did not quit cleanly"
+shown=$(grep -vx -e "The whole log is in .*" -e "[0-9:]\{8\} warning: .*" -e "[0-9:]\{8\} error: .*" "$folder/terminal") &&
+    fail "the terminal showed more than warnings and errors: $shown"
+grep -q "error: The saved data is damaged" "$folder/terminal" || fail "the terminal did not show the start's error"
+grep -q "error: The saved data is damaged" "$folder/quiet/scrimo.log" || fail "the log file lacks the start's error"
+grep -q "info: CloudSaveInitializeComplete" "$folder/quiet/scrimo.log" || fail "the log file lacks the info lines"
+
+# A log that cannot be written is a warning, and the game plays on.
+mkdir -p "$folder/unlogged/scrimo.log"
+"$scrimo" --data "$folder/unlogged" --scene DevGallery 2>"$folder/terminal" &
+game=$!
+eventually "a log that cannot be written was not named" grep -q \
+    "warning: The log cannot be written to $folder/unlogged/scrimo.log: Is a directory" "$folder/terminal"
+sleep 1
+kill -TERM $game
+wait $game || fail "the game without a log did not quit cleanly"
+! grep -q "The whole log is in" "$folder/terminal" || fail "the game named a log that it could not write"
+
+# --verbose shows the whole log there too.
+start --verbose
+eventually "--verbose did not show the info lines" grep -q " info: Get Remote Variable" "$folder/terminal"
 kill -TERM $game
 wait $game || fail "the game did not quit cleanly"

@@ -474,13 +474,14 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
     for (const auto& [name, refused, meanwhile] : cases) {
         SCOPED_TRACE(name);
         SaveGoldWithCopy(100);
-        const fs::perms permissions = fs::status(refused).permissions();
-        fs::permissions(refused, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
+        // The other process takes its hold while it may still make the files that holding needs, as a user's may.
         std::optional<LockedByAnotherProcess> lock;
         if (meanwhile == Meanwhile::HeldByAnotherProcess) {
             lock.emplace(file);
         }
+        const fs::perms permissions = fs::status(refused).permissions();
+        fs::permissions(refused, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
         const auto retry = [](Store& store) {
             for (int frame = 0; frame < Store::retryFrames; ++frame) {
                 store.EndFrame();

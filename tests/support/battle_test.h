@@ -40,15 +40,18 @@ protected:
 
     /// Deals a fatal blow, and runs until the victim has left the arena.
     void KnockOut(PlayerControl& victim, PlayerControl& by) {
+        KnockOut(victim, {.attacker = by.Object(), .attackerInCharge = by.Object(), .damageFrom = DamageFrom::HARD});
+    }
+
+    /// The same with a hit of anything, from anything, made fatal.
+    void KnockOut(PlayerControl& victim, Hit hit) {
         CalmEveryone();
         ASSERT_TRUE(
             world.RunUntil([&] { return victim.Object().IsActive() && victim.canControl && !victim.isGod; }, 10));
-        victim.hitObject->TakeDamage({.damage = victim.hitObject->m_CurrentHealth,
-                                      .attacker = by.Object(),
-                                      .attackerInCharge = by.Object(),
-                                      .hitDirVal = HitDirection::KnockedBack,
-                                      .downTypeVal = DownType::Heavy,
-                                      .damageFrom = DamageFrom::HARD});
+        hit.damage = victim.hitObject->m_CurrentHealth;
+        hit.hitDirVal = HitDirection::KnockedBack;
+        hit.downTypeVal = DownType::Heavy;
+        victim.hitObject->TakeDamage(hit);
         ASSERT_TRUE(world.RunUntil([&] { return victim.isReadyToSpawn; }, 10));
     }
 

@@ -6,7 +6,9 @@
 
 namespace scrimo {
 
-/// A small file system of its own, mounted for as long as this lasts. Mounting needs root, and the right to mount.
+/// A small file system of its own, mounted for as long as this lasts. Mounting needs root, and the right to mount;
+/// elsewhere the process moves, while it has a single thread, into a user and mount namespace of its own, where an
+/// ordinary user may mount, and there keeps the right to mount aside but for its mounts.
 class SmallDisk {
 public:
     explicit SmallDisk(std::filesystem::path path);

@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <dlfcn.h>
 
 namespace scrimo {
 namespace {
@@ -108,16 +111,40 @@ private:
     std::map<const Playlist*, Tune> tunes_;
 };
 
+/// ALSA tells standard error of every device that its configuration names and the machine lacks, a line each; its
+/// lines go to the log instead.
+void LogAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    LogInfo("ALSA: {}", text.data());
+}
+
+/// SDL loads ALSA when it needs it, and then gets this same library, with the handler already set.
+void SendAlsaErrorsToTheLog() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&LogAlsaError);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Speaker> OpenSpeaker() {
+    SendAlsaErrorsToTheLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, bufferFrames, nullptr, 0) == 0) {
             return std::make_unique<SdlSpeaker>();
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    LogInfo("There is no sound device, so the game runs silently");
+    LogWarning("There is no sound device, so the game runs silently");
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <fmt/core.h>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@ namespace scrimo {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// A world's log. Lines go to standard error, and the latest of each level are kept for tests and tools to read.
+/// A world's log. Lines are printed (see below), and the latest of each level are kept for tests and tools to read.
 class Log {
 public:
     void Write(LogLevel level, std::string text);
@@ -28,8 +29,15 @@ private:
     std::deque<std::string> lines_[3];
 };
 
-/// Writes to the current world's log, or straight to standard error when there is no world.
+/// Writes to the current world's log, or straight to where lines are printed when there is no world.
 void WriteLog(LogLevel level, std::string text);
+
+/// Printed lines go to standard error from this level on; from the start, all of them.
+void PrintLogFrom(LogLevel level);
+/// From now on the printed lines are kept, all of them, for the file that `PrintLogTo` opens.
+void KeepLogForFile();
+/// Writes the kept lines to a new file, and every printed line from now on. Gives the reason when it cannot.
+std::string PrintLogTo(const std::filesystem::path& file);
 
 template <class... Args> void LogInfo(fmt::format_string<Args...> format, const Args&... args) {
     WriteLog(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));

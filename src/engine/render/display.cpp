@@ -54,7 +54,7 @@ public:
             ChooseVideoDrivers();
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            FailWith("There is no display");
+            throw NoDisplay(std::string("There is no display: ") + SDL_GetError());
         }
     }
     Video(const Video&) = delete;
@@ -73,7 +73,7 @@ public:
 struct Display::Context {
     explicit Context(const DisplayOptions& options) : video(options.offscreen), isOffscreen(options.offscreen) {
         if (!isOffscreen && !video.IsVisible()) {
-            throw std::runtime_error("There is no display to open a window on");
+            throw NoDisplay("There is no display to open a window on");
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

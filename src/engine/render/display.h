@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace scrimo {
@@ -18,6 +19,11 @@ struct DisplayOptions {
     /// Speed comes first: sprites that are slow to make may appear some frames late, and a software renderer smooths
     /// edges the quick way. A screenshot takes its time.
     bool isRealTime = !offscreen;
+};
+
+/// What `Display` throws when there is no display to open a window on.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 /// The window, or a picture in memory, and everything that needs GL. There is one at a time. It starts and stops SDL's
