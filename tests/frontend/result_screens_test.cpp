@@ -40,9 +40,9 @@ protected:
                               std::string league = "STANDARD", int tier = 2) {
         const auto terms = TierTerms::Of(ParseEnum<LeagueName>(league).value_or(LeagueName::STANDARD), tier);
         prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{std::move(league), isWin ? 0 : 1});
-        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.bet = terms.value_or(TierTerms{}).fee,
-                                                                      .difficultTier = tier,
-                                                                      .reward = std::move(reward)});
+        prefs::SetRecord(
+            GlobalPrefKey::StrPVPAdmission,
+            PVPAdmission{.bet = terms.value_or(TierTerms{}).fee, .difficultTier = tier, .reward = std::move(reward)});
         return Open<AfterBattleResult>("PvpResult");
     }
 

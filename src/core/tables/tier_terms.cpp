@@ -28,11 +28,15 @@ std::vector<TierTerms> TierTerms::TiersOf(LeagueName mode) {
         return LeagueTiers(tuning.PvpBrawlEasyRewardGold, tuning.PvpBrawlNormalRewardGold,
                            tuning.PvpBrawlHardRewardGold);
     case LeagueName::STORY:
-        return {{.fee = Stamina(1), .reward = Gems(tuning.ArcadeEasyRewardDiamond), .rewardExp = tuning.ArcadeEasyRewardExp},
+        return {{.fee = Stamina(1),
+                 .reward = Gems(tuning.ArcadeEasyRewardDiamond),
+                 .rewardExp = tuning.ArcadeEasyRewardExp},
                 {.fee = Stamina(1),
                  .reward = Gems(tuning.ArcadeNormalRewardDiamond),
                  .rewardExp = tuning.ArcadeNormalRewardExp},
-                {.fee = Stamina(2), .reward = Gems(tuning.ArcadeHardRewardDiamond), .rewardExp = tuning.ArcadeHardRewardExp}};
+                {.fee = Stamina(2),
+                 .reward = Gems(tuning.ArcadeHardRewardDiamond),
+                 .rewardExp = tuning.ArcadeHardRewardExp}};
     case LeagueName::ARENA:
         return {{.fee = Stamina(1)}};
     }
