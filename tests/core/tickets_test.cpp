@@ -96,7 +96,12 @@ TEST_F(Tickets, ALeaguesTicketHoldsToItsTierOfItsLeague) {
         EXPECT_FALSE(IsSoundTicket(ticket, LeagueName::STANDARD)) << tier;
     }
     for (const LeagueName other : {LeagueName::STORY, LeagueName::ARENA}) {
-        EXPECT_FALSE(IsSoundTicket(LeagueTicket(LeagueName::STANDARD, 0), other)) << EnumName(other);
+        // Even one that asks the fee of that mode's first tier, and pays nothing in the currency of its reward.
+        const TierTerms terms = Terms(other, 0);
+        const PVPAdmission free{.bet = terms.fee, .reward = {terms.reward.currency, 0}};
+        for (const PVPAdmission& ticket : {LeagueTicket(LeagueName::STANDARD, 0), free}) {
+            EXPECT_FALSE(IsSoundTicket(ticket, other)) << EnumName(other);
+        }
     }
     // Brawl pays more here: its ticket promises more than a standard battle pays, and not the other way round.
     EXPECT_FALSE(IsSoundTicket(LeagueTicket(LeagueName::BRAWL, 2), LeagueName::STANDARD));
