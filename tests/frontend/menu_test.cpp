@@ -67,9 +67,11 @@ TEST_F(Menu, EveryTierShowsAndWritesTheTermsThatItsTicketIsReadBy) {
             driver.Run("scene Menu\nuntil text Arcade\nwait 1");
         }
     }
+    // The arena's fee, and no more, is enough.
+    const CurrencyModel fee = TierTerms::Of(ARENA, 0).value().fee;
+    profile.RemoveStamina(profile.stamina.currentQuantity() - fee.num);
     Tap({"Arena", "Enter"});
-    EXPECT_EQ(GetTicket<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission).value().bet,
-              TierTerms::Of(ARENA, 0).value().fee);
+    EXPECT_EQ(GetTicket<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission).value().bet, fee);
 }
 
 TEST_F(Menu, TheBackKeyNeverLeadsIntoASearchWhoseFeeWasNotChecked) {
