@@ -242,6 +242,8 @@ TEST_F(Tables, ABetterCardMustSurviveASecondDraw) {
         epicFirst += chest.listItem[0].cardId == "Mesko" ? 1 : 0;
     }
     EXPECT_NEAR(epicFirst, 250, 50);
+    // Past the top of the ladder, every arena's cards and no more.
+    EXPECT_EQ(ladder.GetChestFromArena(7, ChestType::Rare, 6, 0, 0).listItem.size(), 3);
 }
 
 TEST_F(Tables, AnEmptyPoolLeavesOnlyTheGuarantees) {
