@@ -152,11 +152,26 @@ TEST_F(Tickets, AnArcadeTicketHoldsToItsTierAndAStageOfIt) {
     }
 }
 
-TEST_F(Tickets, AnArenaTicketAsksTheArenasFee) {
+TEST_F(Tickets, AnArenaTicketAsksTheArenasFeeForTheNextChestOfThePlayersArena) {
     EXPECT_TRUE(IsSoundTicket(ArenaTicket()));
-    for (const auto& [what, wrongFee] : WrongFees<ArenaAdmission>()) {
+    auto changes = WrongFees<ArenaAdmission>();
+    const ArenaLookup& arenas = ArenaLookup::Instance();
+    const std::string& higher = arenas.listArena.at(1).arenaId;
+    const ChestType next = arenas.GetChestTypeReward(profile.totalObtainChest);
+    const ChestType other = next == ChestType::Rare ? ChestType::Epic : ChestType::Rare;
+    changes.emplace_back("the next chest of a higher arena, drawn as its rules draw it", [&](ArenaAdmission& ticket) {
+        ticket.reward = arenas.GetChestSlotRewardFromArena(higher, next);
+    });
+    changes.emplace_back("a higher arena, with its next chest", [&](ArenaAdmission& ticket) {
+        ticket.arenaId = higher;
+        ticket.reward = arenas.GetChestSlotRewardFromArena(higher, next);
+    });
+    changes.emplace_back("a chest of the arena that does not come next", [&](ArenaAdmission& ticket) {
+        ticket.reward = arenas.GetChestSlotRewardFromArena(ticket.arenaId, other);
+    });
+    for (const auto& [what, change] : changes) {
         ArenaAdmission ticket = ArenaTicket();
-        wrongFee(ticket);
+        change(ticket);
         EXPECT_FALSE(IsSoundTicket(ticket)) << what;
     }
 }
