@@ -203,6 +203,24 @@ TEST_F(MenuWidgets, AButtonForOneDifficultyWritesItsOwnTicket) {
     EXPECT_EQ(prefs::GetInt(GlobalPrefKey::IntArcadeCurrentWaveIndex), 0);
 }
 
+TEST_F(MenuWidgets, AnArcadeToggleBeyondTheThreeTiersKeepsTheFeeAndTakesItsReward) {
+    auto& arcade = Make<ArcadePlayButton>([this](auto& button) {
+        button.hardStaminaCost = 2;
+        button.textPricePlayCost = AddPriceTag(screen, KVCurrency::STAMINA).price;
+        button.spriteCost = AddPriceTag(screen, KVCurrency::STAMINA).currency;
+        for (int tier = 0; tier <= difficultyTierCount; ++tier) {
+            SceneObject& card = screen.AddChild("Tier");
+            card.Add<Toggle>();
+            auto& difficulty = card.Add<ArcadeDifficultToggle>();
+            difficulty.rewardExp = 10 * (tier + 1);
+            button.toggle.emplace_back(difficulty);
+        }
+    });
+    arcade.SetArcadeDifficult(2);
+    arcade.SetArcadeDifficult(difficultyTierCount);
+    EXPECT_EQ(std::pair(arcade.playCost.num, arcade.rewardExp), std::pair(2, 40));
+}
+
 TEST_F(MenuWidgets, OnlyOwnedHeroesAreUnlocked) {
     auto& korvu = AddElement(screen, "fighters/Korvu@card").Add<Button>();
     auto& vosk = AddElement(screen, "fighters/Vosk@card").Add<Button>();
