@@ -176,6 +176,25 @@ TEST_F(Tickets, AnArenaTicketAsksTheArenasFeeForTheNextChestOfThePlayersArena) {
     }
 }
 
+TEST_F(Tickets, TheTicketsThatTheGameHasStoredReadAsTheyWere) {
+    const std::pair<LeagueName, const char*> leagueTickets[] = {
+        {LeagueName::STANDARD,
+         R"({"bet":{"currency":4,"num":1,"real_num":""},"difficultTier":0,"reward":{"currency":0,"num":100,"real_num":""}})"},
+        {LeagueName::BRAWL,
+         R"({"bet":{"currency":0,"num":250,"real_num":""},"difficultTier":1,"reward":{"currency":0,"num":600,"real_num":""}})"},
+        {LeagueName::STANDARD,
+         R"({"bet":{"currency":1,"num":30,"real_num":""},"difficultTier":2,"reward":{"currency":0,"num":2000,"real_num":""}})"},
+    };
+    for (const auto& [league, stored] : leagueTickets) {
+        prefs::SetString(GlobalPrefKey::StrPVPAdmission, stored);
+        EXPECT_TRUE(GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission, league)) << stored;
+    }
+    prefs::SetString(GlobalPrefKey::StrArcadeAdmission,
+                     R"({"bet":{"currency":4,"num":2,"real_num":""},"difficultTier":2,"randArcadeWaveIndex":1,)"
+                     R"("rewardCurrency":{"currency":1,"num":30,"real_num":""},"rewardExp":30})");
+    EXPECT_TRUE(GetTicket<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission));
+}
+
 TEST_F(Tickets, TheTermsFollowTheTuningAndKnowOnlyTheTiersOfAMode) {
     TuningValues& tuning = RemoteTuningVariables::Values();
     tuning.PvpStandardNormalRewardGold = 700;
