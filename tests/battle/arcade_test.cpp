@@ -3,6 +3,7 @@
 #include "battle/logic/arcade_game_logic.h"
 #include "content/ai/brains.h"
 #include "core/startup/remote_tuning_variables.h"
+#include "core/tables/tier_terms.h"
 #include "support/battle_test.h"
 
 namespace scrimo {
@@ -110,6 +111,7 @@ TEST_F(Arcade, TheIntroAndTheBattleFightTheStageThatTheResultPaysBy) {
     const auto& table = ArcadeStageLookup::Instance();
     const auto firstEnemy = [](const ArcadeWaveList& stage) { return stage.listWave.at(0).team.at(0).characterName; };
     const ArcadeAdmission hard{
+        .bet = TierTerms::Of(LeagueName::STORY, 2)->fee,
         .difficultTier = 2,
         .randArcadeWaveIndex = static_cast<int>(table.listAracdeWaveHard.size()) - 1,
         .rewardCurrency = {KVCurrency::DIAMOND, RemoteTuningVariables::Values().ArcadeHardRewardDiamond}};

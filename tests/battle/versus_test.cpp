@@ -6,6 +6,7 @@
 #include "core/tables/character_lookup.h"
 #include "core/tables/hero_art.h"
 #include "core/tables/rank_ladder.h"
+#include "core/tables/tier_terms.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_query.h"
 #include "support/battle_test.h"
@@ -31,7 +32,8 @@ protected:
         const UserGameModel& profile = TheProfile();
         const ArenaLookup& arenas = ArenaLookup::Instance();
         const std::string& arena = profile.GetCurrentArena().arenaId;
-        return {.arenaId = arena,
+        return {.bet = TierTerms::Of(LeagueName::ARENA, 0)->fee,
+                .arenaId = arena,
                 .isAuto = isAuto,
                 .reward =
                     arenas.GetChestSlotRewardFromArena(arena, arenas.GetChestTypeReward(profile.totalObtainChest))};
@@ -118,7 +120,9 @@ TEST_F(Versus, LeagueAndTicketDecideWhoPlaysAndAtWhichLevel) {
                              {"Arena", "ARENA", {}, 2, false, 5}}) {
         SCOPED_TRACE(fmt::format("{} {}", each.league, each.tier));
         StoreMatch(each.league);
-        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.difficultTier = each.tier});
+        const auto terms = TierTerms::Of(LeagueName::STANDARD, each.tier);
+        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission,
+                         PVPAdmission{.bet = terms.value_or(TierTerms{}).fee, .difficultTier = each.tier});
         prefs::SetString(GlobalPrefKey::StrArenaAdmission,
                          each.isAutoTicket ? ToJson(ArenaTicket(*each.isAutoTicket)) : "");
         const auto& logic = Begin<PVPGameLogic>(each.scene);

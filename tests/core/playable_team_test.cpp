@@ -166,5 +166,35 @@ TEST_F(PlayableTeamTest, RefusesATeamWithAnyOtherFieldOutOfBounds) {
     }
 }
 
+TEST_F(PlayableTeamTest, TakesATeamAtEveryBound) {
+    const std::string longestText(64, 'x');
+    const auto ladderLength = static_cast<int>(RankLadder::Instance().listRank.size());
+    const std::pair<const char*, std::function<void(TeamModel&)>> cases[] = {
+        {"one fighter", [](TeamModel& team) { team.listCharacter.resize(1); }},
+        {"no rank", [](TeamModel& team) { team.rankIndex = -1; }},
+        {"the top of the ladder", [&](TeamModel& team) { team.rankIndex = ladderLength - 1; }},
+        {"a new player", [](TeamModel& team) { team.level = 0; }},
+        {"the highest player level", [](TeamModel& team) { team.level = 9999; }},
+        {"the longest name", [&](TeamModel& team) { team.playerName = longestText; }},
+        {"the longest id", [&](TeamModel& team) { team.playerId = longestText; }},
+        {"the longest portrait", [&](TeamModel& team) { team.portriatId = longestText; }},
+        {"the longest country", [&](TeamModel& team) { team.countryId = longestText; }},
+        {"the longest slot", [&](TeamModel& team) { team.listCharacter[2].player = longestText; }},
+        // The arcade's league keeps the rank's name as it came.
+        {"the longest rank",
+         [&](TeamModel& team) {
+             team.leagueName = "STORY";
+             team.rankName = longestText;
+         }},
+    };
+    for (const TeamOwner owner : owners) {
+        for (const auto& [bound, change] : cases) {
+            TeamModel team = Team();
+            change(team);
+            EXPECT_TRUE(PlayableTeam(team, owner)) << bound;
+        }
+    }
+}
+
 } // namespace
 } // namespace scrimo

@@ -220,6 +220,17 @@ TEST_F(Tables, ArenaChestsGrowWithTheArenaAndKeepTheirGuarantees) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(Tables, OnlyAChestOfAnArenaOnTheLadderAndOfAKnownTypeCouldHaveBeenDrawn) {
+    const ArenaLookup& ladder = ArenaLookup::Instance();
+    const std::string& arenaId = ladder.listArena.at(0).arenaId;
+    EXPECT_TRUE(ladder.CouldHaveDrawn(ladder.GetChestSlotRewardFromArena(arenaId, ChestType::Rare)));
+    // A chest drawn as the rules would draw it for an arena that is not on the ladder: empty, and a little poorer.
+    EXPECT_FALSE(ladder.CouldHaveDrawn(ladder.GetChestSlotRewardFromArena("Nowhere", ChestType::Rare)));
+    ChestSlot unknownType = ladder.GetChestSlotRewardFromArena(arenaId, ChestType::Rare);
+    unknownType.chestModel.chestType = static_cast<ChestType>(3);
+    EXPECT_FALSE(ladder.CouldHaveDrawn(unknownType));
+}
+
 TEST_F(Tables, ABetterCardMustSurviveASecondDraw) {
     ArenaLookup ladder;
     ladder.listArena = {
@@ -231,6 +242,8 @@ TEST_F(Tables, ABetterCardMustSurviveASecondDraw) {
         epicFirst += chest.listItem[0].cardId == "Mesko" ? 1 : 0;
     }
     EXPECT_NEAR(epicFirst, 250, 50);
+    // Past the top of the ladder, every arena's cards and no more.
+    EXPECT_EQ(ladder.GetChestFromArena(7, ChestType::Rare, 6, 0, 0).listItem.size(), 3);
 }
 
 TEST_F(Tables, AnEmptyPoolLeavesOnlyTheGuarantees) {

@@ -1,9 +1,12 @@
 #include "support/menu_test.h"
 
 #include "battle/logic/base_game_logic.h"
+#include "content/tier_names.h"
+#include "core/profile/tickets.h"
 #include "core/records/admissions.h"
 #include "core/records/prefs.h"
 #include "core/tables/arena_lookup.h"
+#include "core/tables/tier_terms.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -38,6 +41,37 @@ TEST_F(Menu, AFeeIsPaidOnceAndLeadsOnWhateverElseIsPressed) {
     const auto ticket = prefs::GetRecord<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission).value();
     EXPECT_EQ(ticket.difficultTier, 2);
     EXPECT_EQ(ticket.rewardCurrency, (CurrencyModel{KVCurrency::DIAMOND, 30}));
+}
+
+TEST_F(Menu, EveryTierShowsAndWritesTheTermsThatItsTicketIsReadBy) {
+    using enum LeagueName;
+    for (const auto& [mode, league] : {std::pair{"Arcade", STORY}, {"Standard", STANDARD}, {"Brawl", BRAWL}}) {
+        for (int tier = 0; tier < difficultyTierCount; ++tier) {
+            SCOPED_TRACE(fmt::format("{} {}", mode, tier));
+            profile.goldAmount = profile.diamondAmount = 1000;
+            profile.AddStamina(5);
+            const TierTerms terms = TierTerms::Of(league, tier).value();
+            Tap({mode, tierNames.at(static_cast<std::size_t>(tier))});
+            EXPECT_THAT(VisibleTexts(),
+                        testing::IsSupersetOf({FormatAmount(terms.fee.num), FormatAmount(terms.reward.num)}));
+            Tap({"Enter"});
+            if (league == STORY) {
+                const auto ticket = GetTicket<ArcadeAdmission>(GlobalPrefKey::StrArcadeAdmission).value();
+                EXPECT_EQ(std::tie(ticket.bet, ticket.difficultTier, ticket.rewardCurrency, ticket.rewardExp),
+                          std::tie(terms.fee, tier, terms.reward, terms.rewardExp));
+            } else {
+                const auto ticket = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission, league).value();
+                EXPECT_EQ(std::tie(ticket.bet, ticket.difficultTier, ticket.reward),
+                          std::tie(terms.fee, tier, terms.reward));
+            }
+            driver.Run("scene Menu\nuntil text Arcade\nwait 1");
+        }
+    }
+    // The arena's fee, and no more, is enough.
+    const CurrencyModel fee = TierTerms::Of(ARENA, 0).value().fee;
+    profile.RemoveStamina(profile.stamina.currentQuantity() - fee.num);
+    Tap({"Arena", "Enter"});
+    EXPECT_EQ(GetTicket<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission).value().bet, fee);
 }
 
 TEST_F(Menu, TheBackKeyNeverLeadsIntoASearchWhoseFeeWasNotChecked) {
@@ -383,14 +417,18 @@ TEST_F(Menu, StepsGoStraightAheadOnTheIntrosResultsAndDialogsOfABattleToo) {
     };
     // The records that a battle leaves for its result screen, with the tickets that its mode screen wrote.
     const std::string arena = profile.GetCurrentArena().arenaId;
-    prefs::SetRecord(GlobalPrefKey::StrPVPAdmission,
-                     PVPAdmission{.difficultTier = 1, .reward = {KVCurrency::GOLD, 100}});
+    prefs::SetRecord(GlobalPrefKey::StrPVPAdmission, PVPAdmission{.bet = TierTerms::Of(LeagueName::STANDARD, 1)->fee,
+                                                                  .difficultTier = 1,
+                                                                  .reward = {KVCurrency::GOLD, 100}});
     prefs::SetRecord(GlobalPrefKey::StrArenaAdmission,
-                     ArenaAdmission{.arenaId = arena,
+                     ArenaAdmission{.bet = TierTerms::Of(LeagueName::ARENA, 0)->fee,
+                                    .arenaId = arena,
                                     .reward = ArenaLookup::Instance().GetChestSlotRewardFromArena(
                                         arena, ArenaLookup::Instance().GetChestTypeReward(profile.totalObtainChest))});
-    prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission,
-                     ArcadeAdmission{.difficultTier = 1, .rewardCurrency = {KVCurrency::DIAMOND, 15}, .rewardExp = 20});
+    prefs::SetRecord(GlobalPrefKey::StrArcadeAdmission, ArcadeAdmission{.bet = TierTerms::Of(LeagueName::STORY, 1)->fee,
+                                                                        .difficultTier = 1,
+                                                                        .rewardCurrency = {KVCurrency::DIAMOND, 15},
+                                                                        .rewardExp = 20});
     for (const int winner : {0, 1}) {
         prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{"STANDARD", winner});
         walkAtEverySize(fmt::format("the ranked result for team {}", winner), openScene("PvpResult", 8));

@@ -3,6 +3,7 @@
 #include "core/tables/arena_lookup.h"
 #include "core/tables/cards.h"
 #include "core/tables/gold_gem_lookup.h"
+#include "core/tables/tier_terms.h"
 #include "frontend/screens/results/after_arcade_battle_result.h"
 #include "frontend/screens/results/after_arena_battle_result.h"
 #include "frontend/screens/results/after_battle_result.h"
@@ -37,9 +38,11 @@ protected:
 
     AfterBattleResult& Ranked(bool isWin, CurrencyModel reward = {KVCurrency::GOLD, 100},
                               std::string league = "STANDARD", int tier = 2) {
+        const auto terms = TierTerms::Of(ParseEnum<LeagueName>(league).value_or(LeagueName::STANDARD), tier);
         prefs::SetRecord(GlobalPrefKey::StrLastPVPResult, PVPResult{std::move(league), isWin ? 0 : 1});
-        prefs::SetRecord(GlobalPrefKey::StrPVPAdmission,
-                         PVPAdmission{.difficultTier = tier, .reward = std::move(reward)});
+        prefs::SetRecord(
+            GlobalPrefKey::StrPVPAdmission,
+            PVPAdmission{.bet = terms.value_or(TierTerms{}).fee, .difficultTier = tier, .reward = std::move(reward)});
         return Open<AfterBattleResult>("PvpResult");
     }
 
@@ -53,7 +56,9 @@ protected:
     ArenaAdmission ArenaTicket() const {
         const std::string& arena = profile.GetCurrentArena().arenaId;
         const ChestType type = arenas.GetChestTypeReward(profile.totalObtainChest);
-        return {.arenaId = arena, .reward = arenas.GetChestSlotRewardFromArena(arena, type)};
+        return {.bet = TierTerms::Of(LeagueName::ARENA, 0)->fee,
+                .arenaId = arena,
+                .reward = arenas.GetChestSlotRewardFromArena(arena, type)};
     }
 
     AfterArcadeBattleResult& Arcade(ArcadeResult result, int rewardExp = 20) {
@@ -63,7 +68,10 @@ protected:
     }
 
     static ArcadeAdmission ArcadeTicket(int rewardExp = 20) {
-        return {.difficultTier = 1, .rewardCurrency = {KVCurrency::DIAMOND, 15}, .rewardExp = rewardExp};
+        return {.bet = TierTerms::Of(LeagueName::STORY, 1)->fee,
+                .difficultTier = 1,
+                .rewardCurrency = {KVCurrency::DIAMOND, 15},
+                .rewardExp = rewardExp};
     }
 
     void Done() { driver.Run("tap Done\nuntil scene Menu"); }

@@ -99,6 +99,56 @@ TEST_F(MenuWidgets, AFeeIsCheckedAgainstTheBalanceOfItsOwnCurrency) {
     EXPECT_THAT(Errors(), testing::ElementsAre("pvp fee not support ADS"));
 }
 
+TEST_F(MenuWidgets, ALeagueIsEnteredAtTheTierWhoseToggleIsOnAndAtNoneWhileNoneIs) {
+    using enum KVCurrency;
+    auto& league = Make<EnterRankUI>([](auto& screen) { screen.leagueName = LeagueName::STORY; });
+    league.listPvpFree = {{GOLD, 1}, {GOLD, 2}, {GOLD, 3}};
+    league.listPvpReward = {{GOLD, 10}, {GOLD, 20}, {GOLD, 30}};
+    auto& play = Make<PlayButton>([&](auto& button) {
+        button.enterRank = league;
+        const PriceTag fee = AddPriceTag(screen, GOLD);
+        button.pricePvpFee = fee.price;
+        button.feeCurrentcySprite = fee.currency;
+        for (int tier = 0; tier < difficultyTierCount; ++tier) {
+            button.toggle.emplace_back(screen.AddChild("Tier").template Add<Toggle>());
+        }
+    });
+    play.PlayGame();
+    EXPECT_EQ(prefs::GetString(GlobalPrefKey::StrPVPAdmission), "");
+    play.toggle[1]->SetOn(true);
+    play.PlayGame();
+    EXPECT_EQ(prefs::GetRecord<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value().bet, (CurrencyModel{GOLD, 2}));
+}
+
+TEST_F(MenuWidgets, TheRankPipsShowTheWinsWhileThereAreEnoughOfThem) {
+    auto& progress = Make<CurrentRankProgressUI>([this](auto& ui) {
+        ui.textRankUp = NewLabel();
+        for (int pip = 0; pip < 3; ++pip) {
+            ui.listProgress.emplace_back(screen.AddChild("Pip").template Add<Button>());
+        }
+    });
+    const auto pips = [&progress] {
+        std::string strip;
+        for (const Button* pip : progress.listProgress) {
+            strip += !pip->Object().IsActive() ? ' ' : pip->IsInteractable() ? '*' : '.';
+        }
+        return strip;
+    };
+    const std::string litLine = "ScreenPip";
+    // Too few pips for the wins or for the rank leave them as they were.
+    const std::tuple<int, int, std::string, bool> cases[] = {
+        {1, 3, "*..", false}, {3, 3, "***", false}, {0, 2, ".. ", false}, {4, 3, ".. ", true}, {1, 4, ".. ", true}};
+    for (const auto& [wins, needed, shown, isTooFew] : cases) {
+        world.log.Clear();
+        progress.SetCurrentRankProgress(wins, needed);
+        EXPECT_EQ(pips(), shown) << wins << "/" << needed;
+        EXPECT_EQ(progress.textRankUp->Text(), fmt::format("Rank Up\r\n{}/{}", wins, needed));
+        EXPECT_EQ(Errors().size(), isTooFew ? 1u : 0u);
+        EXPECT_EQ(std::ranges::count(world.log.Lines(LogLevel::Info), litLine), isTooFew ? 0 : wins);
+    }
+    world.log.Clear();
+}
+
 TEST_F(MenuWidgets, ATicketThatCannotBeReadCountsAsMissing) {
     prefs::SetString(GlobalPrefKey::StrArenaAdmission, R"({"bet":[)");
     prefs::SetString(GlobalPrefKey::StrPVPAdmission, "7");
@@ -151,6 +201,24 @@ TEST_F(MenuWidgets, AButtonForOneDifficultyWritesItsOwnTicket) {
     EXPECT_EQ(ticket.difficultTier, 2);
     EXPECT_EQ(ticket.bet, (CurrencyModel{KVCurrency::DIAMOND, 30}));
     EXPECT_EQ(prefs::GetInt(GlobalPrefKey::IntArcadeCurrentWaveIndex), 0);
+}
+
+TEST_F(MenuWidgets, AnArcadeToggleBeyondTheThreeTiersKeepsTheFeeAndTakesItsReward) {
+    auto& arcade = Make<ArcadePlayButton>([this](auto& button) {
+        button.hardStaminaCost = 2;
+        button.textPricePlayCost = AddPriceTag(screen, KVCurrency::STAMINA).price;
+        button.spriteCost = AddPriceTag(screen, KVCurrency::STAMINA).currency;
+        for (int tier = 0; tier <= difficultyTierCount; ++tier) {
+            SceneObject& card = screen.AddChild("Tier");
+            card.Add<Toggle>();
+            auto& difficulty = card.Add<ArcadeDifficultToggle>();
+            difficulty.rewardExp = 10 * (tier + 1);
+            button.toggle.emplace_back(difficulty);
+        }
+    });
+    arcade.SetArcadeDifficult(2);
+    arcade.SetArcadeDifficult(difficultyTierCount);
+    EXPECT_EQ(std::pair(arcade.playCost.num, arcade.rewardExp), std::pair(2, 40));
 }
 
 TEST_F(MenuWidgets, OnlyOwnedHeroesAreUnlocked) {

@@ -6,6 +6,7 @@
 #include "core/records/prefs.h"
 #include "core/tables/arcade_stage_lookup.h"
 #include "core/tables/character_lookup.h"
+#include "core/tables/tier_terms.h"
 #include "drive/newcomer.h"
 #include "fighters/names.h"
 #include "fighters/player_control.h"
@@ -61,7 +62,9 @@ void HandOver(const std::vector<PlayerInGame>& lineUp, Random random) {
     prefs::SetRecord(GlobalPrefKey::StrPlayerTeam, TeamModel{.listCharacter = lineUp});
     prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 1);
 
-    ArcadeAdmission ticket{.difficultTier = random.Int(0, difficultyTierCount),
+    const int tier = random.Int(0, difficultyTierCount);
+    ArcadeAdmission ticket{.bet = TierTerms::Of(LeagueName::STORY, tier).value().fee,
+                           .difficultTier = tier,
                            .rewardCurrency = {KVCurrency::DIAMOND, 0}};
     const auto stages = ArcadeStageLookup::Instance().StagesOf(ticket.difficultTier);
     ticket.randArcadeWaveIndex = static_cast<int>(random.Index(stages.size()));

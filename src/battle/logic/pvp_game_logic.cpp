@@ -15,8 +15,10 @@ constexpr int levelsPerTier = 2;
 } // namespace
 
 PVPGameLogic::Terms PVPGameLogic::ReadTerms(const std::string& storedLeague) {
-    // The ticket that the result pays by.
-    const auto ticket = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
+    // The ticket that the result pays by, read for the league that the result names.
+    const auto league = ParseEnum<LeagueName>(storedLeague);
+    const auto ticket = (league ? GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission, *league) : std::nullopt)
+                            .value_or(PVPAdmission::Fallback());
     return {.leagueName = storedLeague,
             .isPlayedByHand = storedLeague != EnumName(LeagueName::BRAWL),
             .opponentLevelBonus = levelsPerTier * ticket.difficultTier};

@@ -7,6 +7,7 @@
 #include "content/menu/price_tag.h"
 #include "core/records/prefs.h"
 #include "core/tables/character_lookup.h"
+#include "core/tables/tier_terms.h"
 #include "core/util/scene_helpers.h"
 #include "frontend/commands/profile_commands.h"
 #include "frontend/screens/play/arcade_entry.h"
@@ -59,22 +60,26 @@ void AddArcadeTicket(SceneObject& column) {
     const ButtonParts button = PushButton(column, "Ticket", place::Sized(372, 68), {"Hard run"});
     auto& entry = button.object.Add<PanelArcadeButton>();
     entry.difficultTier = 2;
-    entry.playCost = {KVCurrency::GOLD, 250};
+    const TierTerms terms = TierTerms::Of(LeagueName::STORY, entry.difficultTier).value();
+    entry.playCost = terms.fee;
+    entry.rewardExp = terms.rewardExp;
     const PriceTag cost = AddPriceTag(button.row, entry.playCost.currency, 36);
     entry.textPricePlayCost = cost.price;
     entry.currencySpriteCost = cost.currency;
     const AmountParts reward = Amount(button.row, "Reward", place::Sized(80, 36), "gem");
     entry.textReward = reward.label;
     entry.currencySpriteReward = ShowsCurrency(reward.icon, KVCurrency::DIAMOND);
-    entry.SetRewardDiamond(30);
+    entry.SetRewardDiamond(terms.reward.num);
     button.button.onClick.Bind(entry, &PanelArcadeButton::SelectArcadeDifficultTier);
     Chain(column).Say("The ticket is written").On(entry.eventStartArcadeBattle);
     Chain(column).Say("You can't afford that!").On(entry.eventNotEnoughMoney);
+    Chain(column).Say("Not enough stamina!").On(entry.eventNotEnoughStamina);
 }
 
 void AddLeagueTicket(SceneObject& column) {
     SceneObject& line = AddLine(column, 150);
-    PanelPvpConfirm& stakes = AddStakes(Column(line, "Stakes", place::Sized(180, 150), 4).Object());
+    PanelPvpConfirm& stakes =
+        AddStakes(Column(line, "Stakes", place::Sized(180, 150), 4).Object(), LeagueName::STANDARD);
     AddButton(line, "Pay").button.onClick.Bind(stakes, &PanelPvpConfirm::PayPvpFree);
 }
 

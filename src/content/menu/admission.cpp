@@ -21,7 +21,7 @@ void LeaveForTeam(SceneObject& screen) {
 
 } // namespace
 
-PanelPvpConfirm& AddStakes(SceneObject& column) {
+PanelPvpConfirm& AddStakes(SceneObject& column, LeagueName league) {
     const auto addLine = [&column](const std::string& caption) {
         kit::Text(column, caption, place::Sized(160, 26), kit::text::small.Colored(kit::gold));
         return kit::Amount(column, caption, place::Sized(160, 40), "gold");
@@ -29,6 +29,7 @@ PanelPvpConfirm& AddStakes(SceneObject& column) {
     const kit::AmountParts fee = addLine("Fee");
     const kit::AmountParts prize = addLine("Prize");
     auto& stakes = column.Add<PanelPvpConfirm>();
+    stakes.leagueName = league;
     stakes.textCost = fee.label;
     stakes.currencySpriteCost = ShowsCurrency(fee.icon, KVCurrency::GOLD);
     stakes.textReward = prize.label;

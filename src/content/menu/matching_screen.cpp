@@ -127,7 +127,7 @@ Event<>& AddMatchingScreen(const MenuFrame& menu, std::string path, LeagueName l
     SceneObject& middle = Column(dialog.body, "Middle", place::At(anchor::top, {0, -4}, {170, 290}), 4).Object();
     Icon(middle, "swords", place::Sized(120, 120)).Object().Add<Throb>();
     if (league != LeagueName::ARENA) {
-        AddStakes(middle);
+        AddStakes(middle, league);
     }
 
     Label& tip = Text(dialog.body, "", place::Bottom(70, {20, 0, 20, 92}), text::onDark);

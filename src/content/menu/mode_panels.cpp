@@ -4,8 +4,8 @@
 #include "content/menu/price_tag.h"
 #include "content/tier_names.h"
 #include "core/records/prefs.h"
-#include "core/startup/remote_tuning_variables.h"
 #include "core/tables/rank_ladder.h"
+#include "core/tables/tier_terms.h"
 #include "frontend/screens/chests/chest_widgets.h"
 #include "frontend/screens/play/arcade_entry.h"
 #include "frontend/screens/play/arena_entry.h"
@@ -62,17 +62,11 @@ void AddRankBlock(SceneObject& body, EnterRankUI& league) {
     }
 }
 
-struct LeagueDesign {
-    Admission admission;
-    const char* blurb;
-    std::array<int, 3> goldRewards;
-};
-
-void AddLeagueMode(const ModePanel& panel, const LeagueDesign& design) {
+void AddLeagueMode(const ModePanel& panel, const Admission& admission, const char* blurb) {
     auto& league = panel.body.Add<EnterRankUI>();
-    league.leagueName = design.admission.league;
-    league.listPvpFree = {{KVCurrency::STAMINA, 1}, {KVCurrency::GOLD, 250}, {KVCurrency::DIAMOND, 30}};
-    AddBlurb(panel.body, design.blurb);
+    league.leagueName = admission.league;
+    const std::vector<TierTerms> tiers = TierTerms::TiersOf(admission.league);
+    AddBlurb(panel.body, blurb);
     AddRankBlock(panel.body, league);
 
     auto& play = panel.body.Add<PlayButton>();
@@ -80,10 +74,12 @@ void AddLeagueMode(const ModePanel& panel, const LeagueDesign& design) {
     play.toggle = AddTierCards(panel.body, 108);
     for (std::size_t tier = 0; tier < play.toggle.size(); ++tier) {
         Toggle& card = *play.toggle[tier];
+        const TierTerms& terms = tiers.at(tier);
         const AmountParts reward = Amount(card.Object(), "Reward", place::Bottom(34, {8, 0, 8, 22}), "gold");
-        league.listPvpReward.push_back({KVCurrency::GOLD, design.goldRewards[tier]});
+        league.listPvpFree.push_back(terms.fee);
+        league.listPvpReward.push_back(terms.reward);
         league.listTextReward.emplace_back(reward.label);
-        league.listCurrencySprite.emplace_back(ShowsCurrency(reward.icon, KVCurrency::GOLD));
+        league.listCurrencySprite.emplace_back(ShowsCurrency(reward.icon, terms.reward.currency));
         card.onValueChanged.Bind(play, &PlayButton::UpdatePvpFeeText);
     }
 
@@ -92,11 +88,11 @@ void AddLeagueMode(const ModePanel& panel, const LeagueDesign& design) {
     enter.caption.Rect().SetSize({0, 70});
     enter.row.Require<Stack>().spacing = 26;
     league.textEnterButton = enter.caption;
-    const PriceTag fee = AddPriceTag(enter.row, KVCurrency::STAMINA, 50);
+    const PriceTag fee = AddPriceTag(enter.row, tiers.front().fee.currency, 50);
     play.pricePvpFee = fee.price;
     play.feeCurrentcySprite = fee.currency;
     enter.button.onClick.Bind(play, &PlayButton::PlayGame);
-    AddAdmission(panel, league, league.eventConfirmPvp, design.admission);
+    AddAdmission(panel, league, league.eventConfirmPvp, admission);
 }
 
 /// A picture of some heroes side by side, on a burst of light.
@@ -148,25 +144,26 @@ void AddFreeBattle(const ModePanel& panel, Button& button, std::string sceneName
 } // namespace
 
 void AddArcadeMode(const ModePanel& panel) {
-    const TuningValues& tuning = RemoteTuningVariables::Values();
-    const std::array gems{tuning.ArcadeEasyRewardDiamond, tuning.ArcadeNormalRewardDiamond,
-                          tuning.ArcadeHardRewardDiamond};
-    const std::array experience{tuning.ArcadeEasyRewardExp, tuning.ArcadeNormalRewardExp, tuning.ArcadeHardRewardExp};
+    const std::vector<TierTerms> tiers = TierTerms::TiersOf(LeagueName::STORY);
     constexpr std::array rivals{"Trundax", "Mesko", "Morgrath"};
 
     auto& arcade = panel.body.Add<ArcadePlayButton>();
-    arcade.hardStaminaCost = 2;
+    // The button asks its fee in stamina.
+    arcade.easyStaminaCost = tiers.at(0).fee.num;
+    arcade.normalStaminaCost = tiers.at(1).fee.num;
+    arcade.hardStaminaCost = tiers.at(2).fee.num;
     AddBlurb(panel.body, "Beat wave after wave of rivals, and take home the gems!");
     for (Toggle* choice : AddTierCards(panel.body, 250)) {
         const std::size_t tier = arcade.toggle.size();
         SceneObject& card = choice->Object();
         Framed(card, "Rival", place::At(anchor::top, {0, -48}, {92, 92}), HeroShot(rivals[tier], "portrait"),
                tierTones[tier]);
+        const TierTerms& terms = tiers.at(tier);
         auto& difficulty = card.Add<ArcadeDifficultToggle>();
         difficulty.textRewardDiamond = Amount(card, "Gems", place::Bottom(38, {8, 0, 8, 62}), "gem").label;
-        difficulty.SetRewardDiamond(gems[tier]);
-        difficulty.rewardExp = experience[tier];
-        Amount(card, "Experience", place::Bottom(38, {8, 0, 8, 20}), "experience", FormatAmount(experience[tier]));
+        difficulty.SetRewardDiamond(terms.reward.num);
+        difficulty.rewardExp = terms.rewardExp;
+        Amount(card, "Experience", place::Bottom(38, {8, 0, 8, 20}), "experience", FormatAmount(terms.rewardExp));
         choice->onValueChanged.Bind(arcade, [&arcade](bool isOn) {
             if (isOn) {
                 arcade.UpdateArcadeDifficult();
@@ -186,19 +183,13 @@ void AddArcadeMode(const ModePanel& panel) {
 }
 
 void AddStandardMode(const ModePanel& panel) {
-    const TuningValues& tuning = RemoteTuningVariables::Values();
-    AddLeagueMode(panel, {{LeagueName::STANDARD, &SetPrefPlayMode::SetPlayModePvpStandard},
-                          "Lead your team against another player's, and climb the ranks.",
-                          {tuning.PvpStandardEasyRewardGold, tuning.PvpStandardNormalRewardGold,
-                           tuning.PvpStandardHardRewardGold}});
+    AddLeagueMode(panel, {LeagueName::STANDARD, &SetPrefPlayMode::SetPlayModePvpStandard},
+                  "Lead your team against another player's, and climb the ranks.");
 }
 
 void AddBrawlMode(const ModePanel& panel) {
-    const TuningValues& tuning = RemoteTuningVariables::Values();
-    AddLeagueMode(panel,
-                  {{LeagueName::BRAWL, &SetPrefPlayMode::SetPlayModePvpBrawl},
-                   "Pick your team and cheer it on: here, heroes fight by themselves.",
-                   {tuning.PvpBrawlEasyRewardGold, tuning.PvpBrawlNormalRewardGold, tuning.PvpBrawlHardRewardGold}});
+    AddLeagueMode(panel, {LeagueName::BRAWL, &SetPrefPlayMode::SetPlayModePvpBrawl},
+                  "Pick your team and cheer it on: here, heroes fight by themselves.");
 }
 
 void AddArenaMode(const ModePanel& panel) {
@@ -215,10 +206,11 @@ void AddArenaMode(const ModePanel& panel) {
     arena.arenaIcon = icon;
     arena.textScore = Amount(well, "Score", place::Bottom(34, {.bottom = 8}), "trophy").label;
 
+    const CurrencyModel fee = TierTerms::Of(LeagueName::ARENA, 0)->fee;
     auto addWayIn = [&](std::string name, const Place& place, const ButtonDesign& design, bool isAuto) {
         const ButtonParts enter = PushButton(panel.body, std::move(name), place, design);
         enter.caption.style = text::label.Sized(isAuto ? 28 : 36).style;
-        Amount(enter.row, "Fee", place::Sized(58, 40), "stamina", FormatAmount(PanelArenaEnter::staminaFee))
+        Amount(enter.row, "Fee", place::Sized(58, 40), "stamina", FormatAmount(fee.num))
             .label.Object()
             .Require<TextFitter>()
             .widest = infinity;

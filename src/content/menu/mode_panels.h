@@ -23,8 +23,8 @@ void AddArenaMode(const ModePanel& panel);
 void AddDeathMatchMode(const ModePanel& panel);
 void AddTutorialMode(const ModePanel& panel);
 
-/// Adds what the stored league ticket costs and pays to a column.
-PanelPvpConfirm& AddStakes(SceneObject& column);
+/// Adds what the stored ticket of the league costs and pays to a column.
+PanelPvpConfirm& AddStakes(SceneObject& column, LeagueName league);
 
 struct Admission {
     LeagueName league;

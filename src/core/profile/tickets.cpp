@@ -1,57 +1,39 @@
 #include "core/profile/tickets.h"
 
 #include "core/profile/user_account_model.h"
-#include "core/startup/remote_tuning_variables.h"
 #include "core/tables/arcade_stage_lookup.h"
 #include "core/tables/arena_lookup.h"
+#include "core/tables/tier_terms.h"
 
 namespace scrimo {
 namespace {
 
-bool IsTierKnown(int tier) { return tier >= 0 && tier < difficultyTierCount; }
-
-/// In that currency, and no more than the screen of the mode writes.
-bool IsWithin(const CurrencyModel& amount, KVCurrency currency, int most) {
-    return amount.currency == currency && amount.num >= 0 && amount.num <= most;
+/// In the currency of the tier's reward, and no more than it.
+bool IsWithin(const CurrencyModel& amount, const CurrencyModel& most) {
+    return amount.currency == most.currency && amount.num >= 0 && amount.num <= most.num;
 }
-
-bool IsFee(const CurrencyModel& bet) { return bet.num >= 0; }
-
-/// What each tier's card of the mode screens shows, from easy to hard.
-using ByTier = std::array<int, difficultyTierCount>;
 
 } // namespace
 
-bool IsSoundTicket(const PVPAdmission& ticket) {
-    if (!IsTierKnown(ticket.difficultTier)) {
+bool IsSoundTicket(const PVPAdmission& ticket, LeagueName league) {
+    if (league != LeagueName::STANDARD && league != LeagueName::BRAWL) {
         return false;
     }
-    const TuningValues& tuning = RemoteTuningVariables::Values();
-    const auto tier = static_cast<std::size_t>(ticket.difficultTier);
-    // The ticket does not say which of the two leagues wrote it.
-    const int mostGold = std::max(
-        ByTier{tuning.PvpStandardEasyRewardGold, tuning.PvpStandardNormalRewardGold,
-               tuning.PvpStandardHardRewardGold}[tier],
-        ByTier{tuning.PvpBrawlEasyRewardGold, tuning.PvpBrawlNormalRewardGold, tuning.PvpBrawlHardRewardGold}[tier]);
-    return IsFee(ticket.bet) && IsWithin(ticket.reward, KVCurrency::GOLD, mostGold);
+    const auto terms = TierTerms::Of(league, ticket.difficultTier);
+    return terms && ticket.bet == terms->fee && IsWithin(ticket.reward, terms->reward);
 }
 
 bool IsSoundTicket(const ArcadeAdmission& ticket) {
-    if (!IsTierKnown(ticket.difficultTier)) {
+    const auto terms = TierTerms::Of(LeagueName::STORY, ticket.difficultTier);
+    if (!terms) {
         return false;
     }
-    const TuningValues& tuning = RemoteTuningVariables::Values();
-    const auto tier = static_cast<std::size_t>(ticket.difficultTier);
-    const int mostGems =
-        ByTier{tuning.ArcadeEasyRewardDiamond, tuning.ArcadeNormalRewardDiamond, tuning.ArcadeHardRewardDiamond}[tier];
-    const int mostExp =
-        ByTier{tuning.ArcadeEasyRewardExp, tuning.ArcadeNormalRewardExp, tuning.ArcadeHardRewardExp}[tier];
     const auto stages = ArcadeStageLookup::Instance().StagesOf(ticket.difficultTier);
     const bool isStageKnown =
         ticket.randArcadeWaveIndex >= 0 && (std::cmp_less(ticket.randArcadeWaveIndex, stages.size()) ||
                                             (stages.empty() && ticket.randArcadeWaveIndex == 0));
-    return IsFee(ticket.bet) && isStageKnown && IsWithin(ticket.rewardCurrency, KVCurrency::DIAMOND, mostGems) &&
-           ticket.rewardExp >= 0 && ticket.rewardExp <= mostExp;
+    return ticket.bet == terms->fee && isStageKnown && IsWithin(ticket.rewardCurrency, terms->reward) &&
+           ticket.rewardExp >= 0 && ticket.rewardExp <= terms->rewardExp;
 }
 
 bool IsSoundTicket(const ArenaAdmission& ticket) {
@@ -62,7 +44,8 @@ bool IsSoundTicket(const ArenaAdmission& ticket) {
     const bool isNextChestOfOwnArena =
         ticket.arenaId == profile.GetCurrentArena().arenaId && ticket.reward.arenaId == ticket.arenaId &&
         ticket.reward.chestModel.chestType == ladder.GetChestTypeReward(profile.totalObtainChest);
-    return IsFee(ticket.bet) && isNextChestOfOwnArena && ladder.CouldHaveDrawn(ticket.reward);
+    return ticket.bet == TierTerms::Of(LeagueName::ARENA, 0)->fee && isNextChestOfOwnArena &&
+           ladder.CouldHaveDrawn(ticket.reward);
 }
 
 } // namespace scrimo

@@ -4,6 +4,7 @@
 #include "core/records/prefs.h"
 #include "core/tables/arena_lookup.h"
 #include "core/tables/cards.h"
+#include "core/tables/tier_terms.h"
 #include "frontend/widgets/shop_ui.h"
 #include "frontend/widgets/small_widgets.h"
 
@@ -19,14 +20,15 @@ void PanelArenaIcon::SetArenaModel(const ArenaModel& arena) {
 
 void PanelArenaEnter::EnterArena(bool isAuto) {
     const UserGameModel& profile = TheProfile();
-    if (profile.stamina.currentQuantity() < staminaFee) {
-        return eventNotEnoughStamina.Raise();
+    const CurrencyModel fee = TierTerms::Of(LeagueName::ARENA, 0)->fee;
+    if (profile.Balance(fee.currency).value_or(0) < fee.num) {
+        return RaiseNotEnough(fee.currency);
     }
     const ArenaLookup& arenas = ArenaLookup::Instance();
     const std::string& arenaId = profile.GetCurrentArena().arenaId;
     const ChestType chestType = arenas.GetChestTypeReward(profile.totalObtainChest);
     prefs::SetRecord(GlobalPrefKey::StrArenaAdmission,
-                     ArenaAdmission{.bet = {KVCurrency::STAMINA, staminaFee},
+                     ArenaAdmission{.bet = fee,
                                     .arenaId = arenaId,
                                     .isAuto = isAuto,
                                     .reward = arenas.GetChestSlotRewardFromArena(arenaId, chestType)});

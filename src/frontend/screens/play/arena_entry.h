@@ -20,8 +20,6 @@ public:
 /// The way into the player's current arena.
 class PanelArenaEnter final : public FeeScreen {
 public:
-    static constexpr int staminaFee = 1;
-
     Handle<PanelArenaIcon> arenaIcon;
     Handle<Label> textScore;
     Event<> eventConfirmArena;

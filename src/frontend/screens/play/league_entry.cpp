@@ -86,7 +86,8 @@ void PlayButton::UpdatePvpFeeText() {
 }
 
 void PanelPvpConfirm::SetTextCostAndReward() {
-    const auto admission = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission).value_or(PVPAdmission::Fallback());
+    const auto admission =
+        GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission, leagueName).value_or(PVPAdmission::Fallback());
     textCost->SetText(FormatAmount(admission.bet.num));
     currencySpriteCost->SetImageSprite(admission.bet.currency);
     textReward->SetText(FormatAmount(admission.reward.num));
@@ -94,7 +95,7 @@ void PanelPvpConfirm::SetTextCostAndReward() {
 }
 
 void PanelPvpConfirm::PayPvpFree() {
-    const auto admission = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission);
+    const auto admission = GetTicket<PVPAdmission>(GlobalPrefKey::StrPVPAdmission, leagueName);
     if (!admission) {
         LogError("Can't Get PVP admission");
     }

@@ -63,6 +63,7 @@ private:
 /// Shows what the stored league ticket costs and pays, and can pay for it.
 class PanelPvpConfirm final : public AccountObserver {
 public:
+    LeagueName leagueName = LeagueName::STANDARD; ///< whose ticket it reads
     Handle<Label> textCost;
     Handle<Label> textReward;
     Handle<CurrencyToSprite> currencySpriteCost;

@@ -6,8 +6,8 @@
 namespace scrimo {
 namespace {
 
-template <class Ticket> std::optional<CurrencyModel> BetOn(GlobalPrefKey key) {
-    const auto ticket = GetTicket<Ticket>(key);
+template <class Ticket, class... League> std::optional<CurrencyModel> BetOn(GlobalPrefKey key, League... league) {
+    const auto ticket = GetTicket<Ticket>(key, league...);
     return ticket ? std::optional(ticket->bet) : std::nullopt;
 }
 
@@ -18,7 +18,7 @@ std::optional<CurrencyModel> StoredBet(LeagueName league) {
     if (league == LeagueName::ARENA) {
         return BetOn<ArenaAdmission>(GlobalPrefKey::StrArenaAdmission);
     }
-    return BetOn<PVPAdmission>(GlobalPrefKey::StrPVPAdmission);
+    return BetOn<PVPAdmission>(GlobalPrefKey::StrPVPAdmission, league);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ void AfterBattleResult::OnStart() {
     // A win counts only in a league that has a ladder.
     const PVPResult result = ReadVersusResult(
         LeagueName::STANDARD, [](LeagueName league) { return TheProfile().GetRank(league).has_value(); });
-    const auto ticket = ExpectTicket(GlobalPrefKey::StrPVPAdmission, PVPAdmission::Fallback());
     leagueName = *ParseEnum<LeagueName>(result.leagueName);
+    const auto ticket = ExpectTicket(GlobalPrefKey::StrPVPAdmission, PVPAdmission::Fallback(), leagueName);
     isWin = result.winnerTeam == 0;
     ReportOutcome("PVP" + result.leagueName, ticket.difficultTier);
 
