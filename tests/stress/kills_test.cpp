@@ -150,6 +150,82 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackFromTheCopyTakenInTheBackground) {
                                                          "copy of the saved data, saved ")));
 }
 
+/// Runs a statement of SQL on a file of saved data.
+void ChangeStoredData(const std::filesystem::path& file, const char* statement) {
+    sqlite3* data = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &data), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(data, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(data);
+    sqlite3_close(data);
+}
+
+TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) {
+    // A player hurries chest timers with the clock a day ahead, and then puts it back; or sets it back in a later run.
+    // A copy saved by an earlier version of the game, which could not tell whether its number was as saved, is still
+    // to be newer by its time as well.
+    constexpr double day = 86'400;
+    struct Case {
+        double firstRun, secondRun;
+        bool isEarlierVersion;
+        int gold;
+    };
+    for (const auto& [firstRun, secondRun, isEarlierVersion, gold] :
+         {Case{day, 0, false, 877}, {0, -day, false, 877}, {day, 0, true, 777}, {0, 60, true, 877}}) {
+        SCOPED_TRACE(fmt::format("the clock moved by {} s in the first run and {} s in the second{}", firstRun,
+                                 secondRun, isEarlierVersion ? ", with copies of an earlier version" : ""));
+        const TemporaryFolder folder;
+        {
+            StressedGame game(1, folder.Path());
+            game.Run(fmt::format("clock {}\nuntil scene Menu", firstRun));
+            TheProfile().AddGold(477);
+            game.Run("wait 0.1");
+            game.Quit();
+        }
+        const auto playUntilKilled = [&] {
+            StressedGame game(1, folder.Path());
+            game.Run(fmt::format("clock {}\nuntil scene Menu", secondRun));
+            for (int save = 0; save < 4; ++save) {
+                TheProfile().AddGold(25);
+                game.Run("wait 0.1");
+            }
+            game.GetWorld().SetPaused(true);
+            game.Run("wait 0.1");
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+        std::fstream(folder.Path() / "scrimo.db-wal", std::ios::in | std::ios::out | std::ios::binary)
+            .seekp(200)
+            .put('Z');
+        if (isEarlierVersion) {
+            ChangeStoredData(folder.Path() / "scrimo.db.copy",
+                             "UPDATE cloud SET value = json_remove(value, '$.seal') WHERE key LIKE 'gameData.%'");
+        }
+        std::ifstream copy(folder.Path() / "scrimo.db.copy", std::ios::binary);
+        const std::string copyBeforeTheSave(std::istreambuf_iterator<char>(copy), {});
+
+        {
+            StressedGame game(1, folder.Path());
+            game.Run("until scene Menu");
+            EXPECT_EQ(TheProfile().goldAmount, gold);
+            const auto lines = game.GetWorld().log.Lines(LogLevel::Error);
+            if (gold == 777) {
+                EXPECT_THAT(lines, testing::IsEmpty());
+                continue;
+            }
+            EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("The saved profile lost its latest saves")));
+            TheProfile().AddGold(1);
+            game.Run("wait 0.1");
+            game.Quit();
+        }
+        // As if the game had been killed after that save and before it took the copy of the saved data again.
+        std::ofstream(folder.Path() / "scrimo.db.copy", std::ios::binary) << copyBeforeTheSave;
+
+        StressedGame game(1, folder.Path());
+        game.Run("until scene Menu");
+        EXPECT_EQ(TheProfile().goldAmount, 878) << "the save after the one brought back is numbered above it";
+        EXPECT_THAT(game.GetWorld().log.Lines(LogLevel::Error), testing::IsEmpty());
+    }
+}
+
 TEST(Kills, ACopyOfTheSavedDataNumberedAsNewerThanItIsTakesNoSaveAway) {
     const TemporaryFolder folder;
     const auto play = [&](bool isKilled) {
