@@ -56,7 +56,7 @@ std::string Seal(std::int64_t number, std::string_view checksum) {
 
 bool ProfileCopy::IsSound() const { return !checksum.empty() && checksum == Checksum(gameData); }
 
-bool ProfileCopy::IsNumberSound() const { return !seal.empty() && seal == Seal(number, checksum); }
+bool ProfileCopy::IsNumberSound() const { return seal == Seal(number, checksum); }
 
 CloudProfile::CloudProfile() : cipher(TheServices().settings.cloudPassPhrase, TheServices().settings.cipherSalt) {}
 
@@ -103,7 +103,7 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
         }
     }
     for (const ProfileCopy& copy : copies) {
-        if (auto profile = copy.gameData.empty() ? std::nullopt : Decode(cipher, copy.gameData)) {
+        if (auto profile = Decode(cipher, copy.gameData)) {
             return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy};
         }
     }
@@ -191,7 +191,6 @@ std::optional<UserGameModel> CloudProfile::Load() {
                      Age(SecondsBetween(found->save.savedAt, UtcFileTime())));
         }
         services.AllowCopyOfSavedData(true);
-        loadedNumber = found->save.number;
         return std::move(found->profile);
     }
     if (!unreadable.empty()) {
