@@ -150,28 +150,52 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackFromTheCopyTakenInTheBackground) {
                                                          "copy of the saved data, saved ")));
 }
 
-/// Runs a statement of SQL on a file of saved data.
-void ChangeStoredData(const std::filesystem::path& file, const char* statement) {
+/// Runs a statement of SQL on a file of saved data, and gives the first value of its answer.
+std::string ChangeStoredData(const std::filesystem::path& file, const std::string& statement) {
     sqlite3* data = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &data), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(data, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(data);
+    EXPECT_EQ(sqlite3_open(file.c_str(), &data), SQLITE_OK);
+    std::string answer;
+    const auto takeFirst = [](void* first, int, char** values, char**) {
+        if (auto& text = *static_cast<std::string*>(first); text.empty() && values[0] != nullptr) {
+            text = values[0];
+        }
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(data, statement.c_str(), takeFirst, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(data);
     sqlite3_close(data);
+    return answer;
 }
 
 TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) {
     // A player hurries chest timers with the clock a day ahead, and then puts it back; or sets it back in a later run.
     // A copy saved by an earlier version of the game, which could not tell whether its number was as saved, is still
-    // to be newer by its time as well.
+    // to be newer by its time as well. {} stands for the time of the last save that the saved data keeps.
     constexpr double day = 86'400;
+    constexpr const char* earlierVersion =
+        "UPDATE cloud SET value = json_remove(value, '$.seal') WHERE key LIKE 'gameData.%'";
     struct Case {
         double firstRun, secondRun;
-        bool isEarlierVersion;
+        std::string copyChange;
         int gold;
     };
-    for (const auto& [firstRun, secondRun, isEarlierVersion, gold] :
-         {Case{day, 0, false, 877}, {0, -day, false, 877}, {day, 0, true, 777}, {0, 60, true, 877}}) {
-        SCOPED_TRACE(fmt::format("the clock moved by {} s in the first run and {} s in the second{}", firstRun,
-                                 secondRun, isEarlierVersion ? ", with copies of an earlier version" : ""));
+    const Case cases[] = {
+        {day, 0, "", 877},
+        {0, -day, "", 877},
+        {day, 0, earlierVersion, 777},
+        {0, 60, earlierVersion, 877},
+        {0, 60,
+         std::string(earlierVersion) +
+             "; UPDATE cloud SET value = json_set(value, '$.savedAt', {}) WHERE key LIKE 'gameData.%'",
+         777},
+        // Its own copy tells which save the copy's profile is, whatever another copy's number.
+        {day, 0,
+         "UPDATE cloud SET value = json_set(value, '$.number', 99) WHERE key = (SELECT key FROM cloud WHERE key LIKE "
+         "'gameData.%' ORDER BY json_extract(value, '$.number') LIMIT 1)",
+         877},
+    };
+    for (const auto& [firstRun, secondRun, copyChange, gold] : cases) {
+        SCOPED_TRACE(fmt::format("the clock moved by {} s in the first run and {} s in the second; {}", firstRun,
+                                 secondRun, copyChange));
         const TemporaryFolder folder;
         {
             StressedGame game(1, folder.Path());
@@ -180,6 +204,9 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) 
             game.Run("wait 0.1");
             game.Quit();
         }
+        const std::string lastSavedAt =
+            ChangeStoredData(folder.Path() / "scrimo.db",
+                             "SELECT max(json_extract(value, '$.savedAt')) FROM cloud WHERE key LIKE 'gameData.%'");
         const auto playUntilKilled = [&] {
             StressedGame game(1, folder.Path());
             game.Run(fmt::format("clock {}\nuntil scene Menu", secondRun));
@@ -195,9 +222,8 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) 
         std::fstream(folder.Path() / "scrimo.db-wal", std::ios::in | std::ios::out | std::ios::binary)
             .seekp(200)
             .put('Z');
-        if (isEarlierVersion) {
-            ChangeStoredData(folder.Path() / "scrimo.db.copy",
-                             "UPDATE cloud SET value = json_remove(value, '$.seal') WHERE key LIKE 'gameData.%'");
+        if (!copyChange.empty()) {
+            ChangeStoredData(folder.Path() / "scrimo.db.copy", fmt::format(fmt::runtime(copyChange), lastSavedAt));
         }
         std::ifstream copy(folder.Path() / "scrimo.db.copy", std::ios::binary);
         const std::string copyBeforeTheSave(std::istreambuf_iterator<char>(copy), {});
