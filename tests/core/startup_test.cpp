@@ -396,6 +396,7 @@ TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAg
         // killed before it took the copy of the saved data again.
         const std::string copyBeforeTheSave = ReadFile(Store::CopyPath(File()));
         SaveGold(1);
+        EXPECT_NE(ReadFile(Store::CopyPath(File())), copyBeforeTheSave) << "the copy is taken again after the save";
         std::ofstream(Store::CopyPath(File()), std::ios::binary) << copyBeforeTheSave;
         EXPECT_THAT(StartWithErrors(), IsEmpty());
         EXPECT_EQ(TheProfile().goldAmount, ++gold);

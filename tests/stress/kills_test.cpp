@@ -228,20 +228,29 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) 
         std::ifstream copy(folder.Path() / "scrimo.db.copy", std::ios::binary);
         const std::string copyBeforeTheSave(std::istreambuf_iterator<char>(copy), {});
 
-        {
+        // Until the profile is saved again, the copy keeps it, even when the game is killed rather than closed.
+        for (const bool isSaved : {false, true}) {
             StressedGame game(1, folder.Path());
-            game.Run("until scene Menu");
+            game.Run("until scene Menu\nwait 1");
             EXPECT_EQ(TheProfile().goldAmount, gold);
             const auto lines = game.GetWorld().log.Lines(LogLevel::Error);
             if (gold == 777) {
                 EXPECT_THAT(lines, testing::IsEmpty());
-                continue;
+                break;
             }
             EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("The saved profile lost its latest saves")));
-            TheProfile().AddGold(1);
-            game.Run("wait 0.1");
-            game.Quit();
+            if (isSaved) {
+                TheProfile().AddGold(1);
+                game.Run("wait 0.1");
+                game.Quit();
+            }
         }
+        if (gold == 777) {
+            continue;
+        }
+        std::ifstream copied(folder.Path() / "scrimo.db.copy", std::ios::binary);
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>(copied), {}), copyBeforeTheSave)
+            << "the copy is taken again after the save";
         // As if the game had been killed after that save and before it took the copy of the saved data again.
         std::ofstream(folder.Path() / "scrimo.db.copy", std::ios::binary) << copyBeforeTheSave;
 
