@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace scrimo {
 namespace {
@@ -74,11 +75,9 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
     const std::string stored = variables(variable);
     auto copies = ReadCopies(variables);
     // A copy that cannot be read, or that was saved before copies had checksums, may be the profile's own.
-    bool isAnyCopyUnknown = false;
-    for (int index = 0; index < copyCount; ++index) {
-        isAnyCopyUnknown =
-            isAnyCopyUnknown || (copies[index].checksum.empty() && !variables(CopyVariable(index)).empty());
-    }
+    const bool isAnyCopyUnknown = std::ranges::any_of(std::views::iota(0, copyCount), [&](int index) {
+        return copies[index].checksum.empty() && !variables(CopyVariable(index)).empty();
+    });
     std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::number);
 
     if (!stored.empty()) {
