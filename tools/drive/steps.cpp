@@ -107,7 +107,6 @@ constexpr std::pair<std::string_view, Step> steps[] = {
     {"tap", Tap},          {"monkey", RunMonkey},       {"shot", SaveShot},
     {"key", PressKey},     {"hold", HoldKey},           {"release", ReleaseKey},
     {"type", TypeText},    {"place", PlaceFighter},     {"pad", WorkPad},
-
 };
 
 } // namespace

@@ -51,7 +51,7 @@ private:
         UserGameModel profile;
         std::string fault; ///< what was wrong with the saved profile, when it was not taken
         bool isCopy;       ///< a copy was taken in its place
-        ProfileCopy save;  ///< the copy of the save that was found, or of the newest, without its text; when known
+        ProfileCopy save;  ///< the copy of the save that was found, or else the newest copy; empty without any
     };
 
     /// The copies as stored, an empty one where a value is missing or is no copy.
