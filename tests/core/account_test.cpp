@@ -1,3 +1,4 @@
+#include "core/records/file_time.h"
 #include "core/records/stored_form.h"
 #include "core/save/cloud_profile.h"
 #include "core/save/local_credential.h"
@@ -81,6 +82,8 @@ TEST_F(Account, EachChangeIsSavedAndPublishedOnceInItsFrame) {
         [&] { profile.SetExp(3); },
         [&] { profile.AddItem("Oskri", 1); },
         [&] { profile.UnNewCard("Oskri"); },
+        [&] { profile.AddItem("Oskri", 2); },
+        [&] { ++profile.cards.front().currentLevel; },
         [&] { profile.RemoveStamina(1); },
         [&] { profile.SetUserName("Åsa"); },
         [&] { profile.UnlockPortrait("Vosk"); },
@@ -88,7 +91,23 @@ TEST_F(Account, EachChangeIsSavedAndPublishedOnceInItsFrame) {
         [&] { profile.SetTeam(LeagueName::ARENA, profile.CreateDefaultTeam(LeagueName::ARENA)); },
         [&] { profile.UnlockChest(2); },
         [&] { profile.ResetFreeChestSkill(); },
+        [&] { profile.ResetFreeChestCharacter(); },
+        [&] { profile.ResetFreeChestDiamond(); },
+        [&] { profile.ResetFreeChestGold(); },
         [&] { profile.isEverViewName = true; },
+        [&] { profile.AddDiamond(1); },
+        [&] { profile.SetRank(LeagueName::STANDARD, profile.currentStandardRank, 1); },
+        [&] { profile.SetRank(LeagueName::STANDARD, "another", 1); },
+        [&] { profile.SetRank(LeagueName::BRAWL, "another", 1); },
+        [&] { profile.isSelectStarter = true; },
+        [&] { profile.isEverplayTutorial = true; },
+        [&] { profile.SetPortrait("Vosk"); },
+        [&] { profile.userId = "another"; },
+        [&] { profile.SetCountry("jp"); },
+        [&] { profile.AddChest(ChestType::Rare); },
+        [&] { profile.AddChest(ChestType::Epic); },
+        [&] { profile.AddChest(ChestType::Legend); },
+        [&] { ++profile.totalObtainChest; },
     };
     for (const auto& change : changes) {
         world.Step(2);
@@ -111,6 +130,26 @@ TEST_F(Account, PausingAndQuittingSaveWhatIsUnsaved) {
     profile.stamina.startRefillTimeStamp = 42;
     world.Quit();
     EXPECT_EQ(Saved(), profile);
+}
+
+TEST_F(Account, AnArenaScoreBelowZeroIsSavedAsNone) {
+    for (const auto& [score, saved] : {std::pair{460, 460}, {-40, 0}}) {
+        profile.currentArenaScore = score;
+        world.Step();
+        EXPECT_EQ(profile.currentArenaScore, saved);
+        EXPECT_EQ(Saved()->currentArenaScore, saved);
+    }
+}
+
+TEST_F(Account, AChestUnlocksInTheFirstFrameAfterItsTime) {
+    ChestSlot& slot = profile.listChestSlot.front();
+    slot.state = ChestSlotState::Unlocking;
+    slot.unlockETA = UtcFileTime();
+    world.wallClock.Move(-1.0 / framesPerSecond); // so that the next frame begins at that very time
+    world.Step();
+    EXPECT_EQ(slot.state, ChestSlotState::Unlocking);
+    world.Step();
+    EXPECT_EQ(slot.state, ChestSlotState::Unlocked);
 }
 
 TEST_F(Account, ObserversMayComeAndGoDuringANotification) {
