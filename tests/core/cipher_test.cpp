@@ -90,6 +90,9 @@ TEST_F(Cipher, TheCredentialIsBoundToItsDevice) {
     services.deviceIdentifier = "another device";
     EXPECT_FALSE(local_credential::GetLocalCredential());
     EXPECT_EQ(local_credential::GetOrCreateLocalPlayerId().size(), 36);
+
+    local_credential::SetLocalPlayerId("");
+    EXPECT_EQ(local_credential::GetOrCreateLocalPlayerId().size(), 36) << "an empty id is made anew";
 }
 
 } // namespace
