@@ -38,6 +38,8 @@ TEST(Scripts, TheFirstStepThatFailsIsReportedWithItsLine) {
         {"pad 1 attach\npad 1 axis righttrigger -1.5", "script:2: righttrigger goes from -1 to 1"},
         {"pad 1 attach\npad 1 release a b", "script:2: unexpected 'b'"},
         {"pad 1 wiggle", "script:1: a pad cannot 'wiggle'"},
+        {"place 0 1 1", "script:1: there is no fighter 0"},
+        {"until state -1 Idle", "script:1: there is no fighter -1"},
         {"background", "script:1: a number of seconds is missing"},
         {"background -1", "script:1: a time cannot be negative"},
     };
@@ -45,6 +47,11 @@ TEST(Scripts, TheFirstStepThatFailsIsReportedWithItsLine) {
         Driver driver({.printFrom = LogLevel::Error});
         EXPECT_THAT([&] { driver.Run(script); }, testing::ThrowsMessage<StepError>(testing::StartsWith(message)));
     }
+}
+
+TEST(Scripts, ASceneIsLoadedOnlyOnceTheStartUpHasBroughtTheProfile) {
+    Driver driver({.printFrom = LogLevel::Error});
+    driver.Run("scene DevSandbox\nexpect /scene == DevSandbox\nexpect /profile/goldAmount == 300");
 }
 
 TEST(Scripts, InTheBackgroundTheGameTakesTheCopyOfItsSavedDataAndThenComesBack) {
