@@ -1,3 +1,4 @@
+#include "core/records/file_time.h"
 #include "core/records/stored_form.h"
 #include "core/save/cloud_profile.h"
 #include "core/save/local_credential.h"
@@ -81,6 +82,8 @@ TEST_F(Account, EachChangeIsSavedAndPublishedOnceInItsFrame) {
         [&] { profile.SetExp(3); },
         [&] { profile.AddItem("Oskri", 1); },
         [&] { profile.UnNewCard("Oskri"); },
+        [&] { profile.AddItem("Oskri", 2); },
+        [&] { ++profile.cards.front().currentLevel; },
         [&] { profile.RemoveStamina(1); },
         [&] { profile.SetUserName("Åsa"); },
         [&] { profile.UnlockPortrait("Vosk"); },
@@ -88,7 +91,23 @@ TEST_F(Account, EachChangeIsSavedAndPublishedOnceInItsFrame) {
         [&] { profile.SetTeam(LeagueName::ARENA, profile.CreateDefaultTeam(LeagueName::ARENA)); },
         [&] { profile.UnlockChest(2); },
         [&] { profile.ResetFreeChestSkill(); },
+        [&] { profile.ResetFreeChestCharacter(); },
+        [&] { profile.ResetFreeChestDiamond(); },
+        [&] { profile.ResetFreeChestGold(); },
         [&] { profile.isEverViewName = true; },
+        [&] { profile.AddDiamond(1); },
+        [&] { profile.SetRank(LeagueName::STANDARD, profile.currentStandardRank, 1); },
+        [&] { profile.SetRank(LeagueName::STANDARD, "another", 1); },
+        [&] { profile.SetRank(LeagueName::BRAWL, "another", 1); },
+        [&] { profile.isSelectStarter = true; },
+        [&] { profile.isEverplayTutorial = true; },
+        [&] { profile.SetPortrait("Vosk"); },
+        [&] { profile.userId = "another"; },
+        [&] { profile.SetCountry("jp"); },
+        [&] { profile.AddChest(ChestType::Rare); },
+        [&] { profile.AddChest(ChestType::Epic); },
+        [&] { profile.AddChest(ChestType::Legend); },
+        [&] { ++profile.totalObtainChest; },
     };
     for (const auto& change : changes) {
         world.Step(2);
@@ -111,6 +130,26 @@ TEST_F(Account, PausingAndQuittingSaveWhatIsUnsaved) {
     profile.stamina.startRefillTimeStamp = 42;
     world.Quit();
     EXPECT_EQ(Saved(), profile);
+}
+
+TEST_F(Account, AnArenaScoreBelowZeroIsSavedAsNone) {
+    for (const auto& [score, saved] : {std::pair{460, 460}, {-40, 0}}) {
+        profile.currentArenaScore = score;
+        world.Step();
+        EXPECT_EQ(profile.currentArenaScore, saved);
+        EXPECT_EQ(Saved()->currentArenaScore, saved);
+    }
+}
+
+TEST_F(Account, AChestUnlocksInTheFirstFrameAfterItsTime) {
+    ChestSlot& slot = profile.listChestSlot.front();
+    slot.state = ChestSlotState::Unlocking;
+    slot.unlockETA = UtcFileTime();
+    world.wallClock.Move(-1.0 / framesPerSecond); // so that the next frame begins at that very time
+    world.Step();
+    EXPECT_EQ(slot.state, ChestSlotState::Unlocking);
+    world.Step();
+    EXPECT_EQ(slot.state, ChestSlotState::Unlocked);
 }
 
 TEST_F(Account, ObserversMayComeAndGoDuringANotification) {
@@ -310,6 +349,7 @@ TEST_F(Loading, TheLastSaveComesBackWhicheverOfItsValuesIsDamagedOrMissing) {
         {"the oldest numbered as the newest", [&] { change(variables.back().second, &ProfileCopy::number, 99); },
          false},
         {"the newest's text changed", [&] { change(newest, &ProfileCopy::gameData, "changed"); }, false},
+        {"the newest's checksum changed", [&] { change(newest, &ProfileCopy::checksum, "changed"); }, false},
         {"an older one's text changed, and the profile too",
          [&] {
              change(variables[1].second, &ProfileCopy::gameData, "changed");
@@ -326,6 +366,90 @@ TEST_F(Loading, TheLastSaveComesBackWhicheverOfItsValuesIsDamagedOrMissing) {
         EXPECT_EQ(Restart(), saved);
         EXPECT_EQ(Errors().size(), isProfileChanged ? 1u : 0u);
     }
+
+    // When no copy can tell, the profile is taken as it stands, as it would be without any copies.
+    for (const auto& [number, variable] : variables) {
+        cloud.SetString(variable, "");
+    }
+    cloud.SetString("gameData", changedProfile);
+    const UserGameModel standing = Restart();
+    ASSERT_NE(standing, saved);
+    for (const auto& [number, variable] : variables) {
+        change(variable, &ProfileCopy::gameData, "changed");
+    }
+    cloud.SetString("gameData", changedProfile);
+    UserGameModel loaded = Restart();
+    loaded.userName = standing.userName; // made up anew at each start, as the changed bit took the starter away
+    EXPECT_EQ(loaded, standing);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(Loading, ACopyLoadedInThePlaceOfTheSavedProfileIsToldWithItsAge) {
+    CloudSave& cloud = TheServices().cloud;
+    LoadProfile().AddGold(1);
+    world.Step();
+    const WallTime savedAt = world.wallClock.UtcNow();
+    constexpr double day = 86'400;
+    for (const auto& [since, isMissing, told] :
+         {std::tuple{30.0, false, "cannot be read, so the copy saved 30 seconds"},
+          {60, true, "is missing, so the copy saved 1 minute"},
+          {4 * 3600 - 1, false, "cannot be read, so the copy saved 3 hours"},
+          {day, false, "cannot be read, so the copy saved 1 day"},
+          {-day, false, "cannot be read, so the copy saved 1 second"}}) {
+        SCOPED_TRACE(since);
+        cloud.SetString("gameData", isMissing ? "" : "garbage");
+        world.wallClock.Set(savedAt);
+        world.wallClock.Move(since);
+        EXPECT_EQ(Restart().goldAmount, 301);
+        EXPECT_THAT(Errors(), ElementsAre(fmt::format("The saved profile {} ago was loaded in its place", told)));
+    }
+}
+
+TEST_F(Loading, WhenNothingCanBeReadANewPlayerBeginsAndWhatCannotBeReadIsKept) {
+    CloudSave& cloud = TheServices().cloud;
+    const std::string another = Enciphered(R"({"goldAmount":477})", "another phrase");
+    const std::string copy = ToJson(ProfileCopy{.number = 1, .gameData = another});
+    const std::string newPlayer = "encodeGameData is null or empty, Use StarterUserData";
+    const std::string unreadable = "can't decode encodeGameData2, Use StarterUserData";
+    struct Case {
+        std::string profile, copy, error, info, kept;
+    };
+    const Case cases[] = {
+        {"", "", "", newPlayer, ""},
+        {"", copy, "The saved profile is missing, nor any copy of it", unreadable, another},
+        {another, "", "The saved profile cannot be read, nor any copy of it", unreadable, another},
+    };
+    for (const auto& [profile, copyValue, error, info, kept] : cases) {
+        SCOPED_TRACE(error);
+        for (const auto& [name, value] : cloud.All()) {
+            cloud.SetString(name, "");
+        }
+        cloud.SetString("gameData", profile);
+        cloud.SetString(CloudProfile::CopyVariable(0), copyValue);
+        cloud.Save();
+        EXPECT_EQ(Restart().goldAmount, 300);
+        if (error.empty()) {
+            EXPECT_THAT(Errors(), IsEmpty());
+        } else {
+            EXPECT_THAT(Errors(), ElementsAre(testing::StartsWith(error)));
+        }
+        EXPECT_THAT(world.log.Lines(LogLevel::Info), Contains(info));
+        EXPECT_EQ(cloud.GetString("gameDataUnreadable1"), kept);
+    }
+}
+
+TEST_F(Loading, OfTheProfilesKeptBecauseTheyCouldNotBeReadTheNewestThatNowCanIsLoaded) {
+    CloudSave& cloud = TheServices().cloud;
+    cloud.SetString("gameData", "garbage");
+    const std::string kept[] = {Enciphered(R"({"goldAmount":401})"), Enciphered(R"({"goldAmount":402})"),
+                                Enciphered(R"({"goldAmount":403})", "another phrase")};
+    for (int index = 0; index < std::ssize(kept); ++index) {
+        cloud.SetString(fmt::format("{}{}", CloudProfile::unreadablePrefix, index + 1), kept[index]);
+    }
+    EXPECT_EQ(LoadProfile().goldAmount, 402);
+    EXPECT_THAT(Errors(), ElementsAre("The saved profile cannot be read, so one that could not be read at an earlier "
+                                      "start, and now can, was loaded in its place"));
+    EXPECT_EQ(cloud.GetString("gameDataUnreadable4"), "garbage");
 }
 
 TEST_F(Loading, QuittingBeforeTheLoadLeavesTheSavedProfileAlone) {

@@ -54,6 +54,27 @@ TEST_F(Cipher, RefusesEmptyArgumentsAndDamagedTexts) {
         EXPECT_THAT([&] { cipher.Decrypt(text); }, ThrowsMessage<CipherError>(testing::HasSubstr(message)));
     }
     EXPECT_THROW(cipher.Decrypt("not*base64"), CipherError);
+
+    const std::string key(16, 'k');
+    for (const auto& [size, message] : {std::pair{15, "cut short"}, {16, "cut short"}, {17, "damaged"}}) {
+        EXPECT_THAT([&] { KVEncryption::DecryptString(Base64Encode(std::string(size, 'v')), key); },
+                    ThrowsMessage<CipherError>(testing::HasSubstr(message)))
+            << size;
+    }
+}
+
+TEST_F(Cipher, ABlockIsTakenWithItsLengthOffTheFrontOfAStream) {
+    for (const auto& [bytes, block, rest] :
+         {std::tuple{"\0\0\0\0"s, ""s, ""s}, {"\2\0\0\0ab"s, "ab"s, ""s}, {"\2\0\0\0abc"s, "ab"s, "c"s}}) {
+        std::string_view stream = bytes;
+        EXPECT_EQ(KVEncryption::ReadByteArray(stream), block);
+        EXPECT_EQ(stream, rest);
+    }
+}
+
+TEST_F(Cipher, ARandomStringHasItsLengthInCapitalsAndDigits) {
+    EXPECT_THAT(KVEncryption::RandomString(12), testing::MatchesRegex("[A-Z0-9]{12}"));
+    EXPECT_EQ(KVEncryption::RandomString(0), "");
 }
 
 TEST_F(Cipher, TheCredentialIsBoundToItsDevice) {
@@ -69,6 +90,9 @@ TEST_F(Cipher, TheCredentialIsBoundToItsDevice) {
     services.deviceIdentifier = "another device";
     EXPECT_FALSE(local_credential::GetLocalCredential());
     EXPECT_EQ(local_credential::GetOrCreateLocalPlayerId().size(), 36);
+
+    local_credential::SetLocalPlayerId("");
+    EXPECT_EQ(local_credential::GetOrCreateLocalPlayerId().size(), 36) << "an empty id is made anew";
 }
 
 } // namespace

@@ -333,6 +333,33 @@ void RewriteProfiles(const std::filesystem::path& file, bool isMissing) {
     store.Commit();
 }
 
+/// Lets `change` change, add or erase values of the cloud table for each value whose name the condition takes.
+void ChangeCloudValues(const std::filesystem::path& file, const std::function<bool(const std::string&)>& isChanged,
+                       const std::function<void(StoredValues&, const std::string&)>& change) {
+    StoreFile store(file);
+    StoredValues values = store.Read("cloud");
+    std::set<std::string> keys;
+    for (const auto& [key, value] : StoredValues(values)) {
+        keys.insert(key);
+        if (isChanged(key)) {
+            change(values, key);
+        }
+    }
+    for (const auto& [key, value] : values) {
+        keys.insert(key);
+    }
+    store.Begin();
+    store.Write("cloud", values, keys);
+    store.Commit();
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool IsCopyOfTheProfile(const std::string& key) { return key.starts_with(fmt::format("{}.", CloudProfile::variable)); }
+
 TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAgain) {
     namespace fs = std::filesystem;
     Start();
@@ -345,7 +372,15 @@ TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAg
         {"The saved profile cannot be read, so the one in the copy of the saved data, saved ",
          [&] { RewriteProfiles(File(), false); }, false},
         {"The saved profile is missing, so the one in the copy of the saved data, saved ",
-         [&] { RewriteProfiles(File(), true); }, false}};
+         [&] { RewriteProfiles(File(), true); }, false},
+        // Without copies of its own, its time is unknown.
+        {"The saved profile cannot be read, so the one in the copy of the saved data was loaded in its place",
+         [&] {
+             RewriteProfiles(File(), false);
+             ChangeCloudValues(Store::CopyPath(File()), IsCopyOfTheProfile,
+                               [](StoredValues& values, const std::string& key) { values.erase(key); });
+         },
+         false}};
     for (const auto& [line, lose, isFileLost] : losses) {
         SCOPED_TRACE(line);
         lose();
@@ -357,11 +392,64 @@ TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAg
             EXPECT_THAT(StartWithErrors(), ElementsAre(testing::HasSubstr(line)));
             EXPECT_EQ(TheProfile().goldAmount, gold);
         }
+        // The next save is numbered above the one brought back, so that it is taken as newer even when the game was
+        // killed before it took the copy of the saved data again.
+        const std::string copyBeforeTheSave = ReadFile(Store::CopyPath(File()));
         SaveGold(1);
+        EXPECT_NE(ReadFile(Store::CopyPath(File())), copyBeforeTheSave) << "the copy is taken again after the save";
+        std::ofstream(Store::CopyPath(File()), std::ios::binary) << copyBeforeTheSave;
         EXPECT_THAT(StartWithErrors(), IsEmpty());
         EXPECT_EQ(TheProfile().goldAmount, ++gold);
         game->Quit();
         game.reset();
+    }
+}
+
+TEST_F(Startup, ANewPlayersDataNeverTakesThePlaceOfACopyOfTheSavedDataThatHoldsAProfile) {
+    namespace fs = std::filesystem;
+    const auto change = [](const std::function<void(StoredValues&, const std::string&)>& what) {
+        return [what](const fs::path& copy) {
+            ChangeCloudValues(
+                copy, [](const std::string& key) { return key.starts_with(CloudProfile::variable); }, what);
+        };
+    };
+    const auto erase = [](StoredValues& values, const std::string& key) { values.erase(key); };
+    const std::tuple<const char*, std::function<void(const fs::path&)>, bool> cases[] = {
+        {"a profile that cannot be read", [](const fs::path& copy) { RewriteProfiles(copy, false); }, true},
+        {"damage", [](const fs::path& copy) { std::ofstream(copy, std::ios::binary) << std::string(8192, '\xee'); },
+         true},
+        {"empty values", change([](StoredValues& values, const std::string& key) { values[key] = ""; }), false},
+        {"only a profile kept as it could not be read", change([](StoredValues& values, const std::string& key) {
+             values.erase(key);
+             values[std::string(CloudProfile::unreadablePrefix) + "1"] = "kept";
+         }),
+         false},
+        {"only another value",
+         [&](const fs::path& copy) {
+             change(erase)(copy);
+             StoreFile store(copy);
+             store.Begin();
+             store.Write("cloud", {{"Marker", "kept"}}, {"Marker"});
+             store.Commit();
+         },
+         false},
+    };
+    for (const auto& [holds, make, isKept] : cases) {
+        SCOPED_TRACE(holds);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove_all(entry.path());
+        }
+        Start();
+        TheProfile().isSelectStarter = true;
+        SaveGold(477);
+        RewriteProfiles(File(), false);
+        make(Store::CopyPath(File()));
+        const std::string copy = ReadFile(Store::CopyPath(File()));
+
+        EXPECT_THAT(StartWithErrors(), ElementsAre(testing::HasSubstr("nor any copy of it, so a new player begins")));
+        EXPECT_EQ(TheProfile().goldAmount, 300);
+        SaveGold(1);
+        EXPECT_EQ(ReadFile(Store::CopyPath(File())) == copy, isKept);
     }
 }
 

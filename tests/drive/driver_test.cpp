@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "services/services.h"
 
 #include <gmock/gmock.h>
 
@@ -37,11 +38,36 @@ TEST(Scripts, TheFirstStepThatFailsIsReportedWithItsLine) {
         {"pad 1 attach\npad 1 axis righttrigger -1.5", "script:2: righttrigger goes from -1 to 1"},
         {"pad 1 attach\npad 1 release a b", "script:2: unexpected 'b'"},
         {"pad 1 wiggle", "script:1: a pad cannot 'wiggle'"},
+        {"place 0 1 1", "script:1: there is no fighter 0"},
+        {"until state -1 Idle", "script:1: there is no fighter -1"},
+        {"background", "script:1: a number of seconds is missing"},
+        {"background -1", "script:1: a time cannot be negative"},
     };
     for (const auto& [script, message] : cases) {
         Driver driver({.printFrom = LogLevel::Error});
         EXPECT_THAT([&] { driver.Run(script); }, testing::ThrowsMessage<StepError>(testing::StartsWith(message)));
     }
+}
+
+TEST(Scripts, ASceneIsLoadedOnlyOnceTheStartUpHasBroughtTheProfile) {
+    Driver driver({.printFrom = LogLevel::Error});
+    driver.Run("scene DevSandbox\nexpect /scene == DevSandbox\nexpect /profile/goldAmount == 300");
+}
+
+TEST(Scripts, InTheBackgroundTheGameTakesTheCopyOfItsSavedDataAndThenComesBack) {
+    const TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path().string(), .printFrom = LogLevel::Error});
+    driver.Run("until scene Menu\nwait 1\ncloud Marker 1\nwait 0.1");
+    const auto isCopied = [] { return TheServices().CopiedCloudVariables().value().contains("Marker"); };
+    EXPECT_FALSE(isCopied()) << "the copy waits for the background";
+
+    const int frame = driver.GetWorld().Frame();
+    const WallTime start = driver.GetWorld().wallClock.UtcNow();
+    driver.Run("background 2");
+    EXPECT_TRUE(isCopied());
+    EXPECT_FALSE(driver.GetWorld().IsPaused());
+    EXPECT_EQ(driver.GetWorld().Frame(), frame + 120);
+    EXPECT_EQ(std::chrono::round<std::chrono::seconds>(driver.GetWorld().wallClock.UtcNow() - start).count(), 2);
 }
 
 } // namespace

@@ -150,6 +150,117 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackFromTheCopyTakenInTheBackground) {
                                                          "copy of the saved data, saved ")));
 }
 
+/// Runs a statement of SQL on a file of saved data, and gives the first value of its answer.
+std::string ChangeStoredData(const std::filesystem::path& file, const std::string& statement) {
+    sqlite3* data = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &data), SQLITE_OK);
+    std::string answer;
+    const auto takeFirst = [](void* first, int, char** values, char**) {
+        if (auto& text = *static_cast<std::string*>(first); text.empty() && values[0] != nullptr) {
+            text = values[0];
+        }
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(data, statement.c_str(), takeFirst, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(data);
+    sqlite3_close(data);
+    return answer;
+}
+
+TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) {
+    // A player hurries chest timers with the clock a day ahead, and then puts it back; or sets it back in a later run.
+    // A copy saved by an earlier version of the game, which could not tell whether its number was as saved, is still
+    // to be newer by its time as well. {} stands for the time of the last save that the saved data keeps.
+    constexpr double day = 86'400;
+    constexpr const char* earlierVersion =
+        "UPDATE cloud SET value = json_remove(value, '$.seal') WHERE key LIKE 'gameData.%'";
+    struct Case {
+        double firstRun, secondRun;
+        std::string copyChange;
+        int gold;
+    };
+    const Case cases[] = {
+        {day, 0, "", 877},
+        {0, -day, "", 877},
+        {day, 0, earlierVersion, 777},
+        {0, 60, earlierVersion, 877},
+        {0, 60,
+         std::string(earlierVersion) +
+             "; UPDATE cloud SET value = json_set(value, '$.savedAt', {}) WHERE key LIKE 'gameData.%'",
+         777},
+        // Its own copy tells which save the copy's profile is, whatever another copy's number.
+        {day, 0,
+         "UPDATE cloud SET value = json_set(value, '$.number', 99) WHERE key = (SELECT key FROM cloud WHERE key LIKE "
+         "'gameData.%' ORDER BY json_extract(value, '$.number') LIMIT 1)",
+         877},
+    };
+    for (const auto& [firstRun, secondRun, copyChange, gold] : cases) {
+        SCOPED_TRACE(fmt::format("the clock moved by {} s in the first run and {} s in the second; {}", firstRun,
+                                 secondRun, copyChange));
+        const TemporaryFolder folder;
+        {
+            StressedGame game(1, folder.Path());
+            game.Run(fmt::format("clock {}\nuntil scene Menu", firstRun));
+            TheProfile().AddGold(477);
+            game.Run("wait 0.1");
+            game.Quit();
+        }
+        const std::string lastSavedAt =
+            ChangeStoredData(folder.Path() / "scrimo.db",
+                             "SELECT max(json_extract(value, '$.savedAt')) FROM cloud WHERE key LIKE 'gameData.%'");
+        const auto playUntilKilled = [&] {
+            StressedGame game(1, folder.Path());
+            game.Run(fmt::format("clock {}\nuntil scene Menu", secondRun));
+            for (int save = 0; save < 4; ++save) {
+                TheProfile().AddGold(25);
+                game.Run("wait 0.1");
+            }
+            game.GetWorld().SetPaused(true);
+            game.Run("wait 0.1");
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+        std::fstream(folder.Path() / "scrimo.db-wal", std::ios::in | std::ios::out | std::ios::binary)
+            .seekp(200)
+            .put('Z');
+        if (!copyChange.empty()) {
+            ChangeStoredData(folder.Path() / "scrimo.db.copy", fmt::format(fmt::runtime(copyChange), lastSavedAt));
+        }
+        std::ifstream copy(folder.Path() / "scrimo.db.copy", std::ios::binary);
+        const std::string copyBeforeTheSave(std::istreambuf_iterator<char>(copy), {});
+
+        // Until the profile is saved again, the copy keeps it, even when the game is killed rather than closed.
+        for (const bool isSaved : {false, true}) {
+            StressedGame game(1, folder.Path());
+            game.Run("until scene Menu\nwait 1");
+            EXPECT_EQ(TheProfile().goldAmount, gold);
+            const auto lines = game.GetWorld().log.Lines(LogLevel::Error);
+            if (gold == 777) {
+                EXPECT_THAT(lines, testing::IsEmpty());
+                break;
+            }
+            EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("The saved profile lost its latest saves")));
+            if (isSaved) {
+                TheProfile().AddGold(1);
+                game.Run("wait 0.1");
+                game.Quit();
+            }
+        }
+        if (gold == 777) {
+            continue;
+        }
+        std::ifstream copied(folder.Path() / "scrimo.db.copy", std::ios::binary);
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>(copied), {}), copyBeforeTheSave)
+            << "the copy is taken again after the save";
+        // As if the game had been killed after that save and before it took the copy of the saved data again.
+        std::ofstream(folder.Path() / "scrimo.db.copy", std::ios::binary) << copyBeforeTheSave;
+
+        StressedGame game(1, folder.Path());
+        game.Run("until scene Menu");
+        EXPECT_EQ(TheProfile().goldAmount, 878) << "the save after the one brought back is numbered above it";
+        EXPECT_THAT(game.GetWorld().log.Lines(LogLevel::Error), testing::IsEmpty());
+    }
+}
+
 TEST(Kills, ACopyOfTheSavedDataNumberedAsNewerThanItIsTakesNoSaveAway) {
     const TemporaryFolder folder;
     const auto play = [&](bool isKilled) {

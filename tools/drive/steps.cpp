@@ -13,6 +13,15 @@ constexpr float defaultLimit = 30;
 
 void WaitSeconds(Driver& driver, Arguments& arguments) { driver.GetWorld().RunFor(arguments.Duration()); }
 
+/// As a phone or a hidden window does: the game pauses, and frames and the clock go on until it comes back.
+void SendToBackground(Driver& driver, Arguments& arguments) {
+    const float seconds = arguments.Duration();
+    World& world = driver.GetWorld();
+    world.SetPaused(true);
+    world.RunFor(seconds);
+    world.SetPaused(false);
+}
+
 PlayerControl& ReadFighter(Arguments& arguments) {
     const auto& fighters = PlayerControl::listAllPlayer();
     const int index = ToInt(arguments.Number("the fighter's number"));
@@ -92,11 +101,12 @@ void SetCloudVariable(Driver& /*driver*/, Arguments& arguments) {
 }
 
 constexpr std::pair<std::string_view, Step> steps[] = {
-    {"clock", MoveClock}, {"cloud", SetCloudVariable}, {"pref", SetPreference}, {"expect", Expect},
-    {"scene", LoadScene}, {"state", PrintState},       {"until", RunUntil},     {"wait", WaitSeconds},
-    {"tap", Tap},         {"monkey", RunMonkey},       {"shot", SaveShot},      {"key", PressKey},
-    {"hold", HoldKey},    {"release", ReleaseKey},     {"type", TypeText},      {"place", PlaceFighter},
-    {"pad", WorkPad},
+    {"clock", MoveClock},  {"cloud", SetCloudVariable}, {"pref", SetPreference},
+    {"expect", Expect},    {"scene", LoadScene},        {"background", SendToBackground},
+    {"state", PrintState}, {"until", RunUntil},         {"wait", WaitSeconds},
+    {"tap", Tap},          {"monkey", RunMonkey},       {"shot", SaveShot},
+    {"key", PressKey},     {"hold", HoldKey},           {"release", ReleaseKey},
+    {"type", TypeText},    {"place", PlaceFighter},     {"pad", WorkPad},
 };
 
 } // namespace

@@ -39,7 +39,7 @@ BOOST_DESCRIBE_STRUCT(CardShopItemModel, (), (cardId, cardCost, cardAmount, curC
 BOOST_DESCRIBE_STRUCT(LastCardList, (), (listCardShopModel))
 BOOST_DESCRIBE_STRUCT(JsonDateTime, (), (value))
 BOOST_DESCRIBE_STRUCT(UserCredential, (), (UserId, MachineId))
-BOOST_DESCRIBE_STRUCT(ProfileCopy, (), (number, savedAt, gameData, checksum))
+BOOST_DESCRIBE_STRUCT(ProfileCopy, (), (number, savedAt, gameData, checksum, seal))
 BOOST_DESCRIBE_STRUCT(UserGameModel, (),
                       (isSelectStarter, isEverplayTutorial, goldAmount, diamondAmount, rareChestCount, epicChestCount,
                        legendChestCount, currentArenaScore, totalObtainChest, stamina, currentPlayerExp, userName,

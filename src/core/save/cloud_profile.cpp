@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace scrimo {
 namespace {
@@ -48,9 +49,15 @@ std::string Checksum(std::string_view text) { return Base64Encode(Sha256(text));
 
 std::string SavedValue(std::string_view name) { return TheServices().cloud.GetString(name); }
 
+std::string Seal(std::int64_t number, std::string_view checksum) {
+    return Checksum(fmt::format("{} {}", number, checksum));
+}
+
 } // namespace
 
 bool ProfileCopy::IsSound() const { return !checksum.empty() && checksum == Checksum(gameData); }
+
+bool ProfileCopy::IsNumberSound() const { return seal == Seal(number, checksum); }
 
 CloudProfile::CloudProfile() : cipher(TheServices().settings.cloudPassPhrase, TheServices().settings.cipherSalt) {}
 
@@ -68,11 +75,9 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
     const std::string stored = variables(variable);
     auto copies = ReadCopies(variables);
     // A copy that cannot be read, or that was saved before copies had checksums, may be the profile's own.
-    bool isAnyCopyUnknown = false;
-    for (int index = 0; index < copyCount; ++index) {
-        isAnyCopyUnknown =
-            isAnyCopyUnknown || (copies[index].checksum.empty() && !variables(CopyVariable(index)).empty());
-    }
+    const bool isAnyCopyUnknown = std::ranges::any_of(std::views::iota(0, copyCount), [&](int index) {
+        return copies[index].checksum.empty() && !variables(CopyVariable(index)).empty();
+    });
     std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::number);
 
     if (!stored.empty()) {
@@ -84,21 +89,21 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
             return copy.gameData == stored || copy.checksum == Checksum(stored);
         };
         const auto lastSound = std::ranges::find_if(copies, &ProfileCopy::IsSound);
-        if (profile && (lastSound == copies.end() || isAnyCopyUnknown || std::ranges::any_of(copies, isOwnCopy))) {
-            return Found{std::move(*profile), "", false, copies.front().savedAt, copies.front().number};
+        const auto own = std::ranges::find_if(copies, isOwnCopy);
+        if (profile && (lastSound == copies.end() || isAnyCopyUnknown || own != copies.end())) {
+            // Its own copy tells which save it is, or else the newest copy does.
+            return Found{std::move(*profile), "", false, own != copies.end() ? *own : copies.front()};
         }
         unreadable = stored;
         if (profile) {
             if (auto last = Decode(cipher, lastSound->gameData)) {
-                return Found{std::move(*last), "is not the one last saved", true, lastSound->savedAt,
-                             lastSound->number};
+                return Found{std::move(*last), "is not the one last saved", true, *lastSound};
             }
         }
     }
     for (const ProfileCopy& copy : copies) {
-        if (auto profile = copy.gameData.empty() ? std::nullopt : Decode(cipher, copy.gameData)) {
-            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy.savedAt,
-                         copy.number};
+        if (auto profile = Decode(cipher, copy.gameData)) {
+            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy};
         }
     }
     if (unreadable.empty()) {
@@ -107,8 +112,8 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
     return std::nullopt;
 }
 
-std::optional<UserGameModel> CloudProfile::LoadCopyOfSavedData(const std::string& fault,
-                                                               const Variables& newerThan) const {
+std::optional<CloudProfile::Found> CloudProfile::LoadCopyOfSavedData(const std::string& fault,
+                                                                     const Variables& newerThan) const {
     const auto copied = TheServices().CopiedCloudVariables();
     if (!copied) {
         return std::nullopt;
@@ -123,17 +128,21 @@ std::optional<UserGameModel> CloudProfile::LoadCopyOfSavedData(const std::string
         return std::nullopt;
     }
     if (newerThan) {
-        // By its number and its time at once, as neither is covered by a checksum.
-        const auto saved = ReadCopies(newerThan);
-        if (std::ranges::any_of(saved, [&](const ProfileCopy& copy) {
-                return copy.number >= found->number || copy.savedAt >= found->savedAt;
+        // By its number, which counts the saves whatever the clock did, once its seal shows it as saved. A copy saved
+        // before there were seals is also to be newer by its time, as it always was.
+        const ProfileCopy& save = found->save;
+        const bool isSealed = !save.seal.empty();
+        if ((isSealed && !save.IsNumberSound()) ||
+            std::ranges::any_of(ReadCopies(newerThan), [&](const ProfileCopy& copy) {
+                return copy.number >= save.number || (!isSealed && copy.savedAt >= save.savedAt);
             })) {
             return std::nullopt;
         }
     }
     LogError("The saved profile {}, so the one in the copy of the saved data{} was loaded in its place", fault,
-             found->savedAt != 0 ? ", saved " + Age(SecondsBetween(found->savedAt, UtcFileTime())) + " ago," : "");
-    return std::move(found->profile);
+             found->save.savedAt != 0 ? ", saved " + Age(SecondsBetween(found->save.savedAt, UtcFileTime())) + " ago,"
+                                      : "");
+    return found;
 }
 
 std::optional<UserGameModel> CloudProfile::LoadKept(const std::string& fault) const {
@@ -160,6 +169,7 @@ std::optional<UserGameModel> CloudProfile::LoadKept(const std::string& fault) co
 
 std::optional<UserGameModel> CloudProfile::Load() {
     copyNumbers.reset();
+    loadedNumber = 0;
     isCopyDueAtSave = false;
     Services& services = TheServices();
     const Variables saved = SavedValue;
@@ -172,11 +182,12 @@ std::optional<UserGameModel> CloudProfile::Load() {
         if (auto newer = LoadCopyOfSavedData("lost its latest saves", saved)) {
             services.AllowCopyOfSavedData(false);
             isCopyDueAtSave = true;
-            return newer;
+            loadedNumber = newer->save.number;
+            return std::move(newer->profile);
         }
         if (found->isCopy) {
             LogError("The saved profile {}, so the copy saved {} ago was loaded in its place", found->fault,
-                     Age(SecondsBetween(found->savedAt, UtcFileTime())));
+                     Age(SecondsBetween(found->save.savedAt, UtcFileTime())));
         }
         services.AllowCopyOfSavedData(true);
         return std::move(found->profile);
@@ -187,8 +198,11 @@ std::optional<UserGameModel> CloudProfile::Load() {
 
     const bool isMissing = saved(variable).empty();
     const std::string fault = isMissing ? "is missing" : "cannot be read";
-    auto profile = LoadCopyOfSavedData(fault);
-    if (!profile) {
+    std::optional<UserGameModel> profile;
+    if (auto copied = LoadCopyOfSavedData(fault)) {
+        loadedNumber = copied->save.number;
+        profile = std::move(copied->profile);
+    } else {
         profile = LoadKept(fault);
     }
     if (profile) {
@@ -222,12 +236,13 @@ void CloudProfile::Save(const UserGameModel& profile) {
     }
     // The oldest copy goes, so the newest that could be read is always still there, whatever happens to this save.
     const auto oldest = std::ranges::min_element(*copyNumbers);
-    const std::int64_t number = *std::ranges::max_element(*copyNumbers) + 1;
+    const std::int64_t number = std::max(*std::ranges::max_element(*copyNumbers), loadedNumber) + 1;
     const std::string stored = cipher.Encrypt(Base64Encode(ToJson(profile)));
+    const std::string checksum = Checksum(stored);
 
     auto& cloud = TheServices().cloud;
     cloud.SetString(CopyVariable(static_cast<int>(oldest - copyNumbers->begin())),
-                    ToJson(ProfileCopy{number, UtcFileTime(), stored, Checksum(stored)}));
+                    ToJson(ProfileCopy{number, UtcFileTime(), stored, checksum, Seal(number, checksum)}));
     cloud.SetString(variable, stored);
     cloud.Save();
     *oldest = number;

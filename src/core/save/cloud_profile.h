@@ -15,9 +15,14 @@ struct ProfileCopy {
     std::int64_t savedAt = 0; ///< UTC file time
     std::string gameData;     ///< the value as it was saved
     std::string checksum;     ///< Base64 of the SHA-256 of `gameData`; empty in copies saved before there were any
+    /// Base64 of the SHA-256 of `number` and `checksum`, so that a number changed since the save shows; empty in copies
+    /// saved before there were any.
+    std::string seal;
 
     /// Whether `gameData` is as it was saved. Unknown, and so false, without a checksum.
     bool IsSound() const;
+    /// Whether `number` is as it was saved. Unknown, and so false, without a seal.
+    bool IsNumberSound() const;
 };
 
 /// The profile's copy in the cloud store: its JSON, as Base64, enciphered. One for each world.
@@ -44,10 +49,9 @@ private:
 
     struct Found {
         UserGameModel profile;
-        std::string fault;    ///< what was wrong with the saved profile, when it was not taken
-        bool isCopy;          ///< a copy was taken in its place
-        std::int64_t savedAt; ///< UTC file time of the save, when known
-        std::int64_t number;  ///< of the save, when known
+        std::string fault; ///< what was wrong with the saved profile, when it was not taken
+        bool isCopy;       ///< a copy was taken in its place
+        ProfileCopy save;  ///< the copy of the save that was found, or else the newest copy; empty without any
     };
 
     /// The copies as stored, an empty one where a value is missing or is no copy.
@@ -55,13 +59,16 @@ private:
     /// From the saved profile and its copies alone.
     /// Sets `unreadable` to the text that the saved profile should have been, when it cannot be read.
     std::optional<Found> LoadSaved(const Variables& variables, std::string& unreadable) const;
-    /// From the copy of the saved data; only one saved after every copy that `variables` hold, when they are given.
-    std::optional<UserGameModel> LoadCopyOfSavedData(const std::string& fault, const Variables& newerThan = {}) const;
+    /// From the copy of the saved data; only a later save than any of the copies that `variables` hold, when they are
+    /// given.
+    std::optional<Found> LoadCopyOfSavedData(const std::string& fault, const Variables& newerThan = {}) const;
     std::optional<UserGameModel> LoadKept(const std::string& fault) const;
 
     StringCipher cipher;
     /// The number of each copy; read on the first save, then kept up to date.
     std::optional<std::array<std::int64_t, copyCount>> copyNumbers;
+    /// The number of the save that was loaded, wherever it came from; the next save is numbered above it.
+    std::int64_t loadedNumber = 0;
     /// The saved data holds no profile that can be read until the next save.
     bool isCopyDueAtSave = false;
 };

@@ -111,8 +111,8 @@ std::string KVEncryption::EncryptString(std::string_view text, std::string_view 
 
 std::string KVEncryption::DecryptString(std::string_view cipherText, std::string_view keyString) {
     const std::string bytes = BytesOf(cipherText);
-    if (bytes.size() < vectorSize) {
-        throw CipherError("The text is cut short");
+    if (bytes.size() <= vectorSize) {
+        throw CipherError("The text is cut short"); // nothing follows the vector, not even the block of padding
     }
     return Unseal(keyString, bytes.substr(0, vectorSize), bytes.substr(vectorSize));
 }
