@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <random>
 #include <thread>
 
 #include <fcntl.h>
@@ -207,12 +208,52 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwrittenAndTheLastSoundOneTa
 }
 
 TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
+    // Names that the game never gives, which are neither taken for one of its own nor removed in place of one.
+    for (const char* foreign : {"scrimo.db.damaged-1", "scrimo.db.damaged-05", "scrimo.db.damaged-"}) {
+        std::ofstream(folder.Path() / foreign) << "not the game's";
+    }
     for (int start = 1; start <= 6; ++start) {
         std::ofstream(file) << "damaged at start " << start;
         Store{file};
     }
-    EXPECT_THAT(SetAside(), testing::ElementsAre("scrimo.db.damaged-4", "scrimo.db.damaged-5", "scrimo.db.damaged-6"));
+    EXPECT_THAT(SetAside(), testing::ElementsAre("scrimo.db.damaged-", "scrimo.db.damaged-05", "scrimo.db.damaged-1",
+                                                 "scrimo.db.damaged-4", "scrimo.db.damaged-5", "scrimo.db.damaged-6"));
     EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-6"), "damaged at start 6");
+    EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-4"), "damaged at start 4");
+}
+
+TEST_F(StoreTest, ALogSetAsideIsNeverNumberedAsAnotherFilesOwn) {
+    const fs::path restored = file.string() + ".restored";
+    const auto aside = [&](const char* name) { return Contents(folder.Path() / name); };
+    // A log without its file, which is set aside under the file's number with an empty file in its place.
+    SaveGoldWithCopy(100);
+    fs::remove(file);
+    std::ofstream(file.string() + "-wal") << "log without its file";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(aside("scrimo.db.damaged-wal"), "log without its file");
+    EXPECT_EQ(aside("scrimo.db.damaged"), "");
+    std::ofstream(file) << "damaged without a log";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(aside("scrimo.db.damaged-2"), "damaged without a log");
+    EXPECT_FALSE(fs::exists(folder.Path() / "scrimo.db.damaged-2-wal"));
+
+    // A game killed after it set aside a log, and before its file: the file follows it at the next start.
+    fs::copy_file(Store::CopyPath(file), restored);
+    std::ofstream(folder.Path() / "scrimo.db.damaged-3-wal") << "log of the file set aside last";
+    std::ofstream(file) << "file set aside last";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(aside("scrimo.db.damaged-3"), "file set aside last");
+    EXPECT_EQ(aside("scrimo.db.damaged-3-wal"), "log of the file set aside last");
+
+    // And a log whose file has its own log is not that file's.
+    fs::copy_file(Store::CopyPath(file), restored);
+    fs::rename(folder.Path() / "scrimo.db.damaged-3", folder.Path() / "gone");
+    std::ofstream(file) << "another file";
+    std::ofstream(file.string() + "-wal") << "its own log";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(aside("scrimo.db.damaged-4"), "another file");
+    EXPECT_EQ(aside("scrimo.db.damaged-4-wal"), "its own log");
+    EXPECT_EQ(aside("scrimo.db.damaged-3-wal"), "log of the file set aside last");
 }
 
 TEST_F(StoreTest, AMissingOrEmptyFileComesBackFromItsCopy) {
@@ -237,6 +278,80 @@ TEST_F(StoreTest, AMissingOrEmptyFileComesBackFromItsCopy) {
     world.log.Clear();
     EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "a new player's";
     EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+/// The number, from 1, of the page where the table or index of that name begins.
+int RootPage(const fs::path& file, const std::string& name) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    int page = 0;
+    if (sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+        sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_master WHERE name = ?", -1, &statement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        page = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return page;
+}
+
+TEST_F(StoreTest, ADamagedFileBesideADamagedCopyGivesWhatCanStillBeReadOfBoth) {
+    constexpr int rows = 200;
+    StoredValues cloud;
+    for (int row = 0; row < rows; ++row) {
+        cloud.emplace(fmt::format("key {:03}", row), std::string(100, static_cast<char>('a' + row % 26)));
+    }
+    {
+        Store store(file);
+        store.AllowCopy(true);
+        store.preferences.Set("volume", 3);
+        for (const auto& [key, value] : cloud) {
+            store.cloud.Set(key, value);
+        }
+        store.EndFrame();
+    }
+    const std::map<fs::path, std::string> sound = {{file, Contents(file)},
+                                                   {Store::CopyPath(file), Contents(Store::CopyPath(file))}};
+    const std::set<int> preferencesPages = {RootPage(file, "preferences"),
+                                            RootPage(file, "sqlite_autoindex_preferences_1")};
+    const int cloudRoot = RootPage(file, "cloud");
+    ASSERT_GT(cloudRoot, 0);
+    // Each row that comes back is as it was saved, and a damaged page costs at most the rows on it; but none can be
+    // found without the page where the table begins.
+    const auto expectReadable = [&](const StoredValues& values, int page) {
+        for (const auto& [key, value] : values) {
+            EXPECT_EQ(cloud.at(key), value) << key;
+        }
+        const std::size_t least = preferencesPages.contains(page) ? rows : page == cloudRoot ? 0 : rows - 40;
+        EXPECT_GE(values.size(), least);
+    };
+    constexpr std::size_t pageSize = 4096;
+    std::mt19937 noise(1);
+    for (int page = 2; page <= static_cast<int>(sound.at(file).size() / pageSize); ++page) {
+        SCOPED_TRACE(fmt::format("page {}", page));
+        for (auto [at, bytes] : sound) {
+            ASSERT_GE(bytes.size(), page * pageSize);
+            std::generate_n(bytes.begin() + (page - 1) * static_cast<std::ptrdiff_t>(pageSize), pageSize,
+                            [&] { return static_cast<char>(noise()); });
+            std::ofstream(at, std::ios::binary) << bytes;
+        }
+        world.log.Clear();
+        const Store store(file);
+        const bool isFound = !SetAside().empty();
+        if (isFound) {
+            EXPECT_THAT(Errors(), testing::ElementsAre(testing::MatchesRegex(
+                                      "The saved data is damaged .* and its copy cannot be read .*; what could "
+                                      "still be read of it took its place|The saved data is damaged .*")));
+            EXPECT_EQ(store.CopiedCloud(), std::nullopt);
+        }
+        expectReadable(store.cloud.Values(), page);
+        expectReadable(store.CopiedCloud(Store::CopyReading::WhatCanBeRead).value_or(StoredValues()), page);
+        for (const std::string& aside : SetAside()) {
+            fs::remove(folder.Path() / aside);
+        }
+    }
 }
 
 TEST_F(StoreTest, TheCopyIsTakenOnlyOnceAllowedAndThenAlsoAtAPause) {
@@ -512,6 +627,35 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
             fs::remove(folder.Path() / aside);
         }
     }
+}
+
+TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithoutItsLogWhereThereIsNoRoomToCopyThem) {
+    SaveGoldWithCopy(100);
+    LeaveInLog(file, 150, true);
+    const fs::perms permissions = fs::status(folder.Path()).permissions();
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    AsAUser([&] {
+        world.MakeCurrent();
+        std::optional<Store> store;
+        {
+            const FullDisk fullDisk;
+            EXPECT_NO_THROW(store.emplace(file));
+        }
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->cloud.Get("gold", 0), 100) << "as the file holds it without its log";
+        EXPECT_EQ(store->Failure(), WriteFailure::Other);
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("without what its log holds")));
+        fs::permissions(folder.Path(), permissions);
+        SaveGold(*store, 200);
+        for (int frame = 0; frame < Store::retryFrames; ++frame) {
+            store->EndFrame();
+        }
+        EXPECT_EQ(store->Failure(), WriteFailure::None);
+    });
+    fs::permissions(folder.Path(), permissions);
+    EXPECT_EQ(SavedGold(), std::pair(200, 200));
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
 }
 
 /// Kills the program that opens the store, and saves 200 gold in it, at the given call, and tells whether it got there.

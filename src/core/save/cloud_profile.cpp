@@ -109,7 +109,7 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
 
 std::optional<UserGameModel> CloudProfile::LoadCopyOfSavedData(const std::string& fault,
                                                                const Variables& newerThan) const {
-    const auto copied = TheServices().CopiedCloudVariables();
+    const auto copied = TheServices().CopiedCloudVariables(Store::CopyReading::WhatCanBeRead);
     if (!copied) {
         return std::nullopt;
     }

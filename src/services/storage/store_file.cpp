@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -68,8 +69,8 @@ std::string UriPath(const std::filesystem::path& path) {
 } // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
-    if (access == Access::ReadInPlace) {
-        OpenInPlace(path);
+    if (access == Access::ReadInPlace || access == Access::Damaged) {
+        OpenInPlace(path, access == Access::ReadInPlace);
         return;
     }
     if (access == Access::ReadOnly) {
@@ -151,7 +152,7 @@ void StoreFile::Open(const std::filesystem::path& path, Access access) {
     Check(status);
 }
 
-void StoreFile::OpenInPlace(const std::filesystem::path& path) {
+void StoreFile::OpenInPlace(const std::filesystem::path& path, bool isChecked) {
     // Without a log, it is read as immutable, which leaves no side file behind; but that would leave a log out, so a
     // file with a log is read from a copy of both.
     const std::filesystem::path log = path.string() + "-wal";
@@ -163,13 +164,31 @@ void StoreFile::OpenInPlace(const std::filesystem::path& path) {
             std::filesystem::copy_file(path, copy);
             std::filesystem::copy_file(log, copy.string() + "-wal");
         } catch (const std::exception& copyError) {
-            throw StoreFileError(fmt::format("the file and its log cannot be read: {}", copyError.what()), false);
+            // Where there is no room for the copy, the file is read as it stands, and its log is left as it is.
+            readFrom_.reset();
+            leftOut_ = copyError.what();
         }
-        Open(copy, Access::ReadInPlace);
-    } else {
-        Open(path, Access::ReadOnly);
+        if (leftOut_.empty()) {
+            Open(copy, Access::ReadInPlace);
+            if (isChecked) {
+                Verify();
+            }
+            return;
+        }
     }
-    Verify();
+    Open(path, Access::ReadOnly);
+    if (!isChecked) {
+        return;
+    }
+    try {
+        Verify();
+    } catch (const StoreFileError& error) {
+        if (leftOut_.empty()) {
+            throw;
+        }
+        // The file may need what its log holds to be whole: that is no damage of its own.
+        throw StoreFileError(fmt::format("the file and its log cannot be read: {}", leftOut_), false);
+    }
 }
 
 void StoreFile::Verify() {
@@ -203,6 +222,42 @@ StoredValues StoreFile::Read(const std::string& table) {
     StoredValues values;
     for (const Statement rows = Prepare("SELECT key, value FROM " + table); NextRow(rows);) {
         values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+    }
+    return values;
+}
+
+StoredValues StoreFile::ReadWhatCan(const std::string& table) noexcept {
+    StoredValues values;
+    // Rows in the table's order until a damaged page stops the way, and then each row that the index of the keys
+    // still points to, so that a damaged page costs only the rows on it.
+    const auto readRows = [&](const std::string& sql, auto&& eachRow) {
+        try {
+            for (const Statement rows = Prepare(sql); NextRow(rows);) {
+                eachRow(rows.get());
+            }
+        } catch (const std::exception&) {
+        }
+    };
+    try {
+        if (!HasTable(table)) {
+            return values;
+        }
+    } catch (const std::exception&) {
+        return values;
+    }
+    std::set<sqlite3_int64> read;
+    const auto keep = [&](sqlite3_stmt* row) {
+        values.emplace(ColumnText(row, 1), ColumnValue(row, 2));
+        read.insert(sqlite3_column_int64(row, 0));
+    };
+    readRows("SELECT rowid, key, value FROM " + table + " ORDER BY rowid", keep);
+    std::vector<sqlite3_int64> indexed;
+    readRows("SELECT rowid FROM " + table + " ORDER BY key",
+             [&](sqlite3_stmt* row) { indexed.push_back(sqlite3_column_int64(row, 0)); });
+    for (const sqlite3_int64 rowid : indexed) {
+        if (!read.contains(rowid)) {
+            readRows(fmt::format("SELECT rowid, key, value FROM {} WHERE rowid = {}", table, rowid), keep);
+        }
     }
     return values;
 }
