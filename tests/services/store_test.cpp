@@ -165,15 +165,29 @@ TEST_F(StoreTest, AFailedWriteKeepsWhatWasStoredAndIsTriedAgain) {
     EXPECT_EQ(store.Failure(), WriteFailure::None);
     {
         const FullDisk fullDisk;
+        // Allowed while nothing can be written: the copy is taken after the first write that works.
+        store.AllowCopy(true);
         SaveGold(store, 200);
+        for (int frame = 0; frame < 2 * Store::retryFrames; ++frame) {
+            store.EndFrame();
+        }
     }
     EXPECT_EQ(SavedGold(), std::pair(100, 100));
     EXPECT_EQ(store.Failure(), WriteFailure::Other) << "a file too large for its limit is not a full disk";
-    for (int frame = 0; frame < Store::retryFrames; ++frame) {
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("Saving failed"))) << "once, not at every try";
+    for (int frame = 1; frame < Store::retryFrames; ++frame) {
         store.EndFrame();
     }
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "tried again only after a while";
+    EXPECT_FALSE(fs::exists(Store::CopyPath(file)));
+    store.EndFrame();
     EXPECT_EQ(SavedGold(), std::pair(200, 200));
     EXPECT_EQ(store.Failure(), WriteFailure::None);
+    EXPECT_EQ(CopiedGold(store), 200);
+    SaveGold(store, 300);
+    EXPECT_EQ(SavedGold(), std::pair(300, 300));
+    EXPECT_EQ(CopiedGold(store), 200) << "not at every save";
+    EXPECT_THAT(world.log.Lines(LogLevel::Info), testing::Contains("Saving works again").Times(1));
 }
 
 TEST_F(StoreTest, AFullDiskDoesNotKeepAGameFromStarting) {
@@ -278,6 +292,11 @@ TEST_F(StoreTest, AMissingOrEmptyFileComesBackFromItsCopy) {
     world.log.Clear();
     EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "a new player's";
     EXPECT_THAT(Errors(), testing::IsEmpty());
+    fs::remove(file);
+    std::ofstream(Store::CopyPath(file)) << "this is no database";
+    EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "a new player's, told";
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::MatchesRegex("The saved data is missing, and its copy cannot "
+                                                                     "be read .*")));
 }
 
 /// The number, from 1, of the page where the table or index of that name begins.
@@ -647,15 +666,29 @@ TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithoutItsLogWhereThereIsNoRoomToC
         EXPECT_EQ(store->Failure(), WriteFailure::Other);
         EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("without what its log holds")));
         fs::permissions(folder.Path(), permissions);
-        SaveGold(*store, 200);
         for (int frame = 0; frame < Store::retryFrames; ++frame) {
             store->EndFrame();
         }
-        EXPECT_EQ(store->Failure(), WriteFailure::None);
+        EXPECT_EQ(store->Failure(), WriteFailure::None) << "once it may be written, with nothing new to write";
+        SaveGold(*store, 200);
     });
     fs::permissions(folder.Path(), permissions);
     EXPECT_EQ(SavedGold(), std::pair(200, 200));
     EXPECT_THAT(SetAside(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, AFileThatMayNotEvenBeReadIsLeftAsItIs) {
+    SaveGoldWithCopy(100);
+    const std::string before = Contents(file);
+    const fs::perms permissions = fs::status(file).permissions();
+    fs::permissions(file, fs::perms::none);
+    AsAUser([&] {
+        EXPECT_THROW(Store{file}, std::runtime_error);
+    });
+    fs::permissions(file, permissions);
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
 }
 
 /// Kills the program that opens the store, and saves 200 gold in it, at the given call, and tells whether it got there.
