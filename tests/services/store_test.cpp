@@ -223,7 +223,8 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwrittenAndTheLastSoundOneTa
 
 TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
     // Names that the game never gives, which are neither taken for one of its own nor removed in place of one.
-    for (const char* foreign : {"scrimo.db.damaged-1", "scrimo.db.damaged-05", "scrimo.db.damaged-"}) {
+    for (const char* foreign :
+         {"scrimo.db.damaged-1", "scrimo.db.damaged-05", "scrimo.db.damaged-", "scrimo.db.damaged-9999999999"}) {
         std::ofstream(folder.Path() / foreign) << "not the game's";
     }
     for (int start = 1; start <= 6; ++start) {
@@ -231,7 +232,8 @@ TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
         Store{file};
     }
     EXPECT_THAT(SetAside(), testing::ElementsAre("scrimo.db.damaged-", "scrimo.db.damaged-05", "scrimo.db.damaged-1",
-                                                 "scrimo.db.damaged-4", "scrimo.db.damaged-5", "scrimo.db.damaged-6"));
+                                                 "scrimo.db.damaged-4", "scrimo.db.damaged-5", "scrimo.db.damaged-6",
+                                                 "scrimo.db.damaged-9999999999"));
     EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-6"), "damaged at start 6");
     EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-4"), "damaged at start 4");
 }
@@ -360,9 +362,9 @@ TEST_F(StoreTest, ADamagedFileBesideADamagedCopyGivesWhatCanStillBeReadOfBoth) {
         const Store store(file);
         const bool isFound = !SetAside().empty();
         if (isFound) {
-            EXPECT_THAT(Errors(), testing::ElementsAre(testing::MatchesRegex(
-                                      "The saved data is damaged .* and its copy cannot be read .*; what could "
-                                      "still be read of it took its place|The saved data is damaged .*")));
+            const bool isAnyRead = !store.cloud.Values().empty() || !store.preferences.Values().empty();
+            EXPECT_THAT(Errors(), testing::ElementsAre(testing::EndsWith(
+                                      isAnyRead ? "; what could still be read of it took its place" : ")")));
             EXPECT_EQ(store.CopiedCloud(), std::nullopt);
         }
         expectReadable(store.cloud.Values(), page);

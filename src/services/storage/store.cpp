@@ -40,14 +40,18 @@ void SyncFolder(const fs::path& file) {
     }
 }
 
+/// What the system said of a failure on a file or a folder; nothing for a failure of the database.
+std::error_code SystemCode(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system ? system->code() : std::error_code();
+}
+
 bool IsDiskFull(const std::exception& error) {
     if (const auto* file = dynamic_cast<const StoreFileError*>(&error)) {
         return file->isDiskFull;
     }
-    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
-        return system->code() == std::errc::no_space_on_device || system->code().value() == EDQUOT;
-    }
-    return false;
+    const std::error_code code = SystemCode(error);
+    return code == std::errc::no_space_on_device || code.value() == EDQUOT;
 }
 
 /// The disk, the folder or the file may not be written.
@@ -55,11 +59,9 @@ bool IsReadOnly(const std::exception& error) {
     if (const auto* file = dynamic_cast<const StoreFileError*>(&error)) {
         return file->isReadOnly;
     }
-    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
-        return system->code() == std::errc::read_only_file_system || system->code() == std::errc::permission_denied ||
-               system->code() == std::errc::operation_not_permitted;
-    }
-    return false;
+    const std::error_code code = SystemCode(error);
+    return code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+           code == std::errc::operation_not_permitted;
 }
 
 /// Files set aside are named "X.damaged", then "X.damaged-2", "X.damaged-3" and so on, each with its log beside it.
@@ -68,7 +70,8 @@ fs::path AsideName(const fs::path& path, int number) {
 }
 
 /// The numbers that files set aside, or their logs, have taken, and for each whether its log is there without it.
-/// Only the names that AsideName gives count, so that a file of another name is never taken for one of them.
+/// Only the names that AsideName gives to a number that an int holds count, so that a file of another name is never
+/// taken for one of them.
 std::map<int, bool> AsideNumbers(const fs::path& path) {
     const std::string stem = path.filename().string() + ".damaged";
     std::set<int> taken;
@@ -81,7 +84,7 @@ std::map<int, bool> AsideNumbers(const fs::path& path) {
         const std::string digits = name.starts_with(stem + "-") ? name.substr(stem.size() + 1) : "";
         if (name == stem) {
             taken.insert(1);
-        } else if (!digits.empty() && digits.size() < 8 && digits.front() != '0' &&
+        } else if (!digits.empty() && digits.size() < 10 && digits.front() != '0' &&
                    digits.find_first_not_of("0123456789") == std::string::npos && digits != "1") {
             taken.insert(std::stoi(digits));
         }
