@@ -397,6 +397,38 @@ TEST_F(StoreTest, TheCopyIsTakenOnlyOnceAllowedAndThenAlsoAtAPause) {
     EXPECT_EQ(CopiedGold(store), 200);
 }
 
+/// Runs SQL on the file from a connection of its own, as another program would.
+void RunOn(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST_F(StoreTest, TheCopyIsKeptAsItWasWhenTheFileCannotBeCopiedWhole) {
+    Store store(file);
+    store.AllowCopy(true);
+    SaveGold(store, 100);
+    store.Pause();
+    EXPECT_EQ(CopiedGold(store), 100);
+    SaveGold(store, 200);
+    {
+        const FullDisk fullDisk;
+        store.Pause();
+    }
+    EXPECT_EQ(CopiedGold(store), 100) << "where there is no room for a new one";
+    EXPECT_FALSE(fs::exists(Store::CopyPath(file).string() + "-next"));
+    SaveGold(store, 300);
+    store.Pause();
+    // Damaged while the game runs: the table of the cloud points past the end of the file.
+    RunOn(file, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = 999 WHERE name = 'cloud'; "
+                "PRAGMA schema_version = 1000");
+    world.log.Clear();
+    store.Pause();
+    EXPECT_EQ(CopiedGold(store), 300) << "taken at the save before";
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("its copy is kept as it was")));
+}
+
 TEST_F(StoreTest, AFileThatAnotherProcessHoldsIsNeitherSetAsideNorReplaced) {
     SaveGoldWithCopy(100);
     for (const bool isEmpty : {false, true}) {
