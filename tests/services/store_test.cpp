@@ -221,6 +221,14 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwrittenAndTheLastSoundOneTa
     EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged-3"), cutSize);
 }
 
+TEST_F(StoreTest, AFolderOfAnyNameKeepsItsCopy) {
+    file = folder.Path() / "a ?name#with %20 and &more=" / "scrimo.db";
+    fs::create_directories(file.parent_path());
+    SaveGoldWithCopy(100);
+    fs::remove(file);
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "from the copy";
+}
+
 TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
     // Names that the game never gives, which are neither taken for one of its own nor removed in place of one.
     for (const char* foreign :

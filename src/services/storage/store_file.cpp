@@ -229,7 +229,7 @@ StoredValues StoreFile::Read(const std::string& table) {
 StoredValues StoreFile::ReadWhatCan(const std::string& table) noexcept {
     StoredValues values;
     // Rows in the table's order until a damaged page stops the way, and then each row that the index of the keys
-    // still points to, so that a damaged page costs only the rows on it.
+    // still points to, so that a damaged page costs only the rows on it. Whatever cannot be read is passed over.
     const auto readRows = [&](const std::string& sql, auto&& eachRow) {
         try {
             for (const Statement rows = Prepare(sql); NextRow(rows);) {
@@ -238,26 +238,13 @@ StoredValues StoreFile::ReadWhatCan(const std::string& table) noexcept {
         } catch (const std::exception&) {
         }
     };
-    try {
-        if (!HasTable(table)) {
-            return values;
-        }
-    } catch (const std::exception&) {
-        return values;
-    }
-    std::set<sqlite3_int64> read;
-    const auto keep = [&](sqlite3_stmt* row) {
-        values.emplace(ColumnText(row, 1), ColumnValue(row, 2));
-        read.insert(sqlite3_column_int64(row, 0));
-    };
-    readRows("SELECT rowid, key, value FROM " + table + " ORDER BY rowid", keep);
+    const auto keep = [&](sqlite3_stmt* row) { values.emplace(ColumnText(row, 0), ColumnValue(row, 1)); };
+    readRows("SELECT key, value FROM " + table, keep);
     std::vector<sqlite3_int64> indexed;
     readRows("SELECT rowid FROM " + table + " ORDER BY key",
              [&](sqlite3_stmt* row) { indexed.push_back(sqlite3_column_int64(row, 0)); });
     for (const sqlite3_int64 rowid : indexed) {
-        if (!read.contains(rowid)) {
-            readRows(fmt::format("SELECT rowid, key, value FROM {} WHERE rowid = {}", table, rowid), keep);
-        }
+        readRows(fmt::format("SELECT key, value FROM {} WHERE rowid = {}", table, rowid), keep);
     }
     return values;
 }
