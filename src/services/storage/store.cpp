@@ -374,8 +374,7 @@ std::optional<StoredValues> Store::CopiedCloud(CopyReading reading) const {
         }
     }
     try {
-        StoredValues values = StoreFile(copyPath_, StoreFile::Access::Damaged).ReadWhatCan(cloudTable);
-        return values.empty() ? std::nullopt : std::optional(std::move(values));
+        return StoreFile(copyPath_, StoreFile::Access::Damaged).ReadWhatCan(cloudTable);
     } catch (const StoreFileError&) {
         return std::nullopt;
     }

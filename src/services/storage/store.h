@@ -78,7 +78,7 @@ public:
     enum class CopyReading { Whole, WhatCanBeRead };
 
     /// The cloud table as the copy holds it: empty without a copy, none when the copy cannot be read. Read for what
-    /// can be read, a damaged copy gives the rows that can still be read, and none only when there are none.
+    /// can be read, a damaged copy gives the rows that can still be read.
     std::optional<StoredValues> CopiedCloud(CopyReading reading = CopyReading::Whole) const;
 
     /// Since the last write that failed, unless one has worked since.
