@@ -1,7 +1,6 @@
 #include "services/storage/store.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -50,8 +49,7 @@ bool IsDiskFull(const std::exception& error) {
     if (const auto* file = dynamic_cast<const StoreFileError*>(&error)) {
         return file->isDiskFull;
     }
-    const std::error_code code = SystemCode(error);
-    return code == std::errc::no_space_on_device || code.value() == EDQUOT;
+    return IsNoRoom(SystemCode(error).value());
 }
 
 /// The disk, the folder or the file may not be written.

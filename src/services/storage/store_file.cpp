@@ -68,6 +68,8 @@ std::string UriPath(const std::filesystem::path& path) {
 
 } // namespace
 
+bool IsNoRoom(int cause) { return cause == ENOSPC || cause == EDQUOT; }
+
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
     if (access == Access::ReadInPlace || access == Access::Damaged) {
         OpenInPlace(path, access == Access::ReadInPlace);
@@ -125,7 +127,7 @@ void StoreFile::WriteNew(const std::filesystem::path& path, const std::map<std::
         close(descriptor);
     }
     if (!isSynced) {
-        throw StoreFileError(std::strerror(cause), false, cause == ENOSPC || cause == EDQUOT);
+        throw StoreFileError(std::strerror(cause), false, IsNoRoom(cause));
     }
 }
 
@@ -299,7 +301,7 @@ void StoreFile::Check(sqlite3* database, int status) {
         // The statements are fixed, so a plain error means tables of another shape.
         const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
         const int cause = sqlite3_system_errno(database);
-        const bool isFull = status == SQLITE_FULL || (status == SQLITE_IOERR && (cause == ENOSPC || cause == EDQUOT));
+        const bool isFull = status == SQLITE_FULL || (status == SQLITE_IOERR && IsNoRoom(cause));
         const bool isReadOnly = status == SQLITE_READONLY || status == SQLITE_PERM ||
                                 ((status == SQLITE_CANTOPEN || status == SQLITE_IOERR) &&
                                  (cause == EROFS || cause == EACCES || cause == EPERM));

@@ -24,6 +24,9 @@ struct StoreFileError : std::runtime_error {
     bool isReadOnly; ///< the file or its folder may not be written: a read-only disk, or no permission
 };
 
+/// Whether the system gave this cause for a failure: there is no room left on the disk, or in the user's share of it.
+bool IsNoRoom(int cause);
+
 /// The SQLite database behind a Store: tables of keys and values. Failures throw StoreFileError.
 class StoreFile {
 public:
