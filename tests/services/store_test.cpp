@@ -719,6 +719,32 @@ TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithoutItsLogWhereThereIsNoRoomToC
     EXPECT_THAT(SetAside(), testing::IsEmpty());
 }
 
+TEST_F(StoreTest, AFileThatIsWholeOnlyWithItsLogIsNeverTakenForDamagedWithoutIt) {
+    SaveGoldWithCopy(100);
+    // The page that the log holds anew, damaged in the file, so that only the log makes the file whole.
+    const int page = RootPage(file, "cloud");
+    ASSERT_GT(page, 1);
+    LeaveInLog(file, 150, true);
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp((page - 1) * 4096);
+        bytes << std::string(4096, '\x5a');
+    }
+    const std::string before = Contents(file);
+    const fs::perms permissions = fs::status(folder.Path()).permissions();
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    AsAUser([&] {
+        const FullDisk fullDisk;
+        EXPECT_THAT([&] { Store store(file); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the file and its log cannot be read")));
+    });
+    fs::permissions(folder.Path(), permissions);
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    EXPECT_EQ(SavedGold(), std::pair(150, 150)) << "with its log, once it may be written";
+}
+
 TEST_F(StoreTest, AFileThatMayNotEvenBeReadIsLeftAsItIs) {
     SaveGoldWithCopy(100);
     const std::string before = Contents(file);
