@@ -841,6 +841,33 @@ TEST_F(StoreTest, ADataFolderServesOneGameAtATimeAndKeepsItsIdentifier) {
     }
     EXPECT_EQ(DataFolder(path).DeviceIdentifier(), identifier);
     EXPECT_NE(DataFolder(folder.Path()).DeviceIdentifier(), identifier);
+    std::ofstream(folder.Path() / "a file") << "in the way";
+    EXPECT_THAT([&] { DataFolder inAFile(folder.Path() / "a file" / "data"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot use the data folder")));
+}
+
+TEST_F(StoreTest, TheDataFolderIsWhereTheSystemKeepsTheUsersApplicationData) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string kept = dataHome ? dataHome : "";
+    setenv("HOME", "/home/player", 1);
+    const std::pair<const char*, const char*> homes[] = {
+        {nullptr, "/home/player/.local/share/scrimo"}, {"", "/home/player/.local/share/scrimo"},
+        {"/data", "/data/scrimo"}};
+    for (const auto& [xdg, expected] : homes) {
+        if (xdg) {
+            setenv("XDG_DATA_HOME", xdg, 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(DataFolder::DefaultPath(), expected);
+    }
+    setenv("HOME", home.c_str(), 1);
+    if (dataHome) {
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
 }
 
 TEST_F(SmallDiskStoreTest, ADataFolderThatCannotBeWrittenStillServesOneGameAtATime) {
