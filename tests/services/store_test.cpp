@@ -719,6 +719,53 @@ TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithoutItsLogWhereThereIsNoRoomToC
     EXPECT_THAT(SetAside(), testing::IsEmpty());
 }
 
+TEST_F(StoreTest, AStartThatMayNotWriteTheFolderGoesOnFromWhatItFinds) {
+    const fs::path restored = file.string() + ".restored";
+    // How the folder is found, how it refuses to be written, and the gold that the game should start with.
+    const std::tuple<const char*, bool, int> starts[] = {{"replaced when the game was killed", false, 100},
+                                                         {"empty, without its copy", false, 0},
+                                                         {"replaced when the game was killed", true, 100}};
+    for (const auto& [start, isSticky, gold] : starts) {
+        SCOPED_TRACE(fmt::format("{}, {}", start, isSticky ? "sticky and another user's" : "read only"));
+        if (isSticky && geteuid() != 0) {
+            GTEST_SKIP() << "only root may give files to another user, as the last case needs";
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove(entry.path());
+        }
+        SaveGoldWithCopy(100);
+        if (gold == 0) {
+            fs::resize_file(file, 0);
+            fs::remove(Store::CopyPath(file));
+        } else {
+            fs::copy_file(Store::CopyPath(file), restored);
+            std::ofstream(file) << "no database";
+        }
+        const std::string before = Contents(file);
+        const fs::perms permissions = fs::status(folder.Path()).permissions();
+        if (isSticky) {
+            // Files of another user in a folder that anyone may write, but where only the owner renames a file.
+            for (const fs::path& owned : {folder.Path(), file, restored}) {
+                ASSERT_EQ(chown(owned.c_str(), 65534, 65534), 0);
+            }
+            fs::permissions(folder.Path(), fs::perms::all | fs::perms::sticky_bit);
+        } else {
+            fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        }
+        AsAUser([&, gold = gold] {
+            std::optional<Store> store;
+            EXPECT_NO_THROW(store.emplace(file));
+            EXPECT_EQ(store ? store->cloud.Get("gold", 0) : -1, gold);
+            EXPECT_NE(store ? store->Failure() : WriteFailure::None, WriteFailure::None);
+        });
+        fs::permissions(folder.Path(), permissions);
+        EXPECT_EQ(chown(folder.Path().c_str(), getuid(), getgid()), 0);
+        EXPECT_EQ(Contents(file), before);
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+    }
+}
+
 TEST_F(StoreTest, AFileThatIsWholeOnlyWithItsLogIsNeverTakenForDamagedWithoutIt) {
     SaveGoldWithCopy(100);
     // The page that the log holds anew, damaged in the file, so that only the log makes the file whole.
