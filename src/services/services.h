@@ -40,8 +40,9 @@ public:
     /// that it holds has been read. See Store::AllowCopy.
     void AllowCopyOfSavedData(bool isAllowed);
     /// The cloud's variables as the copy of the saved data holds them: empty without a copy, none when it cannot be
-    /// read.
-    std::optional<std::map<std::string, std::string>> CopiedCloudVariables() const;
+    /// read. See Store::CopiedCloud.
+    std::optional<std::map<std::string, std::string>>
+    CopiedCloudVariables(Store::CopyReading reading = Store::CopyReading::Whole) const;
 
     Settings settings;
     std::string deviceIdentifier;

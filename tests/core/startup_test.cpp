@@ -314,6 +314,46 @@ TEST_F(Startup, AnyDamagedPageOfTheSavedDataCostsNothing) {
     }
 }
 
+TEST_F(Startup, ADamagedFileBesideADamagedCopyGivesTheProfileThatEitherStillHolds) {
+    namespace fs = std::filesystem;
+    Start();
+    TheProfile().AddGold(477);
+    SaveGold(0);
+    const auto bytes = [&](const char* name) {
+        std::ifstream in(folder.Path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::map<std::string, std::string> sound = {{"scrimo.db", bytes("scrimo.db")},
+                                                      {"scrimo.db.copy", bytes("scrimo.db.copy")}};
+    constexpr std::size_t pageSize = 4096;
+    std::mt19937 noise(1);
+    const auto withNoise = [&](std::string page, std::size_t at) {
+        std::generate_n(page.begin() + static_cast<std::ptrdiff_t>(at), pageSize,
+                        [&] { return static_cast<char>(noise()); });
+        return page;
+    };
+    // One of the two cannot be read at all, the other has a page of noise: only the page where the cloud table
+    // begins leaves nothing of the profile to read.
+    for (const char* readable : {"scrimo.db", "scrimo.db.copy"}) {
+        const std::size_t pages = sound.at(readable).size() / pageSize;
+        int lost = 0;
+        for (std::size_t page = 1; page < pages; ++page) {
+            SCOPED_TRACE(fmt::format("{}, page {}", readable, page + 1));
+            const TemporaryFolder damaged;
+            fs::copy_file(folder.Path() / "device-id", damaged.Path() / "device-id");
+            for (const auto& [name, contents] : sound) {
+                std::ofstream(damaged.Path() / name, std::ios::binary)
+                    << withNoise(contents, name == readable ? page * pageSize : 0);
+            }
+            drive::Driver restarted({.dataFolder = damaged.Path(), .printFrom = LogLevel::Error});
+            restarted.Run("until scene Menu");
+            lost += TheProfile().goldAmount != 777;
+            EXPECT_THAT(restarted.GetWorld().log.Lines(LogLevel::Error), testing::Not(IsEmpty()));
+        }
+        EXPECT_LE(lost, 1) << readable;
+    }
+}
+
 /// Writes a value over each of the saved profile and its copies, inside a file that stays sound.
 void RewriteProfiles(const std::filesystem::path& file, bool isMissing) {
     StoreFile store(file);

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <random>
 #include <thread>
 
 #include <fcntl.h>
@@ -164,15 +165,29 @@ TEST_F(StoreTest, AFailedWriteKeepsWhatWasStoredAndIsTriedAgain) {
     EXPECT_EQ(store.Failure(), WriteFailure::None);
     {
         const FullDisk fullDisk;
+        // Allowed while nothing can be written: the copy is taken after the first write that works.
+        store.AllowCopy(true);
         SaveGold(store, 200);
+        for (int frame = 0; frame < 2 * Store::retryFrames; ++frame) {
+            store.EndFrame();
+        }
     }
     EXPECT_EQ(SavedGold(), std::pair(100, 100));
     EXPECT_EQ(store.Failure(), WriteFailure::Other) << "a file too large for its limit is not a full disk";
-    for (int frame = 0; frame < Store::retryFrames; ++frame) {
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("Saving failed"))) << "once, not at every try";
+    for (int frame = 1; frame < Store::retryFrames; ++frame) {
         store.EndFrame();
     }
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "tried again only after a while";
+    EXPECT_FALSE(fs::exists(Store::CopyPath(file)));
+    store.EndFrame();
     EXPECT_EQ(SavedGold(), std::pair(200, 200));
     EXPECT_EQ(store.Failure(), WriteFailure::None);
+    EXPECT_EQ(CopiedGold(store), 200);
+    SaveGold(store, 300);
+    EXPECT_EQ(SavedGold(), std::pair(300, 300));
+    EXPECT_EQ(CopiedGold(store), 200) << "not at every save";
+    EXPECT_THAT(world.log.Lines(LogLevel::Info), testing::Contains("Saving works again").Times(1));
 }
 
 TEST_F(StoreTest, AFullDiskDoesNotKeepAGameFromStarting) {
@@ -206,13 +221,63 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideAndNeverOverwrittenAndTheLastSoundOneTa
     EXPECT_EQ(fs::file_size(folder.Path() / "scrimo.db.damaged-3"), cutSize);
 }
 
+TEST_F(StoreTest, AFolderOfAnyNameKeepsItsCopy) {
+    file = folder.Path() / "a ?name#with %20 and &more=" / "scrimo.db";
+    fs::create_directories(file.parent_path());
+    SaveGoldWithCopy(100);
+    fs::remove(file);
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "from the copy";
+}
+
 TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
+    // Names that the game never gives, which are neither taken for one of its own nor removed in place of one.
+    for (const char* foreign :
+         {"scrimo.db.damaged-1", "scrimo.db.damaged-05", "scrimo.db.damaged-", "scrimo.db.damaged-9999999999"}) {
+        std::ofstream(folder.Path() / foreign) << "not the game's";
+    }
     for (int start = 1; start <= 6; ++start) {
         std::ofstream(file) << "damaged at start " << start;
         Store{file};
     }
-    EXPECT_THAT(SetAside(), testing::ElementsAre("scrimo.db.damaged-4", "scrimo.db.damaged-5", "scrimo.db.damaged-6"));
+    EXPECT_THAT(SetAside(), testing::ElementsAre("scrimo.db.damaged-", "scrimo.db.damaged-05", "scrimo.db.damaged-1",
+                                                 "scrimo.db.damaged-4", "scrimo.db.damaged-5", "scrimo.db.damaged-6",
+                                                 "scrimo.db.damaged-9999999999"));
     EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-6"), "damaged at start 6");
+    EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-4"), "damaged at start 4");
+}
+
+TEST_F(StoreTest, ALogSetAsideIsNeverNumberedAsAnotherFilesOwn) {
+    const fs::path restored = file.string() + ".restored";
+    const auto aside = [&](const char* name) { return Contents(folder.Path() / name); };
+    // A log without its file, which is set aside under the file's number with an empty file in its place.
+    SaveGoldWithCopy(100);
+    fs::remove(file);
+    std::ofstream(file.string() + "-wal") << "log without its file";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(aside("scrimo.db.damaged-wal"), "log without its file");
+    EXPECT_EQ(aside("scrimo.db.damaged"), "");
+    std::ofstream(file) << "damaged without a log";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(aside("scrimo.db.damaged-2"), "damaged without a log");
+    EXPECT_FALSE(fs::exists(folder.Path() / "scrimo.db.damaged-2-wal"));
+
+    // A game killed after it set aside a log, and before its file: the file follows it at the next start.
+    fs::copy_file(Store::CopyPath(file), restored);
+    std::ofstream(folder.Path() / "scrimo.db.damaged-3-wal") << "log of the file set aside last";
+    std::ofstream(file) << "file set aside last";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(aside("scrimo.db.damaged-3"), "file set aside last");
+    EXPECT_EQ(aside("scrimo.db.damaged-3-wal"), "log of the file set aside last");
+
+    // And a log whose file has its own log is not that file's.
+    fs::copy_file(Store::CopyPath(file), restored);
+    fs::rename(folder.Path() / "scrimo.db.damaged-3", folder.Path() / "gone");
+    std::ofstream(file) << "another file";
+    std::ofstream(file.string() + "-wal") << "its own log";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+    EXPECT_EQ(aside("scrimo.db.damaged-4"), "another file");
+    EXPECT_EQ(aside("scrimo.db.damaged-4-wal"), "its own log");
+    EXPECT_EQ(aside("scrimo.db.damaged-3-wal"), "log of the file set aside last");
 }
 
 TEST_F(StoreTest, AMissingOrEmptyFileComesBackFromItsCopy) {
@@ -237,6 +302,85 @@ TEST_F(StoreTest, AMissingOrEmptyFileComesBackFromItsCopy) {
     world.log.Clear();
     EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "a new player's";
     EXPECT_THAT(Errors(), testing::IsEmpty());
+    fs::remove(file);
+    std::ofstream(Store::CopyPath(file)) << "this is no database";
+    EXPECT_EQ(SavedGold(), std::pair(0, 0)) << "a new player's, told";
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::MatchesRegex("The saved data is missing, and its copy cannot "
+                                                                     "be read .*")));
+}
+
+/// The number, from 1, of the page where the table or index of that name begins.
+int RootPage(const fs::path& file, const std::string& name) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    int page = 0;
+    if (sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+        sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_master WHERE name = ?", -1, &statement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        page = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return page;
+}
+
+TEST_F(StoreTest, ADamagedFileBesideADamagedCopyGivesWhatCanStillBeReadOfBoth) {
+    constexpr int rows = 200;
+    StoredValues cloud;
+    for (int row = 0; row < rows; ++row) {
+        cloud.emplace(fmt::format("key {:03}", row), std::string(100, static_cast<char>('a' + row % 26)));
+    }
+    {
+        Store store(file);
+        store.AllowCopy(true);
+        store.preferences.Set("volume", 3);
+        for (const auto& [key, value] : cloud) {
+            store.cloud.Set(key, value);
+        }
+        store.EndFrame();
+    }
+    const std::map<fs::path, std::string> sound = {{file, Contents(file)},
+                                                   {Store::CopyPath(file), Contents(Store::CopyPath(file))}};
+    const std::set<int> preferencesPages = {RootPage(file, "preferences"),
+                                            RootPage(file, "sqlite_autoindex_preferences_1")};
+    const int cloudRoot = RootPage(file, "cloud");
+    ASSERT_GT(cloudRoot, 0);
+    // Each row that comes back is as it was saved, and a damaged page costs at most the rows on it; but none can be
+    // found without the page where the table begins.
+    const auto expectReadable = [&](const StoredValues& values, int page) {
+        for (const auto& [key, value] : values) {
+            EXPECT_EQ(cloud.at(key), value) << key;
+        }
+        const std::size_t least = preferencesPages.contains(page) ? rows : page == cloudRoot ? 0 : rows - 40;
+        EXPECT_GE(values.size(), least);
+    };
+    constexpr std::size_t pageSize = 4096;
+    std::mt19937 noise(1);
+    for (int page = 2; page <= static_cast<int>(sound.at(file).size() / pageSize); ++page) {
+        SCOPED_TRACE(fmt::format("page {}", page));
+        for (auto [at, bytes] : sound) {
+            ASSERT_GE(bytes.size(), page * pageSize);
+            std::generate_n(bytes.begin() + (page - 1) * static_cast<std::ptrdiff_t>(pageSize), pageSize,
+                            [&] { return static_cast<char>(noise()); });
+            std::ofstream(at, std::ios::binary) << bytes;
+        }
+        world.log.Clear();
+        const Store store(file);
+        const bool isFound = !SetAside().empty();
+        if (isFound) {
+            const bool isAnyRead = !store.cloud.Values().empty() || !store.preferences.Values().empty();
+            EXPECT_THAT(Errors(), testing::ElementsAre(testing::EndsWith(
+                                      isAnyRead ? "; what could still be read of it took its place" : ")")));
+            EXPECT_EQ(store.CopiedCloud(), std::nullopt);
+        }
+        expectReadable(store.cloud.Values(), page);
+        expectReadable(store.CopiedCloud(Store::CopyReading::WhatCanBeRead).value_or(StoredValues()), page);
+        for (const std::string& aside : SetAside()) {
+            fs::remove(folder.Path() / aside);
+        }
+    }
 }
 
 TEST_F(StoreTest, TheCopyIsTakenOnlyOnceAllowedAndThenAlsoAtAPause) {
@@ -259,6 +403,38 @@ TEST_F(StoreTest, TheCopyIsTakenOnlyOnceAllowedAndThenAlsoAtAPause) {
     SaveGold(store, 300);
     store.Pause();
     EXPECT_EQ(CopiedGold(store), 200);
+}
+
+/// Runs SQL on the file from a connection of its own, as another program would.
+void RunOn(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST_F(StoreTest, TheCopyIsKeptAsItWasWhenTheFileCannotBeCopiedWhole) {
+    Store store(file);
+    store.AllowCopy(true);
+    SaveGold(store, 100);
+    store.Pause();
+    EXPECT_EQ(CopiedGold(store), 100);
+    SaveGold(store, 200);
+    {
+        const FullDisk fullDisk;
+        store.Pause();
+    }
+    EXPECT_EQ(CopiedGold(store), 100) << "where there is no room for a new one";
+    EXPECT_FALSE(fs::exists(Store::CopyPath(file).string() + "-next"));
+    SaveGold(store, 300);
+    store.Pause();
+    // Damaged while the game runs: the table of the cloud points past the end of the file.
+    RunOn(file, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = 999 WHERE name = 'cloud'; "
+                "PRAGMA schema_version = 1000");
+    world.log.Clear();
+    store.Pause();
+    EXPECT_EQ(CopiedGold(store), 300) << "taken at the save before";
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("its copy is kept as it was")));
 }
 
 TEST_F(StoreTest, AFileThatAnotherProcessHoldsIsNeitherSetAsideNorReplaced) {
@@ -515,6 +691,122 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
     }
 }
 
+TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithoutItsLogWhereThereIsNoRoomToCopyThem) {
+    SaveGoldWithCopy(100);
+    LeaveInLog(file, 150, true);
+    const fs::perms permissions = fs::status(folder.Path()).permissions();
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    AsAUser([&] {
+        world.MakeCurrent();
+        std::optional<Store> store;
+        {
+            const FullDisk fullDisk;
+            EXPECT_NO_THROW(store.emplace(file));
+        }
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->cloud.Get("gold", 0), 100) << "as the file holds it without its log";
+        EXPECT_EQ(store->Failure(), WriteFailure::Other);
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("without what its log holds")));
+        fs::permissions(folder.Path(), permissions);
+        for (int frame = 0; frame < Store::retryFrames; ++frame) {
+            store->EndFrame();
+        }
+        EXPECT_EQ(store->Failure(), WriteFailure::None) << "once it may be written, with nothing new to write";
+        SaveGold(*store, 200);
+    });
+    fs::permissions(folder.Path(), permissions);
+    EXPECT_EQ(SavedGold(), std::pair(200, 200));
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, AStartThatMayNotWriteTheFolderGoesOnFromWhatItFinds) {
+    const fs::path restored = file.string() + ".restored";
+    // How the folder is found, how it refuses to be written, and the gold that the game should start with.
+    const std::tuple<const char*, bool, int> starts[] = {{"replaced when the game was killed", false, 100},
+                                                         {"empty, without its copy", false, 0},
+                                                         {"replaced when the game was killed", true, 100}};
+    for (const auto& [start, isSticky, gold] : starts) {
+        SCOPED_TRACE(fmt::format("{}, {}", start, isSticky ? "sticky and another user's" : "read only"));
+        if (isSticky && geteuid() != 0) {
+            GTEST_SKIP() << "only root may give files to another user, as the last case needs";
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove(entry.path());
+        }
+        SaveGoldWithCopy(100);
+        if (gold == 0) {
+            fs::resize_file(file, 0);
+            fs::remove(Store::CopyPath(file));
+        } else {
+            fs::copy_file(Store::CopyPath(file), restored);
+            std::ofstream(file) << "no database";
+        }
+        const std::string before = Contents(file);
+        const fs::perms permissions = fs::status(folder.Path()).permissions();
+        if (isSticky) {
+            // Files of another user in a folder that anyone may write, but where only the owner renames a file.
+            for (const fs::path& owned : {folder.Path(), file, restored}) {
+                ASSERT_EQ(chown(owned.c_str(), 65534, 65534), 0);
+            }
+            fs::permissions(folder.Path(), fs::perms::all | fs::perms::sticky_bit);
+        } else {
+            fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        }
+        AsAUser([&, gold = gold] {
+            std::optional<Store> store;
+            EXPECT_NO_THROW(store.emplace(file));
+            EXPECT_EQ(store ? store->cloud.Get("gold", 0) : -1, gold);
+            EXPECT_NE(store ? store->Failure() : WriteFailure::None, WriteFailure::None);
+        });
+        fs::permissions(folder.Path(), permissions);
+        EXPECT_EQ(chown(folder.Path().c_str(), getuid(), getgid()), 0);
+        EXPECT_EQ(Contents(file), before);
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+    }
+}
+
+TEST_F(StoreTest, AFileThatIsWholeOnlyWithItsLogIsNeverTakenForDamagedWithoutIt) {
+    SaveGoldWithCopy(100);
+    // The page that the log holds anew, damaged in the file, so that only the log makes the file whole.
+    const int page = RootPage(file, "cloud");
+    ASSERT_GT(page, 1);
+    LeaveInLog(file, 150, true);
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp((page - 1) * 4096);
+        bytes << std::string(4096, '\x5a');
+    }
+    const std::string before = Contents(file);
+    const fs::perms permissions = fs::status(folder.Path()).permissions();
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    AsAUser([&] {
+        const FullDisk fullDisk;
+        EXPECT_THAT([&] { Store store(file); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the file and its log cannot be read")));
+    });
+    fs::permissions(folder.Path(), permissions);
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    EXPECT_EQ(SavedGold(), std::pair(150, 150)) << "with its log, once it may be written";
+}
+
+TEST_F(StoreTest, AFileThatMayNotEvenBeReadIsLeftAsItIs) {
+    SaveGoldWithCopy(100);
+    const std::string before = Contents(file);
+    const fs::perms permissions = fs::status(file).permissions();
+    fs::permissions(file, fs::perms::none);
+    AsAUser([&] {
+        EXPECT_THROW(Store{file}, std::runtime_error);
+    });
+    fs::permissions(file, permissions);
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    EXPECT_EQ(SavedGold(), std::pair(100, 100));
+}
+
 /// Kills the program that opens the store, and saves 200 gold in it, at the given call, and tells whether it got there.
 bool KillAt(const std::string& call, int count, const fs::path& file) {
     // Only the calls on the store's files and folder count, not those that load the program.
@@ -597,6 +889,33 @@ TEST_F(StoreTest, ADataFolderServesOneGameAtATimeAndKeepsItsIdentifier) {
     }
     EXPECT_EQ(DataFolder(path).DeviceIdentifier(), identifier);
     EXPECT_NE(DataFolder(folder.Path()).DeviceIdentifier(), identifier);
+    std::ofstream(folder.Path() / "a file") << "in the way";
+    EXPECT_THAT([&] { DataFolder inAFile(folder.Path() / "a file" / "data"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot use the data folder")));
+}
+
+TEST_F(StoreTest, TheDataFolderIsWhereTheSystemKeepsTheUsersApplicationData) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string kept = dataHome ? dataHome : "";
+    setenv("HOME", "/home/player", 1);
+    const std::pair<const char*, const char*> homes[] = {
+        {nullptr, "/home/player/.local/share/scrimo"}, {"", "/home/player/.local/share/scrimo"},
+        {"/data", "/data/scrimo"}};
+    for (const auto& [xdg, expected] : homes) {
+        if (xdg) {
+            setenv("XDG_DATA_HOME", xdg, 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(DataFolder::DefaultPath(), expected);
+    }
+    setenv("HOME", home.c_str(), 1);
+    if (dataHome) {
+        setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
 }
 
 TEST_F(SmallDiskStoreTest, ADataFolderThatCannotBeWrittenStillServesOneGameAtATime) {

@@ -114,7 +114,7 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
 
 std::optional<CloudProfile::Found> CloudProfile::LoadCopyOfSavedData(const std::string& fault,
                                                                      const Variables& newerThan) const {
-    const auto copied = TheServices().CopiedCloudVariables();
+    const auto copied = TheServices().CopiedCloudVariables(Store::CopyReading::WhatCanBeRead);
     if (!copied) {
         return std::nullopt;
     }

@@ -1,8 +1,10 @@
 #include "services/storage/store.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <map>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -37,14 +39,17 @@ void SyncFolder(const fs::path& file) {
     }
 }
 
+/// What the system said of a failure on a file or a folder; nothing for a failure of the database.
+std::error_code SystemCode(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return system ? system->code() : std::error_code();
+}
+
 bool IsDiskFull(const std::exception& error) {
     if (const auto* file = dynamic_cast<const StoreFileError*>(&error)) {
         return file->isDiskFull;
     }
-    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
-        return system->code() == std::errc::no_space_on_device || system->code().value() == EDQUOT;
-    }
-    return false;
+    return IsNoRoom(SystemCode(error).value());
 }
 
 /// The disk, the folder or the file may not be written.
@@ -52,34 +57,41 @@ bool IsReadOnly(const std::exception& error) {
     if (const auto* file = dynamic_cast<const StoreFileError*>(&error)) {
         return file->isReadOnly;
     }
-    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
-        return system->code() == std::errc::read_only_file_system || system->code() == std::errc::permission_denied ||
-               system->code() == std::errc::operation_not_permitted;
-    }
-    return false;
+    const std::error_code code = SystemCode(error);
+    return code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+           code == std::errc::operation_not_permitted;
 }
 
-/// Files set aside are named "X.damaged", then "X.damaged-2", "X.damaged-3" and so on.
+/// Files set aside are named "X.damaged", then "X.damaged-2", "X.damaged-3" and so on, each with its log beside it.
 fs::path AsideName(const fs::path& path, int number) {
     return WithSuffix(path, number == 1 ? ".damaged" : ".damaged-" + std::to_string(number));
 }
 
-/// The numbers of the files set aside, lowest first.
-std::vector<int> AsideNumbers(const fs::path& path) {
+/// The numbers that files set aside, or their logs, have taken, and for each whether its log is there without it.
+/// Only the names that AsideName gives to a number that an int holds count, so that a file of another name is never
+/// taken for one of them.
+std::map<int, bool> AsideNumbers(const fs::path& path) {
     const std::string stem = path.filename().string() + ".damaged";
-    std::vector<int> numbers;
+    std::set<int> taken;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
+        std::string name = entry.path().filename().string();
+        if (name.ends_with("-wal") || name.ends_with("-shm")) {
+            name.resize(name.size() - 4);
+        }
+        const std::string digits = name.starts_with(stem + "-") ? name.substr(stem.size() + 1) : "";
         if (name == stem) {
-            numbers.push_back(1);
-        } else if (name.starts_with(stem + "-") && name.size() > stem.size() + 1 &&
-                   name.find_first_not_of("0123456789", stem.size() + 1) == std::string::npos &&
-                   name.size() - stem.size() < 9) {
-            numbers.push_back(std::stoi(name.substr(stem.size() + 1)));
+            taken.insert(1);
+        } else if (!digits.empty() && digits.size() < 10 && digits.front() != '0' &&
+                   digits.find_first_not_of("0123456789") == std::string::npos && digits != "1") {
+            taken.insert(std::stoi(digits));
         }
     }
-    std::ranges::sort(numbers);
+    std::map<int, bool> numbers;
+    for (const int number : taken) {
+        const fs::path aside = AsideName(path, number);
+        numbers.emplace(number, fs::exists(WithSuffix(aside, "-wal"), error) && !fs::exists(aside, error));
+    }
     return numbers;
 }
 
@@ -90,24 +102,31 @@ fs::path SetAside(const fs::path& path) {
     const bool hasData = fs::file_size(path, error) > 0 && !error;
     const bool hasLog = fs::file_size(WithSuffix(path, "-wal"), error) > 0 && !error;
     RemoveQuietly(WithSuffix(path, "-shm")); // only an index of the log, which SQLite makes again
-    if (!hasData && !hasLog) {
+    std::map<int, bool> numbers = AsideNumbers(path);
+    // A game that was killed after it set aside the log left it without its file, under the number for the file.
+    const bool isLogAhead = !hasLog && !numbers.empty() && numbers.rbegin()->second;
+    if (!hasData && !hasLog && !isLogAhead) {
         RemoveQuietly(WithSuffix(path, "-wal"));
         return {};
     }
-    std::vector<int> numbers = AsideNumbers(path);
-    const int number = numbers.empty() ? 1 : numbers.back() + 1;
+    const int number = isLogAhead ? numbers.rbegin()->first : numbers.empty() ? 1 : numbers.rbegin()->first + 1;
     const fs::path aside = AsideName(path, number);
     // The log goes first: a file without the log that it needs may look sound, but never the other way round.
-    for (const char* suffix : {"-wal", ""}) {
-        if (fs::exists(WithSuffix(path, suffix))) {
-            fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
-        }
+    if (fs::exists(WithSuffix(path, "-wal"))) {
+        fs::rename(WithSuffix(path, "-wal"), WithSuffix(aside, "-wal"));
     }
-    numbers.push_back(number);
-    for (std::size_t index = 0; index + Store::damagedKept < numbers.size(); ++index) {
+    if (fs::exists(path)) {
+        fs::rename(path, aside);
+    } else {
+        // A log is never left without a file, which would take it for its own.
+        std::ofstream{aside};
+    }
+    numbers[number] = false;
+    while (numbers.size() > Store::damagedKept) {
         for (const char* suffix : {"", "-wal", "-shm"}) {
-            RemoveQuietly(WithSuffix(AsideName(path, numbers[index]), suffix));
+            RemoveQuietly(WithSuffix(AsideName(path, numbers.begin()->first), suffix));
         }
+        numbers.erase(numbers.begin());
     }
     return aside;
 }
@@ -200,9 +219,10 @@ void Store::Open() {
         StoreFileError fault = loadFault;
         if (fault.isReadOnly && !isNew) {
             try {
-                ReadInPlace();
-                LogError("The saved data cannot be written ({}); until it can, the game goes on from what it read",
-                         fault.what());
+                const std::string leftOut = ReadInPlace();
+                LogError("The saved data cannot be written ({}); until it can, the game goes on from what it read{}",
+                         fault.what(),
+                         leftOut.empty() ? "" : ", without what its log holds, which cannot be read (" + leftOut + ")");
                 GoOnWithoutFile(fault, false);
                 return;
             } catch (const StoreFileError& readFault) {
@@ -220,9 +240,10 @@ void Store::Open() {
     }
 }
 
-void Store::ReadInPlace() {
+std::string Store::ReadInPlace() {
     StoreFile file(path_, StoreFile::Access::ReadInPlace);
     ReadFrom(file);
+    return file.LeftOut();
 }
 
 void Store::Reopen() {
@@ -267,6 +288,20 @@ void Store::Replace(const std::string& fault, bool isDamaged) {
             copyFault = fmt::format(", and its copy cannot be read ({})", error.what());
         }
     }
+    bool isSalvaged = false;
+    if (isDamaged && !isFromCopy) {
+        try {
+            StoreFile damaged(path_, StoreFile::Access::Damaged);
+            preferences.values_ = damaged.ReadWhatCan(preferencesTable);
+            cloud.values_ = damaged.ReadWhatCan(cloudTable);
+        } catch (const StoreFileError&) {
+            // Not even that can be read.
+        }
+        isSalvaged = !preferences.values_.empty() || !cloud.values_.empty();
+        if (isSalvaged) {
+            source = "what could still be read of it";
+        }
+    }
     fs::path aside;
     try {
         aside = PutInPlace();
@@ -277,8 +312,8 @@ void Store::Replace(const std::string& fault, bool isDamaged) {
         return;
     }
     const std::string setAside = aside.empty() ? "" : " and was set aside as " + aside.string();
-    if (isFromCopy) {
-        LogError("The saved data {}{}; {} took its place", fault, setAside, source);
+    if (isFromCopy || isSalvaged) {
+        LogError("The saved data {}{}{}; {} took its place", fault, setAside, copyFault, source);
     } else if (isDamaged || !copyFault.empty()) {
         LogError("The saved data {}{}{}", fault, setAside, copyFault);
     }
@@ -324,13 +359,20 @@ void Store::GoOnWithoutFile(const std::exception& error, bool isReplacing) {
 
 void Store::AllowCopy(bool isAllowed) { isCopyAllowed_ = isCopyDue_ = isAllowed; }
 
-std::optional<StoredValues> Store::CopiedCloud() const {
+std::optional<StoredValues> Store::CopiedCloud(CopyReading reading) const {
     if (std::error_code error; copyPath_.empty() || !fs::exists(copyPath_, error)) {
         return StoredValues();
     }
     try {
         StoreFile copy(copyPath_, StoreFile::Access::ReadOnly);
         return copy.Read(cloudTable);
+    } catch (const StoreFileError&) {
+        if (reading == CopyReading::Whole) {
+            return std::nullopt;
+        }
+    }
+    try {
+        return StoreFile(copyPath_, StoreFile::Access::Damaged).ReadWhatCan(cloudTable);
     } catch (const StoreFileError&) {
         return std::nullopt;
     }

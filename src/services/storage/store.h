@@ -54,8 +54,8 @@ public:
     /// A store that lives in memory only.
     Store();
 
-    /// Opens or creates the file. A damaged, missing or empty one is replaced by its copy, or else by an empty file,
-    /// and a damaged one is set aside. When that cannot be written, or the file may not be written, the store starts
+    /// Opens or creates the file. A damaged, missing or empty one is replaced by its copy, or else by what can still
+    /// be read of a damaged one, or else by an empty file, and a damaged one is set aside. When that cannot be written, or the file may not be written, the store starts
     /// from what it read and keeps trying. A file that cannot be opened for another reason, such as a lock that another
     /// process holds, throws std::runtime_error and is left as it is.
     explicit Store(const std::filesystem::path& path);
@@ -74,8 +74,12 @@ public:
     /// start, it may not. Once allowed, it is taken after the next write that works, at a pause and at the end.
     void AllowCopy(bool isAllowed);
 
-    /// The cloud table as the copy holds it: empty without a copy, none when the copy cannot be read.
-    std::optional<StoredValues> CopiedCloud() const;
+    /// How much of a damaged copy is read.
+    enum class CopyReading { Whole, WhatCanBeRead };
+
+    /// The cloud table as the copy holds it: empty without a copy, none when the copy cannot be read. Read for what
+    /// can be read, a damaged copy gives the rows that can still be read.
+    std::optional<StoredValues> CopiedCloud(CopyReading reading = CopyReading::Whole) const;
 
     /// Since the last write that failed, unless one has worked since.
     WriteFailure Failure() const { return failure_; }
@@ -91,7 +95,8 @@ private:
     void Replace(const std::string& fault, bool isDamaged);
     std::filesystem::path PutInPlace();
     std::optional<std::filesystem::path> FinishReplacing();
-    void ReadInPlace();
+    /// Why the file's log was left out; empty when it was read.
+    std::string ReadInPlace();
     void Reopen();
     /// Until the file can be written: replaced by what is in memory, or else opened again for writing.
     void GoOnWithoutFile(const std::exception& error, bool isReplacing = true);

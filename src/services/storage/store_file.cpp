@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -67,9 +68,11 @@ std::string UriPath(const std::filesystem::path& path) {
 
 } // namespace
 
+bool IsNoRoom(int cause) { return cause == ENOSPC || cause == EDQUOT; }
+
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
-    if (access == Access::ReadInPlace) {
-        OpenInPlace(path);
+    if (access == Access::ReadInPlace || access == Access::Damaged) {
+        OpenInPlace(path, access == Access::ReadInPlace);
         return;
     }
     if (access == Access::ReadOnly) {
@@ -124,7 +127,7 @@ void StoreFile::WriteNew(const std::filesystem::path& path, const std::map<std::
         close(descriptor);
     }
     if (!isSynced) {
-        throw StoreFileError(std::strerror(cause), false, cause == ENOSPC || cause == EDQUOT);
+        throw StoreFileError(std::strerror(cause), false, IsNoRoom(cause));
     }
 }
 
@@ -151,7 +154,7 @@ void StoreFile::Open(const std::filesystem::path& path, Access access) {
     Check(status);
 }
 
-void StoreFile::OpenInPlace(const std::filesystem::path& path) {
+void StoreFile::OpenInPlace(const std::filesystem::path& path, bool isChecked) {
     // Without a log, it is read as immutable, which leaves no side file behind; but that would leave a log out, so a
     // file with a log is read from a copy of both.
     const std::filesystem::path log = path.string() + "-wal";
@@ -163,13 +166,31 @@ void StoreFile::OpenInPlace(const std::filesystem::path& path) {
             std::filesystem::copy_file(path, copy);
             std::filesystem::copy_file(log, copy.string() + "-wal");
         } catch (const std::exception& copyError) {
-            throw StoreFileError(fmt::format("the file and its log cannot be read: {}", copyError.what()), false);
+            // Where there is no room for the copy, the file is read as it stands, and its log is left as it is.
+            readFrom_.reset();
+            leftOut_ = copyError.what();
         }
-        Open(copy, Access::ReadInPlace);
-    } else {
-        Open(path, Access::ReadOnly);
+        if (leftOut_.empty()) {
+            Open(copy, Access::ReadInPlace);
+            if (isChecked) {
+                Verify();
+            }
+            return;
+        }
     }
-    Verify();
+    Open(path, Access::ReadOnly);
+    if (!isChecked) {
+        return;
+    }
+    try {
+        Verify();
+    } catch (const StoreFileError& error) {
+        if (leftOut_.empty()) {
+            throw;
+        }
+        // The file may need what its log holds to be whole: that is no damage of its own.
+        throw StoreFileError(fmt::format("the file and its log cannot be read: {}", leftOut_), false);
+    }
 }
 
 void StoreFile::Verify() {
@@ -203,6 +224,29 @@ StoredValues StoreFile::Read(const std::string& table) {
     StoredValues values;
     for (const Statement rows = Prepare("SELECT key, value FROM " + table); NextRow(rows);) {
         values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+    }
+    return values;
+}
+
+StoredValues StoreFile::ReadWhatCan(const std::string& table) noexcept {
+    StoredValues values;
+    // Rows in the table's order until a damaged page stops the way, and then each row that the index of the keys
+    // still points to, so that a damaged page costs only the rows on it. Whatever cannot be read is passed over.
+    const auto readRows = [&](const std::string& sql, auto&& eachRow) {
+        try {
+            for (const Statement rows = Prepare(sql); NextRow(rows);) {
+                eachRow(rows.get());
+            }
+        } catch (const std::exception&) {
+        }
+    };
+    const auto keep = [&](sqlite3_stmt* row) { values.emplace(ColumnText(row, 0), ColumnValue(row, 1)); };
+    readRows("SELECT key, value FROM " + table, keep);
+    std::vector<sqlite3_int64> indexed;
+    readRows("SELECT rowid FROM " + table + " ORDER BY key",
+             [&](sqlite3_stmt* row) { indexed.push_back(sqlite3_column_int64(row, 0)); });
+    for (const sqlite3_int64 rowid : indexed) {
+        readRows(fmt::format("SELECT key, value FROM {} WHERE rowid = {}", table, rowid), keep);
     }
     return values;
 }
@@ -257,7 +301,7 @@ void StoreFile::Check(sqlite3* database, int status) {
         // The statements are fixed, so a plain error means tables of another shape.
         const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
         const int cause = sqlite3_system_errno(database);
-        const bool isFull = status == SQLITE_FULL || (status == SQLITE_IOERR && (cause == ENOSPC || cause == EDQUOT));
+        const bool isFull = status == SQLITE_FULL || (status == SQLITE_IOERR && IsNoRoom(cause));
         const bool isReadOnly = status == SQLITE_READONLY || status == SQLITE_PERM ||
                                 ((status == SQLITE_CANTOPEN || status == SQLITE_IOERR) &&
                                  (cause == EROFS || cause == EACCES || cause == EPERM));

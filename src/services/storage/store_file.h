@@ -24,6 +24,9 @@ struct StoreFileError : std::runtime_error {
     bool isReadOnly; ///< the file or its folder may not be written: a read-only disk, or no permission
 };
 
+/// Whether the system gave this cause for a failure: there is no room left on the disk, or in the user's share of it.
+bool IsNoRoom(int cause);
+
 /// The SQLite database behind a Store: tables of keys and values. Failures throw StoreFileError.
 class StoreFile {
 public:
@@ -31,7 +34,10 @@ public:
         Write,    ///< creates the file when it is missing
         ReadOnly, ///< for a file that nobody writes while it is open: nothing is written, not even a lock
         /// For a file that may not be written here: read with what its log holds, and nothing is written beside it.
-        ReadInPlace
+        /// When its log cannot be read, the file is read as it stands without it.
+        ReadInPlace,
+        /// For a damaged file: opened as ReadInPlace, but not checked, so that what can still be read is read.
+        Damaged
     };
 
     explicit StoreFile(const std::filesystem::path& path, Access access = Access::Write);
@@ -45,6 +51,12 @@ public:
     /// Creates the table when it is missing, unless the file is only read, when a missing one reads as empty. Table
     /// names are the program's own, never input.
     StoredValues Read(const std::string& table);
+
+    /// The rows of the table that can still be read, however damaged the rest of the file is.
+    StoredValues ReadWhatCan(const std::string& table) noexcept;
+
+    /// Why the file was read without its log, which the file's last saves may be in; empty when it was not.
+    const std::string& LeftOut() const { return leftOut_; }
 
     /// Brings the given keys of the table in line with `values`.
     void Write(const std::string& table, const StoredValues& values, const std::set<std::string>& keys);
@@ -69,7 +81,7 @@ private:
     StoreFile();
 
     void Open(const std::filesystem::path& path, Access access = Access::Write);
-    void OpenInPlace(const std::filesystem::path& path);
+    void OpenInPlace(const std::filesystem::path& path, bool isChecked);
     bool HasTable(const std::string& table);
     Statement Prepare(const std::string& sql);
     bool NextRow(const Statement& statement);
@@ -82,6 +94,7 @@ private:
     std::unique_ptr<TemporaryFolder> readFrom_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     bool isReadOnly_ = false;
+    std::string leftOut_;
 };
 
 } // namespace scrimo
