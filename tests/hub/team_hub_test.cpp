@@ -4,15 +4,18 @@
 #include "core/tables/playable_team.h"
 #include "core/tables/rank_ladder.h"
 #include "online/packets.h"
+#include "services/crypto/crypto.h"
 #include "services/loopback_server.h"
 #include "services/network/hub_connection.h"
 #include "support/hub_program.h"
 #include "support/mutation.h"
+#include "support/one_host_network.h"
 #include "support/rounds.h"
 #include "support/sample_team.h"
 #include "support/world_test.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace scrimo {
 namespace {
@@ -187,28 +190,40 @@ protected:
     }
 
     /// A network whose connections come from an address of its own, 127.0.1.N.
-    Network& Machine(int number) {
-        std::unique_ptr<Network>& machine = machines[number];
+    Network& Machine(int number) { return MachineAt(fmt::format("127.0.1.{}", number)); }
+
+    Network& MachineAt(const std::string& address) {
+        std::unique_ptr<Network>& machine = machines[address];
         if (!machine) {
-            machine = std::make_unique<Network>(std::chrono::seconds(15), fmt::format("127.0.1.{}", number));
+            machine = std::make_unique<Network>(std::chrono::seconds(15), address);
         }
         return *machine;
     }
 
+    /// Players from now on ask that hub, at that address.
+    void Serve(TeamHub& other, const std::string& address = "127.0.0.1") {
+        others.push_back(&other);
+        url = {address, other.Port(), "/teamhub"};
+    }
+
     void Poll() {
         network.Poll();
-        for (const auto& [number, machine] : machines) {
+        for (const auto& [address, machine] : machines) {
             machine->Poll();
         }
         hub.Poll();
+        for (TeamHub* other : others) {
+            other->Poll();
+        }
     }
 
     const std::string greeting = "{\"protocol\":\"json\",\"version\":1}\x1e";
     Settings settings = Settings::Defaults();
     StringCipher handshake{settings.hub.passPhrase, settings.cipherSalt};
     Network network;
-    std::map<int, std::unique_ptr<Network>> machines;
+    std::map<std::string, std::unique_ptr<Network>> machines;
     TeamHub hub{network, settings};
+    std::vector<TeamHub*> others;
     Url url{"127.0.0.1", hub.Port(), "/teamhub"};
     std::set<std::string> tokens;
     TeamModel handedOut; ///< By the latest match.
@@ -232,6 +247,8 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
         {greeting + Call("Hello", ""), "cannot be deciphered"},
         {greeting + Call("Matching", "AAAA"), "Hello must come first"},
         {greeting + Call("Shutdown", ""), "no such method"},
+        {greeting + R"({"type":1,"invocationId":"7 7","target":"Hello","arguments":["x"]})" "\x1e",
+         "invocation id is not valid"},
         {greeting + std::string(maxNetworkMessageSize, 'x'), ""},
     };
     for (const auto& [text, complaint] : cases) {
@@ -300,26 +317,48 @@ TEST_F(TeamHubTest, ComparesThePeersTextsWhole) {
     EXPECT_EQ(Match(SampleTeam("Bo")), "Shouting");
     EXPECT_EQ(handedOut.listCharacter.at(0).characterName, "Vosk");
 
-    for (const std::string& id : std::initializer_list<std::string>{"HOUSE:Wickwick",
-                                                                    "House:Wickwick",
+    TeamModel tailed = SampleTeam("Tailed");
+    tailed.leagueName = std::string("STANDARD\0", 9) + std::string(40'000, 'x');
+    EXPECT_EQ(Match(tailed), "The team is not valid");
+    EXPECT_EQ(Match(SampleTeam("Di")), "Bo");
+}
+
+TEST_F(TeamHubTest, TakesOnlyIdsOfTheFormThatTheGameWrites) {
+    Match(SampleTeam("Bo"));
+    const std::string longest(Matchmaker::longestId, 'i');
+    for (const std::string& id : {std::string("azAZ09-_"), longest, NewGuid(), std::string("x")}) {
+        TeamModel team = SampleTeam("Fine");
+        team.playerId = id;
+        EXPECT_NE(Match(team), "The team is not valid") << id;
+    }
+    // Nothing that only looks like a letter, or shows nothing, or comes before the house's prefix, is taken.
+    for (const std::string& id : std::initializer_list<std::string>{"",
+                                                                    longest + "i",
+                                                                    "house:Wickwick",
+                                                                    "HOUSE:Wickwick",
+                                                                    "house:Tin Comet",
                                                                     " house:Wickwick",
-                                                                    "\thouse:Wickwick",
-                                                                    {"\0house:Wickwick", 15},
-                                                                    "\u00A0\uFEFF HoUsE:Wickwick",
-                                                                    // Marks of direction and hyphens that show nothing.
-                                                                    "\u200Ehouse:Wickwick",
-                                                                    "\u2066\u00ADhouse:Wickwick",
-                                                                    "\U000E0020house:Wickwick"}) {
+                                                                    "\u2800house:Wickwick",
+                                                                    "\u0301house:Wickwick",
+                                                                    "\U0001D173house:Wickwick",
+                                                                    "\uFFF9house:Wickwick",
+                                                                    "ho\u200Buse:Wickwick",
+                                                                    "\uFF48ouse:Wickwick",
+                                                                    "my house:1",
+                                                                    "a.b",
+                                                                    "\u00E9",
+                                                                    {"a\0b", 3},
+                                                                    "`",
+                                                                    "{",
+                                                                    "@",
+                                                                    "[",
+                                                                    "/",
+                                                                    ":"}) {
         TeamModel impostor = SampleTeam("Wickwick");
         impostor.playerId = id;
         EXPECT_EQ(Match(impostor), "The team is not valid") << id;
     }
-    TeamModel tailed = SampleTeam("Tailed");
-    tailed.leagueName = std::string("STANDARD\0", 9) + std::string(40'000, 'x');
-    EXPECT_EQ(Match(tailed), "The team is not valid");
-    TeamModel housemate = SampleTeam("Housemate");
-    housemate.playerId = "my house:1";
-    EXPECT_EQ(Match(housemate), "Bo");
+    EXPECT_EQ(Match(SampleTeam("Cy")), "Fine");
 }
 
 TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {
@@ -402,6 +441,62 @@ TEST_F(TeamHubTest, OneAddressHasAFewConnectionsHoweverManyItOpens) {
         return hub.ClientCount() == 0;
     }));
     EXPECT_TRUE(Player(*this, Machine(1)).Greet());
+}
+
+TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneLongestWithoutARequest) {
+    if (!AllowOpenFiles(2 * TeamHub::maxClients + 100)) {
+        GTEST_SKIP() << "The hard limit of open files is below " << 2 * TeamHub::maxClients + 100;
+    }
+    Settings roomy = settings;
+    roomy.hub.idleSeconds = 2;
+    roomy.hub.connectionsPerAddress = 0; // for no limit, so that one machine can fill it
+    TeamHub full(network, roomy);
+    Serve(full);
+    const auto start = std::chrono::steady_clock::now();
+    std::list<Player> crowd;
+    std::chrono::steady_clock::time_point secondGreeted;
+    for (std::size_t count = 0; count < TeamHub::maxClients; ++count) {
+        ASSERT_TRUE(crowd.emplace_back(*this).Greet());
+        secondGreeted = count == 1 ? std::chrono::steady_clock::now() : secondGreeted;
+    }
+    const auto idle = std::chrono::seconds(roomy.hub.idleSeconds);
+    for (const char* early : {"Early", "Earlier"}) {
+        EXPECT_THAT(Player(*this).Ask(Packet(SampleTeam(early))), HasSubstr("full"));
+    }
+    if (std::chrono::steady_clock::now() - start >= idle) {
+        GTEST_SKIP() << "This machine took longer than " << roomy.hub.idleSeconds << " s to greet them";
+    }
+    std::this_thread::sleep_until(secondGreeted + idle);
+    // The first asks again, so that the second is the one that has been idle longest.
+    EXPECT_NE(crowd.front().Ask(Packet(SampleTeam("First"))), "Hung up");
+    Player newcomer(*this);
+    ASSERT_TRUE(newcomer.Greet());
+    EXPECT_EQ(full.ClientCount(), TeamHub::maxClients);
+    EXPECT_THAT(std::next(crowd.begin())->Ask(Packet(SampleTeam("Second"))), HasSubstr("no request for a while"));
+    EXPECT_EQ(newcomer.Ask(Packet(SampleTeam("Newcomer"))), "First");
+    EXPECT_EQ(std::next(crowd.begin(), 2)->Ask(Packet(SampleTeam("Third"))), "Newcomer");
+
+    const std::vector<std::string> said = world.log.Lines(LogLevel::Info);
+    EXPECT_EQ(std::ranges::count_if(said, [](const std::string& line) { return line.find("turned away") != line.npos; }),
+              1);
+    EXPECT_EQ(std::ranges::count_if(said, [](const std::string& line) { return line.find("is dropped") != line.npos; }),
+              1);
+}
+
+TEST_F(TeamHubTest, KeepsFewTeamsOfTheAddressesOfOneIPv6Host) {
+    constexpr int addresses = 6;
+    if (const std::string why = WhyNoAddressesOfOneHost(addresses); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    TeamHub dual(network, settings, {.address = "::"});
+    Serve(dual, "::1");
+    for (int team = 0; team < addresses; ++team) {
+        const std::string rival =
+            Player(*this, MachineAt(OneHostAddress(1 + team))).Ask(Packet(SampleTeam(fmt::format("Bot{}", team), team)));
+        ASSERT_TRUE(team == 0 || rival.starts_with("Bot")) << rival;
+    }
+    EXPECT_EQ(Player(*this).Ask(Packet(SampleTeam("You", 0))),
+              fmt::format("Bot{}", addresses - Matchmaker::teamsPerAddress));
 }
 
 using HubStress = TeamHubTest;
