@@ -50,6 +50,13 @@ TEST_F(MatchmakerTest, AnswersWithAnotherPlayerOfTheLeagueAndTheNearestRank) {
         Match(SampleTeam(std::to_string(count)));
     }
     EXPECT_THAT(Match(SampleTeam("Me", 3, "BRAWL")).playerId, testing::StartsWith("house:"));
+
+    // The one that asks is among the latest that are remembered.
+    Match(SampleTeam("Kept", 0, "ARENA"));
+    for (std::size_t count = 1; count < Matchmaker::teamsRemembered; ++count) {
+        Match(SampleTeam(fmt::format("Later{}", count)));
+    }
+    EXPECT_EQ(Match(SampleTeam("Me", 0, "ARENA")).playerId, "Kept");
 }
 
 TEST_F(MatchmakerTest, KeepsOneStandingRequestOfAConnectionAndFewOfAnAddress) {
@@ -321,6 +328,41 @@ TEST_F(TeamHubTest, ComparesThePeersTextsWhole) {
     tailed.leagueName = std::string("STANDARD\0", 9) + std::string(40'000, 'x');
     EXPECT_EQ(Match(tailed), "The team is not valid");
     EXPECT_EQ(Match(SampleTeam("Di")), "Bo");
+}
+
+TEST_F(TeamHubTest, TakesATeamOfTheLargestTextAndNoLarger) {
+    // Texts that the hub hands on as escapes, six characters of its text for each of theirs, and then plain letters,
+    // until the team's text is of the size asked for.
+    const auto teamOfSize = [](std::size_t size) {
+        TeamModel team = SampleTeam("Big");
+        team.listCharacter.assign(3, team.listCharacter.at(0));
+        std::vector<std::string*> texts{&team.portriatId, &team.countryId};
+        for (PlayerInGame& fighter : team.listCharacter) {
+            texts.push_back(&fighter.player);
+        }
+        for (std::string* text : texts) {
+            text->assign(64, '\x01');
+        }
+        const auto sizeNow = [&] { return ToJson(PlayableTeam(team, TeamOwner::AnotherPlayer).value()).size(); };
+        for (std::string* text : texts) {
+            for (char& character : *text) {
+                if (sizeNow() >= size + 5) {
+                    character = 'a';
+                }
+            }
+        }
+        for (std::string* text : texts) {
+            for (auto letter = text->find('a'); sizeNow() > size && letter != std::string::npos;
+                 letter = text->find('a')) {
+                text->erase(letter, 1);
+            }
+        }
+        EXPECT_EQ(sizeNow(), size);
+        return team;
+    };
+    Match(SampleTeam("Bo"));
+    EXPECT_EQ(Match(teamOfSize(2048)), "Bo");
+    EXPECT_EQ(Match(teamOfSize(2049)), "The team is not valid");
 }
 
 TEST_F(TeamHubTest, TakesOnlyIdsOfTheFormThatTheGameWrites) {

@@ -258,6 +258,19 @@ TEST_F(HubClient, InvokesPingsAndSaysGoodbye) {
     EXPECT_EQ(server.sockets[0]->Error(), "");
 }
 
+TEST_F(HubClient, TakesARecordOfTheLargestSizeAndNoLarger) {
+    for (const std::size_t size : {maxNetworkMessageSize, maxNetworkMessageSize + 1}) {
+        Connect();
+        // In two messages, since the WebSocket takes none larger.
+        const std::string prefix = R"({"type":1,"target":"Echo","arguments":["fits"],"x":")";
+        const std::string record = prefix + std::string(size - prefix.size() - 2, 'x') + "\"}";
+        server.sockets[0]->Send(record.substr(0, size / 2));
+        server.sockets[0]->Send(record.substr(size / 2) + "\x1e");
+        ASSERT_TRUE(RunUntil([&] { return events.size() > 1; }));
+        EXPECT_EQ(events[1], size == maxNetworkMessageSize ? "fits" : "error: The peer sent an oversized record");
+    }
+}
+
 TEST_F(HubClient, ClosesOnAHubThatMisbehaves) {
     const std::string half(maxNetworkMessageSize / 2 + 1, '[');
     const std::pair<std::vector<std::string>, const char*> cases[] = {
