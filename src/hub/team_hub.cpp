@@ -117,7 +117,12 @@ bool TeamHub::Poll() {
             client.Dismiss(HubMessage::Type::Close, "Hello did not come in time");
         }
     }
-    std::erase_if(clients, [](const Client& client) { return client.isDismissed || client.link.IsOver(); });
+    for (auto client = clients.begin(); client != clients.end();) {
+        if (!client->isDismissed && client->link.IsOver() && !client->link.Error().empty()) {
+            LogInfo("{} is dropped: {}", client->peer, client->link.Error());
+        }
+        client = client->isDismissed || client->link.IsOver() ? clients.erase(client) : std::next(client);
+    }
     isTurningAway = isTurningAway && IsFull();
     return hadMessage;
 }

@@ -213,6 +213,12 @@ protected:
         url = {address, other.Port(), "/teamhub"};
     }
 
+    /// Of the log's lines of information.
+    std::ptrdiff_t LinesSaying(std::string_view text) const {
+        return std::ranges::count_if(world.log.Lines(LogLevel::Info),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
     void Poll() {
         network.Poll();
         for (const auto& [address, machine] : machines) {
@@ -268,6 +274,8 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
 
     EXPECT_EQ(Match(SampleTeam("Bo")), "Ada");
     EXPECT_EQ(tokens.size(), 5u);
+    // Each is logged once, with why.
+    EXPECT_EQ(LinesSaying("127.0.0.1 is dropped: "), std::ssize(cases) + 3);
 }
 
 TEST_F(TeamHubTest, AFailedRequestEndsOnlyItsOwnSession) {
@@ -472,6 +480,7 @@ TEST_F(TeamHubTest, OneAddressHasAFewConnectionsHoweverManyItOpens) {
     }
     EXPECT_EQ(greeted, perAddress);
     EXPECT_EQ(hub.ClientCount(), perAddress);
+    EXPECT_EQ(LinesSaying("127.0.1.1"), 1) << "Not one line for the connections refused";
 
     EXPECT_EQ(Match(SampleTeam("Ada")), "Bo");
     EXPECT_EQ(Player(*this, Machine(2)).Ask(Packet(SampleTeam("Cy"))), "Ada");
@@ -518,11 +527,8 @@ TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneL
     EXPECT_EQ(newcomer.Ask(Packet(SampleTeam("Newcomer"))), "First");
     EXPECT_EQ(std::next(crowd.begin(), 2)->Ask(Packet(SampleTeam("Third"))), "Newcomer");
 
-    const std::vector<std::string> said = world.log.Lines(LogLevel::Info);
-    EXPECT_EQ(std::ranges::count_if(said, [](const std::string& line) { return line.find("turned away") != line.npos; }),
-              1);
-    EXPECT_EQ(std::ranges::count_if(said, [](const std::string& line) { return line.find("is dropped") != line.npos; }),
-              1);
+    EXPECT_EQ(LinesSaying("turned away"), 1);
+    EXPECT_EQ(LinesSaying("is dropped"), 1);
 }
 
 TEST_F(TeamHubTest, KeepsFewTeamsOfTheAddressesOfOneIPv6Host) {
