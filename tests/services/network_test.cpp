@@ -94,6 +94,9 @@ TEST(HostOfAddress, CountsAnIPv6PeerByItsSlash64AndAnIPv4PeerByItself) {
     for (const auto& [address, host] : {
              std::pair{"10.1.2.3", "10.1.2.3"},
              {"::ffff:10.1.2.3", "10.1.2.3"},
+             {"64:ff9b::10.1.2.3", "10.1.2.3"},
+             {"64:ff9b::1:10.1.2.3", "64:ff9b::/64"},
+             {"64:ff9b:0:1::10.1.2.3", "64:ff9b:0:1::/64"},
              {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
              {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
              {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},

@@ -3,6 +3,7 @@
 
 #include "engine/log/log.h"
 
+#include <array>
 #include <deque>
 #include <fcntl.h>
 #include <map>
@@ -60,6 +61,8 @@ std::string AddressText(asio::ip::address address) {
 
 /// Of the bytes of an IPv6 address, those that name the network: a /64.
 constexpr std::size_t networkBytes = 8;
+/// 64:ff9b::/96, whose addresses stand for IPv4 hosts that reach an IPv6 server through a translator.
+constexpr std::array<unsigned char, 12> translatedPrefix{0, 0x64, 0xff, 0x9b};
 
 std::string PeerOf(const tcp::socket& socket) {
     error_code error;
@@ -548,6 +551,9 @@ std::string HostOfAddress(const std::string& address) {
         return AddressText(parsed);
     }
     asio::ip::address_v6::bytes_type bytes = parsed.to_v6().to_bytes();
+    if (std::equal(translatedPrefix.begin(), translatedPrefix.end(), bytes.begin())) {
+        return asio::ip::address_v4({bytes[12], bytes[13], bytes[14], bytes[15]}).to_string();
+    }
     std::fill(bytes.begin() + networkBytes, bytes.end(), 0);
     return asio::ip::address_v6(bytes).to_string() + "/64";
 }
