@@ -63,6 +63,25 @@ TEST_F(Http, GivesUpOnAServerThatNeverAnswers) {
     EXPECT_THAT(socket->Error(), HasSubstr("timeout"));
 }
 
+TEST_F(Http, ConnectsFromNoAddressButTheOneGiven) {
+    server.answers["/"] = {.body = "here"};
+    for (const char* local : {"not an address", "192.0.2.1", "127.0.0.3"}) {
+        Network from(15s, local);
+        const auto request = from.Get(server.At("/"));
+        const auto socket = from.OpenSocket(server.At("/teamhub"));
+        ASSERT_TRUE(Eventually([&] {
+            network.Poll();
+            from.Poll();
+            return request->IsDone() && (socket->IsClosed() || !server.sockets.empty());
+        }));
+        const bool isLocal = std::string_view(local) == "127.0.0.3";
+        EXPECT_EQ(request->Response().body, isLocal ? "here" : "") << local;
+        ASSERT_EQ(server.sockets.size(), isLocal ? 1u : 0u) << local;
+        EXPECT_TRUE(!isLocal || server.sockets[0]->PeerAddress() == local);
+        server.sockets.clear();
+    }
+}
+
 TEST_F(Http, CountsAnIPv4PeerOfAnIPv6ServerByItsOwnAddress) {
     std::vector<std::unique_ptr<WebSocket>> taken;
     std::unique_ptr<WebServer> listener;
