@@ -70,8 +70,7 @@ TeamHub::TeamHub(Network& network, const Settings& settings, const TeamHubOption
 std::list<TeamHub::Client>::iterator TeamHub::PlaceToGive() {
     auto longestIdle = clients.end();
     for (auto client = clients.begin(); client != clients.end(); ++client) {
-        if (client->tokenCipher && !client->isDismissed &&
-            (longestIdle == clients.end() || client->lastRequest < longestIdle->lastRequest)) {
+        if (client->tokenCipher && (longestIdle == clients.end() || client->lastRequest < longestIdle->lastRequest)) {
             longestIdle = client;
         }
     }

@@ -504,11 +504,18 @@ TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneL
     TeamHub full(network, roomy);
     Serve(full);
     const auto start = std::chrono::steady_clock::now();
+    // The oldest has not said Hello, and so has no place to give.
+    const auto silent = network.OpenSocket(url);
+    silent->Send(greeting);
+    ASSERT_TRUE(Eventually([&] {
+        Poll();
+        return full.ClientCount() == 1;
+    }));
     std::list<Player> crowd;
     std::chrono::steady_clock::time_point secondGreeted;
-    for (std::size_t count = 0; count < TeamHub::maxClients; ++count) {
+    for (std::size_t count = 1; count < TeamHub::maxClients; ++count) {
         ASSERT_TRUE(crowd.emplace_back(*this).Greet());
-        secondGreeted = count == 1 ? std::chrono::steady_clock::now() : secondGreeted;
+        secondGreeted = count == 2 ? std::chrono::steady_clock::now() : secondGreeted;
     }
     const auto idle = std::chrono::seconds(roomy.hub.idleSeconds);
     for (const char* early : {"Early", "Earlier"}) {
@@ -526,6 +533,7 @@ TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneL
     EXPECT_THAT(std::next(crowd.begin())->Ask(Packet(SampleTeam("Second"))), HasSubstr("no request for a while"));
     EXPECT_EQ(newcomer.Ask(Packet(SampleTeam("Newcomer"))), "First");
     EXPECT_EQ(std::next(crowd.begin(), 2)->Ask(Packet(SampleTeam("Third"))), "Newcomer");
+    EXPECT_FALSE(silent->IsClosed());
 
     EXPECT_EQ(LinesSaying("turned away"), 1);
     EXPECT_EQ(LinesSaying("is dropped"), 1);
