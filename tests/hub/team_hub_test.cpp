@@ -106,7 +106,11 @@ TEST_F(MatchmakerTest, HouseTeamsGrowWithTheRankAtTheSendersLevel) {
         EXPECT_EQ(PlayableTeam(house, TeamOwner::AnotherPlayer), house);
         EXPECT_EQ(house.listCharacter.size(), size);
         EXPECT_EQ(house.listCharacter.back().level, 3);
+        EXPECT_EQ(house.level, SampleTeam("Me").level);
     }
+    TeamModel newcomer = SampleTeam("New", 0, "BRAWL");
+    newcomer.level = 0;
+    EXPECT_EQ(Match(newcomer).level, 1);
 }
 
 TEST_F(MatchmakerTest, HouseTeamsLeaveTheSendersOwnHeroesAlone) {
@@ -246,6 +250,19 @@ TEST_F(TeamHubTest, CompletesACallThatAwaitsItsResult) {
     EXPECT_THAT(SayUntilDropped(greeting + Call("hello", handshake.Encrypt("{}")) + "{\"type\":7}\x1e"),
                 testing::AllOf(testing::StartsWith("{}\x1e"), HasSubstr("HelloAck"),
                                testing::EndsWith("{\"invocationId\":\"7\",\"type\":3}\x1e")));
+}
+
+TEST_F(TeamHubTest, NegotiatesInTheVersionThatTheClientKnows) {
+    for (const auto& [query, version] : {std::pair{"", 0}, {"?negotiateVersion=0", 0}, {"?negotiateVersion=1", 1}}) {
+        const auto request = network.Post({"127.0.0.1", hub.Port(), std::string("/teamhub/negotiate") + query});
+        ASSERT_TRUE(Eventually([&] {
+            Poll();
+            return request->IsDone();
+        }));
+        const auto answer = nlohmann::json::parse(request->Response().body);
+        EXPECT_EQ(answer.at("negotiateVersion"), version) << query;
+        EXPECT_EQ(answer.contains("connectionToken"), version == 1) << query;
+    }
 }
 
 TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
