@@ -439,6 +439,21 @@ TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {
     EXPECT_EQ(impatient.ClientCount(), 0u);
 }
 
+TEST_F(TeamHubTest, GivesANewcomerEightOfItsTurnsToSayHelloHoweverLongTheyTake) {
+    TeamHub hasty(network, settings, {.greetingLimit = 0ms});
+    const auto socket = network.OpenSocket({"127.0.0.1", hasty.Port(), "/teamhub"});
+    ASSERT_TRUE(Eventually([&] {
+        network.Poll();
+        return hasty.ClientCount() == 1;
+    }));
+    for (int turn = 1; turn < 8; ++turn) {
+        hasty.Poll();
+    }
+    EXPECT_EQ(hasty.ClientCount(), 1u);
+    hasty.Poll();
+    EXPECT_EQ(hasty.ClientCount(), 0u);
+}
+
 TEST_F(TeamHubTest, KeepsItsPlayersWhileSilentSocketsCrowdInAndServesNewOnesOnceTheyAreClosed) {
     constexpr std::size_t silentCount = 600;
     // Both ends of each socket are in this process.
