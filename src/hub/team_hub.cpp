@@ -96,6 +96,7 @@ void TeamHub::Accept(std::unique_ptr<WebSocket> socket) {
         }
     }
     clients.emplace_back(std::move(socket), timing, ++clientsAccepted);
+    isTurningAway = false;
 }
 
 bool TeamHub::Poll() {
@@ -122,7 +123,6 @@ bool TeamHub::Poll() {
         }
         client = client->isDismissed || client->link.IsOver() ? clients.erase(client) : std::next(client);
     }
-    isTurningAway = isTurningAway && IsFull();
     return hadMessage;
 }
 

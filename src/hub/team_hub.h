@@ -62,7 +62,7 @@ private:
     /// The greeted client that has gone longest without a request, once that is `idleLimit`.
     std::list<Client>::iterator PlaceToGive();
     bool IsFull() { return clients.size() >= maxClients && PlaceToGive() == clients.end(); }
-    /// Whether a newcomer is turned away; the first of a spell of them is logged.
+    /// Whether a newcomer is turned away; the first since a newcomer was let in is logged.
     bool TurnsAway();
     void Accept(std::unique_ptr<WebSocket> socket);
     void Handle(Client& client, const HubMessage& message);
