@@ -552,6 +552,7 @@ TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneL
     const auto idle = std::chrono::seconds(roomy.hub.idleSeconds);
     for (const char* early : {"Early", "Earlier"}) {
         EXPECT_THAT(Player(*this).Ask(Packet(SampleTeam(early))), HasSubstr("full"));
+        EXPECT_EQ(LinesSaying("turned away"), 1) << "The first of them is not logged, or each is";
     }
     if (std::chrono::steady_clock::now() - start >= idle) {
         GTEST_SKIP() << "This machine took longer than " << roomy.hub.idleSeconds << " s to greet them";
@@ -567,7 +568,6 @@ TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneL
     EXPECT_EQ(std::next(crowd.begin(), 2)->Ask(Packet(SampleTeam("Third"))), "Newcomer");
     EXPECT_FALSE(silent->IsClosed());
 
-    EXPECT_EQ(LinesSaying("turned away"), 1);
     EXPECT_EQ(LinesSaying("is dropped"), 1);
 }
 
