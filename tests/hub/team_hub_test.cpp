@@ -531,9 +531,9 @@ TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneL
         GTEST_SKIP() << "The hard limit of open files is below " << 2 * TeamHub::maxClients + 100;
     }
     Settings roomy = settings;
-    roomy.hub.idleSeconds = 2;
+    roomy.hub.idleSeconds = 3;
     roomy.hub.connectionsPerAddress = 0; // for no limit, so that one machine can fill it
-    TeamHub full(network, roomy);
+    TeamHub full(network, roomy, {.greetingLimit = 1min});
     Serve(full);
     const auto start = std::chrono::steady_clock::now();
     // The oldest has not said Hello, and so has no place to give.
@@ -550,12 +550,12 @@ TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneL
         secondGreeted = count == 2 ? std::chrono::steady_clock::now() : secondGreeted;
     }
     const auto idle = std::chrono::seconds(roomy.hub.idleSeconds);
+    if (std::chrono::steady_clock::now() - start >= idle - 1s) {
+        GTEST_SKIP() << "This machine took longer than " << roomy.hub.idleSeconds - 1 << " s to greet them";
+    }
     for (const char* early : {"Early", "Earlier"}) {
         EXPECT_THAT(Player(*this).Ask(Packet(SampleTeam(early))), HasSubstr("full"));
         EXPECT_EQ(LinesSaying("turned away"), 1) << "The first of them is not logged, or each is";
-    }
-    if (std::chrono::steady_clock::now() - start >= idle) {
-        GTEST_SKIP() << "This machine took longer than " << roomy.hub.idleSeconds << " s to greet them";
     }
     std::this_thread::sleep_until(secondGreeted + idle);
     // The first asks again, so that the second is the one that has been idle longest.
