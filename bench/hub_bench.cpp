@@ -1,8 +1,11 @@
 #include "hub/team_hub.h"
 #include "support/hub_program.h"
+#include "support/one_host_network.h"
 #include "timings.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <list>
 
@@ -197,6 +200,98 @@ void HubUnderAttack(benchmark::State& state) {
 BENCHMARK(HubUnderAttack)
     ->ArgName("attack")
     ->DenseRange(0, 3)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+enum class Crowd { None, SixteenAddresses, SixtyFourAddressesOfOneHost };
+
+/// A newcomer's time from its first word to the hub to its match on the program scrimo-hub, and the hub's resident
+/// memory, while a crowd of few hosts tries to hold every place with connections that said Hello and then only ping:
+/// sixteen IPv4 addresses with sixteen connections each, all of which the hub takes; or sixty-four addresses of one
+/// IPv6 /64 with four each, of which it takes as many as one address may have. Before each newcomer, the crowd takes
+/// back every place that it lost and then waits as long as the hub lets an idle connection keep its place, which is
+/// one second here rather than a minute.
+void HubUnderCrowds(benchmark::State& state) {
+    const auto crowd = static_cast<Crowd>(state.range(0));
+    constexpr int addressCount[] = {0, 16, 64};
+    const int addresses = addressCount[state.range(0)];
+    const int perAddress = addresses == 0 ? 0 : static_cast<int>(TeamHub::maxClients) / addresses;
+    if (crowd == Crowd::SixtyFourAddressesOfOneHost) {
+        if (const std::string why = WhyNoAddressesOfOneHost(addresses); !why.empty()) {
+            return state.SkipWithError(why.c_str());
+        }
+    }
+    if (!AllowOpenFiles(4 * TeamHub::maxClients)) {
+        return state.SkipWithError("Too few open files are allowed");
+    }
+    constexpr int idleSeconds = 1;
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / fmt::format("hub-crowd-{}.yaml", getpid());
+    std::ofstream(settings) << fmt::format("hub: {{idleSeconds: {}}}\n", idleSeconds);
+    World world; // for the packets' time stamps
+    HubProgram hub({.arguments = {"--listen=::", "--settings=" + settings.string()}});
+    std::filesystem::remove(settings);
+    const Url crowdUrl{crowd == Crowd::SixtyFourAddressesOfOneHost ? "::1" : "127.0.0.1", hub.Port(), "/teamhub"};
+    std::list<Network> machines;
+    std::list<std::pair<Network*, std::optional<GreetedPlayer>>> members;
+    for (int address = 0; address < addresses; ++address) {
+        machines.emplace_back(15s, crowd == Crowd::SixtyFourAddressesOfOneHost
+                                       ? OneHostAddress(1 + address)
+                                       : fmt::format("127.0.5.{}", 1 + address));
+        for (int count = 0; count < perAddress; ++count) {
+            members.emplace_back(&machines.back(), std::nullopt);
+        }
+    }
+    const auto keepCrowdAlive = [&] {
+        for (Network& machine : machines) {
+            machine.Poll();
+        }
+        for (auto& [machine, member] : members) {
+            if (member) {
+                member->TakeAnswers();
+            }
+        }
+    };
+    Network network;
+    std::vector<double> matches;
+    std::vector<double> megabytes;
+    std::vector<double> greeted;
+    int served = 0;
+    for ([[maybe_unused]] auto match : state) {
+        for (int turn = 0; turn < 10; ++turn) {
+            network.Wait(1ms);
+            keepCrowdAlive();
+        }
+        for (auto& [machine, member] : members) {
+            if (!member || !member->IsHeld()) {
+                member.emplace(*machine, crowdUrl);
+            }
+        }
+        greeted.push_back(static_cast<double>(std::ranges::count_if(
+            members, [](const auto& member) { return member.second->IsGreeted(); })));
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(idleSeconds) + 100ms;
+             std::chrono::steady_clock::now() < until;) {
+            network.Wait(1ms);
+            keepCrowdAlive();
+        }
+        std::optional<TeamModel> rival;
+        matches.push_back(MillisecondsFor([&] {
+            GreetedPlayer newcomer(network, hub.Address());
+            rival = newcomer.Match(HonestTeam());
+        }));
+        served += rival.has_value();
+        state.SetIterationTime(matches.back() / 1000);
+        megabytes.push_back(hub.ResidentMegabytes());
+    }
+    state.counters["median_match_ms"] = Median(matches);
+    state.counters["hub_MB"] = Median(megabytes);
+    state.counters["crowd_greeted"] = Median(greeted);
+    state.counters["newcomers_served"] = served;
+}
+BENCHMARK(HubUnderCrowds)
+    ->ArgName("crowd")
+    ->DenseRange(0, 2)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -53,7 +53,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--settings", settingsFile,
-                   "File that overrides cipher.salt, hub.passPhrase and hub.connectionsPerAddress");
+                   "File that overrides cipher.salt, hub.passPhrase, hub.connectionsPerAddress and hub.idleSeconds");
     CLI11_PARSE(app, argc, argv);
 
     scrimo::Settings settings = scrimo::Settings::Defaults();

@@ -4,7 +4,6 @@
 #include "core/tables/character_lookup.h"
 #include "core/tables/rank_ladder.h"
 #include "core/util/text.h"
-#include "engine/ui/text/utf8.h"
 
 namespace scrimo {
 namespace {
@@ -22,18 +21,8 @@ constexpr HousePlayer housePlayers[] = {
     {"Cinderpip", "pl", "Mesko"},  {"Marbles", "in", "Trundax"},     {"Nightjar", "pt", "Quillor"},
 };
 
+/// Of no id of the game's form, so that no peer can pass for the house.
 constexpr std::string_view houseIdPrefix = "house:";
-
-/// Blanks, controls, and the characters that change how others are drawn while showing nothing themselves.
-bool IsUnseen(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> unseen[] = {
-        {0x00, 0x20},     {0x7F, 0xA0},     {0xAD, 0xAD},     {0x34F, 0x34F},   {0x61C, 0x61C},   {0x115F, 0x1160},
-        {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
-        {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xE0000, 0xE0FFF},
-    };
-    return std::ranges::any_of(
-        unseen, [character](const auto& range) { return character >= range.first && character <= range.second; });
-}
 
 /// A house team gains a fighter, and may field a higher rarity, every so many ranks.
 constexpr int ranksPerStep = 2;
@@ -65,12 +54,12 @@ Matchmaker::Matchmaker(std::uint64_t seed) : random(seed) {
     ArenaLookup::Instance();
 }
 
-bool Matchmaker::IsOfTheHouse(const TeamModel& team) {
-    // As a reader would see the id: whatever the case, and whatever blanks, control or invisible characters come first.
-    const std::u32string id = DecodeUtf8(team.playerId);
-    const auto seen = std::ranges::find_if_not(id, IsUnseen);
-    const std::string rest = EncodeUtf8(std::u32string_view(seen, id.end()).substr(0, houseIdPrefix.size()));
-    return EqualsIgnoringCase(rest, houseIdPrefix);
+bool Matchmaker::IsPeersId(std::string_view id) {
+    const auto isOfTheForm = [](char character) {
+        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+               (character >= '0' && character <= '9') || character == '-' || character == '_';
+    };
+    return !id.empty() && id.size() <= longestId && std::ranges::all_of(id, isOfTheForm);
 }
 
 TeamModel Matchmaker::Match(const TeamModel& team, const Requester& requester) {

@@ -9,7 +9,7 @@ namespace scrimo {
 
 /// Where a request for a match comes from.
 struct Requester {
-    std::string address;        ///< of the peer
+    std::string address;        ///< the peer's host, as `HostOfAddress` gives it
     std::uint64_t connection{}; ///< which of the hub's connections; each has its own number
 };
 
@@ -17,15 +17,18 @@ struct Requester {
 class Matchmaker {
 public:
     static constexpr std::size_t teamsRemembered = 256;
-    /// Of one address, so that a machine that keeps asking is the rival of few others however it names its players.
+    /// Of one host, so that a machine that keeps asking is the rival of few others however it names its players.
     static constexpr std::size_t teamsPerAddress = 4;
 
     /// Reads the tables of heroes and ladders that the house teams and the check of teams need, so that no request
     /// waits on a file that may not open then. Throws `AssetError` when one cannot be read.
     explicit Matchmaker(std::uint64_t seed);
 
-    /// Whether the team's owner has an id of the house's own players, which no other player may take.
-    static bool IsOfTheHouse(const TeamModel& team);
+    static constexpr std::size_t longestId = 64;
+
+    /// Whether an id that a peer sends has the form that the game writes: ASCII letters, digits, '-' and '_', from 1
+    /// to `longestId` of them. The ids of the house's own players, "house:" and a name, never have it.
+    static bool IsPeersId(std::string_view id);
 
     /// Another player's team of the same league and the nearest rank, or else a house team. Among the addresses
     /// that have one at that rank, each has the same chance, and gives its latest. The team must be playable; it

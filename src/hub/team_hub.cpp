@@ -19,12 +19,12 @@ constexpr int notFound = 404;
 constexpr int fewestTurnsToGreet = 8;
 
 /// Connection ids carry no rights here, so they are handed out and never looked at again.
-HttpResponse Negotiate(const HttpRequest& request, bool isFull) {
+HttpResponse Negotiate(const HttpRequest& request, const std::function<bool()>& isFull) {
     const std::string_view path = std::string_view(request.target).substr(0, request.target.find('?'));
     if (request.method != "POST" || path != fmt::format("{}/negotiate", teamhub::path)) {
         return {.status = notFound};
     }
-    if (isFull) {
+    if (isFull()) {
         return {.body = R"({"error":"The hub is full"})"};
     }
     const bool knowsTokens = request.target.find("negotiateVersion=") != std::string::npos &&
@@ -58,17 +58,45 @@ private:
 
 TeamHub::TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options)
     : salt(settings.cipherSalt), passPhrase(settings.hub.passPhrase), timing(options.timing),
-      greetingLimit(options.greetingLimit), matchmaker(options.seed),
+      greetingLimit(options.greetingLimit), idleLimit(settings.hub.idleSeconds), matchmaker(options.seed),
       server(network.Listen(
           options.address, options.port,
-          {.answer = [this](const HttpRequest& request) { return Negotiate(request, IsFull()); },
+          {.answer = [this](const HttpRequest& request) { return Negotiate(request, [this] { return TurnsAway(); }); },
            .socketPath = teamhub::path,
            .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); },
-           .isFull = [this] { return IsFull(); },
-           .connectionsPerAddress = static_cast<std::size_t>(std::max(1, settings.hub.connectionsPerAddress))})) {}
+           .isFull = [this] { return TurnsAway(); },
+           .connectionsPerAddress = static_cast<std::size_t>(settings.hub.connectionsPerAddress)})) {}
+
+std::list<TeamHub::Client>::iterator TeamHub::PlaceToGive() {
+    auto longestIdle = clients.end();
+    for (auto client = clients.begin(); client != clients.end(); ++client) {
+        if (client->tokenCipher && (longestIdle == clients.end() || client->lastRequest < longestIdle->lastRequest)) {
+            longestIdle = client;
+        }
+    }
+    const bool isIdleLongEnough =
+        longestIdle != clients.end() && std::chrono::steady_clock::now() - longestIdle->lastRequest >= idleLimit;
+    return isIdleLongEnough ? longestIdle : clients.end();
+}
+
+bool TeamHub::TurnsAway() {
+    const bool isFull = IsFull();
+    if (isFull && !std::exchange(isTurningAway, true)) {
+        LogInfo("The hub is full: newcomers are turned away until a place is free");
+    }
+    return isFull;
+}
 
 void TeamHub::Accept(std::unique_ptr<WebSocket> socket) {
+    if (clients.size() >= maxClients) {
+        if (const auto idle = PlaceToGive(); idle != clients.end()) {
+            idle->Dismiss(HubMessage::Type::Close, "The hub is full, and this connection has made no request for a "
+                                                   "while; a new one is served as before");
+            clients.erase(idle);
+        }
+    }
     clients.emplace_back(std::move(socket), timing, ++clientsAccepted);
+    isTurningAway = false;
 }
 
 bool TeamHub::Poll() {
@@ -89,11 +117,17 @@ bool TeamHub::Poll() {
             client.Dismiss(HubMessage::Type::Close, "Hello did not come in time");
         }
     }
-    std::erase_if(clients, [](const Client& client) { return client.isDismissed || client.link.IsOver(); });
+    for (auto client = clients.begin(); client != clients.end();) {
+        if (!client->isDismissed && client->link.IsOver() && !client->link.Error().empty()) {
+            LogInfo("{} is dropped: {}", client->peer, client->link.Error());
+        }
+        client = client->isDismissed || client->link.IsOver() ? clients.erase(client) : std::next(client);
+    }
     return hadMessage;
 }
 
 void TeamHub::Client::Dismiss(HubMessage::Type reply, std::string reason) {
+    LogInfo("{} is dropped: {}", peer, reason);
     link.Send({.type = reply, .error = std::move(reason)});
     isDismissed = true;
 }
@@ -105,7 +139,11 @@ void TeamHub::Handle(Client& client, const HubMessage& message) {
             return client.Dismiss(Handshake, "Only version 1 of the protocol 'json' is supported");
         }
         client.link.Send({.type = Handshake});
+    } else if (message.type == Invocation && !message.invocationId.empty() &&
+               !Matchmaker::IsPeersId(message.invocationId)) {
+        client.Dismiss(Close, "The invocation id is not valid");
     } else if (message.type == Invocation) {
+        client.lastRequest = std::chrono::steady_clock::now();
         const std::string refusal = Invoke(client, message);
         if (!message.invocationId.empty()) {
             client.link.Send({.type = Completion, .invocationId = message.invocationId, .error = refusal});
@@ -151,7 +189,7 @@ std::string TeamHub::Matching(Client& client, const std::string& argument) {
         return "Hello must come first";
     }
     const std::optional<TeamModel> team = ReadPacketTeam(client.tokenCipher->TryDecrypt(argument).value_or(""));
-    if (!team || Matchmaker::IsOfTheHouse(*team) || ToJson(*team).size() > largestTeamText) {
+    if (!team || !Matchmaker::IsPeersId(team->playerId) || ToJson(*team).size() > largestTeamText) {
         return "The team is not valid";
     }
     const TeamMatchingResultPackage result(matchmaker.Match(*team, client.requester));

@@ -25,12 +25,13 @@ struct TeamHubOptions {
 /// A client that breaks the protocol, or that has not said Hello in time, is told why and dropped.
 class TeamHub {
 public:
-    /// With as many, newcomers are turned away; nobody who has said Hello is dropped to make room.
+    /// With as many, a newcomer takes the place of the greeted client that has gone longest without a request, once
+    /// that one has made none for `settings.hub.idleSeconds`; while none has, newcomers are turned away.
     static constexpr std::size_t maxClients = 256;
 
     /// Reads the tables that matching needs before it listens, so that no request waits on a file. Throws
     /// `std::runtime_error` when the address cannot be listened on, and `AssetError` when a table cannot be read.
-    /// One address may have `settings.hub.connectionsPerAddress` connections open at a time.
+    /// One host may have `settings.hub.connectionsPerAddress` connections open at a time, or any number for 0.
     TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options = {});
 
     /// Takes one message of each client, after the network's own poll, and tells whether there was any.
@@ -42,20 +43,27 @@ public:
 private:
     struct Client {
         Client(std::unique_ptr<WebSocket> socket, HubTiming timing, std::uint64_t number)
-            : requester{socket->PeerAddress(), number}, link(std::move(socket), timing) {}
+            : peer(socket->PeerAddress()), requester{HostOfAddress(peer), number}, link(std::move(socket), timing) {}
 
+        /// Tells the client why, and logs it.
         void Dismiss(HubMessage::Type reply, std::string reason);
 
+        std::string peer; ///< its address
         Requester requester;
         HubLink link;
         std::chrono::steady_clock::time_point arrival = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::time_point lastRequest = arrival;
         int turnsWaited = 0; ///< for Hello
         bool isDismissed = false;
         std::string token;
         std::optional<StringCipher> tokenCipher;
     };
 
-    bool IsFull() const { return clients.size() >= maxClients; }
+    /// The greeted client that has gone longest without a request, once that is `idleLimit`.
+    std::list<Client>::iterator PlaceToGive();
+    bool IsFull() { return clients.size() >= maxClients && PlaceToGive() == clients.end(); }
+    /// Whether a newcomer is turned away; the first since a newcomer was let in is logged.
+    bool TurnsAway();
     void Accept(std::unique_ptr<WebSocket> socket);
     void Handle(Client& client, const HubMessage& message);
     /// These return why the call was refused, or nothing.
@@ -70,6 +78,8 @@ private:
     std::optional<StringCipher> handshakeCipher;
     HubTiming timing;
     std::chrono::milliseconds greetingLimit;
+    std::chrono::seconds idleLimit;
+    bool isTurningAway = false;
     Matchmaker matchmaker;
     std::list<Client> clients;
     std::uint64_t clientsAccepted = 0;

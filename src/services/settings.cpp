@@ -27,14 +27,17 @@ void ReadLoneSecret(const AssetNode& section, std::string_view key, std::string&
     ReadSecret(section[key], secret);
 }
 
+void ReadCount(const AssetNode& node, int& count) {
+    count = node.Or(count);
+    if (count < 0) {
+        node.Fail("'" + node.Key() + "' is a number from 0 up");
+    }
+}
+
 void ReadHub(AssetFields fields, Settings::Hub& hub) {
     ReadPort(fields.Take("port"), hub.port);
-    if (const AssetNode node = fields.Take("connectionsPerAddress")) {
-        hub.connectionsPerAddress = node.As<int>();
-        if (hub.connectionsPerAddress < 1) {
-            node.Fail("'connectionsPerAddress' is at least 1");
-        }
-    }
+    ReadCount(fields.Take("connectionsPerAddress"), hub.connectionsPerAddress);
+    ReadCount(fields.Take("idleSeconds"), hub.idleSeconds);
     ReadSecret(fields.Take("passPhrase"), hub.passPhrase);
     fields.Read("host", hub.host).Finish();
 }

@@ -13,8 +13,11 @@ struct Settings {
         std::string host; ///< Empty for the hub that the game runs itself.
         int port = 0;
         std::string passPhrase;
-        /// Of a hub that this installation serves: how many connections one address may have open at a time.
+        /// Of a hub that this installation serves: how many connections one address (an IPv6 /64) may have open at
+        /// a time, 0 for no limit; and after how long without a request a greeted connection gives its place to a
+        /// newcomer while the hub is full.
         int connectionsPerAddress = 0;
+        int idleSeconds = 0;
     };
     struct Ads {
         bool enabled = false;

@@ -4,15 +4,18 @@
 #include "core/tables/playable_team.h"
 #include "core/tables/rank_ladder.h"
 #include "online/packets.h"
+#include "services/crypto/crypto.h"
 #include "services/loopback_server.h"
 #include "services/network/hub_connection.h"
 #include "support/hub_program.h"
 #include "support/mutation.h"
+#include "support/one_host_network.h"
 #include "support/rounds.h"
 #include "support/sample_team.h"
 #include "support/world_test.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace scrimo {
 namespace {
@@ -47,6 +50,13 @@ TEST_F(MatchmakerTest, AnswersWithAnotherPlayerOfTheLeagueAndTheNearestRank) {
         Match(SampleTeam(std::to_string(count)));
     }
     EXPECT_THAT(Match(SampleTeam("Me", 3, "BRAWL")).playerId, testing::StartsWith("house:"));
+
+    // The one that asks is among the latest that are remembered.
+    Match(SampleTeam("Kept", 0, "ARENA"));
+    for (std::size_t count = 1; count < Matchmaker::teamsRemembered; ++count) {
+        Match(SampleTeam(fmt::format("Later{}", count)));
+    }
+    EXPECT_EQ(Match(SampleTeam("Me", 0, "ARENA")).playerId, "Kept");
 }
 
 TEST_F(MatchmakerTest, KeepsOneStandingRequestOfAConnectionAndFewOfAnAddress) {
@@ -96,7 +106,11 @@ TEST_F(MatchmakerTest, HouseTeamsGrowWithTheRankAtTheSendersLevel) {
         EXPECT_EQ(PlayableTeam(house, TeamOwner::AnotherPlayer), house);
         EXPECT_EQ(house.listCharacter.size(), size);
         EXPECT_EQ(house.listCharacter.back().level, 3);
+        EXPECT_EQ(house.level, SampleTeam("Me").level);
     }
+    TeamModel newcomer = SampleTeam("New", 0, "BRAWL");
+    newcomer.level = 0;
+    EXPECT_EQ(Match(newcomer).level, 1);
 }
 
 TEST_F(MatchmakerTest, HouseTeamsLeaveTheSendersOwnHeroesAlone) {
@@ -187,28 +201,46 @@ protected:
     }
 
     /// A network whose connections come from an address of its own, 127.0.1.N.
-    Network& Machine(int number) {
-        std::unique_ptr<Network>& machine = machines[number];
+    Network& Machine(int number) { return MachineAt(fmt::format("127.0.1.{}", number)); }
+
+    Network& MachineAt(const std::string& address) {
+        std::unique_ptr<Network>& machine = machines[address];
         if (!machine) {
-            machine = std::make_unique<Network>(std::chrono::seconds(15), fmt::format("127.0.1.{}", number));
+            machine = std::make_unique<Network>(std::chrono::seconds(15), address);
         }
         return *machine;
     }
 
+    /// Players from now on ask that hub, at that address.
+    void Serve(TeamHub& other, const std::string& address = "127.0.0.1") {
+        others.push_back(&other);
+        url = {address, other.Port(), "/teamhub"};
+    }
+
+    /// Of the log's lines of information.
+    std::ptrdiff_t LinesSaying(std::string_view text) const {
+        return std::ranges::count_if(world.log.Lines(LogLevel::Info),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
     void Poll() {
         network.Poll();
-        for (const auto& [number, machine] : machines) {
+        for (const auto& [address, machine] : machines) {
             machine->Poll();
         }
         hub.Poll();
+        for (TeamHub* other : others) {
+            other->Poll();
+        }
     }
 
     const std::string greeting = "{\"protocol\":\"json\",\"version\":1}\x1e";
     Settings settings = Settings::Defaults();
     StringCipher handshake{settings.hub.passPhrase, settings.cipherSalt};
     Network network;
-    std::map<int, std::unique_ptr<Network>> machines;
+    std::map<std::string, std::unique_ptr<Network>> machines;
     TeamHub hub{network, settings};
+    std::vector<TeamHub*> others;
     Url url{"127.0.0.1", hub.Port(), "/teamhub"};
     std::set<std::string> tokens;
     TeamModel handedOut; ///< By the latest match.
@@ -218,6 +250,19 @@ TEST_F(TeamHubTest, CompletesACallThatAwaitsItsResult) {
     EXPECT_THAT(SayUntilDropped(greeting + Call("hello", handshake.Encrypt("{}")) + "{\"type\":7}\x1e"),
                 testing::AllOf(testing::StartsWith("{}\x1e"), HasSubstr("HelloAck"),
                                testing::EndsWith("{\"invocationId\":\"7\",\"type\":3}\x1e")));
+}
+
+TEST_F(TeamHubTest, NegotiatesInTheVersionThatTheClientKnows) {
+    for (const auto& [query, version] : {std::pair{"", 0}, {"?negotiateVersion=0", 0}, {"?negotiateVersion=1", 1}}) {
+        const auto request = network.Post({"127.0.0.1", hub.Port(), std::string("/teamhub/negotiate") + query});
+        ASSERT_TRUE(Eventually([&] {
+            Poll();
+            return request->IsDone();
+        }));
+        const auto answer = nlohmann::json::parse(request->Response().body);
+        EXPECT_EQ(answer.at("negotiateVersion"), version) << query;
+        EXPECT_EQ(answer.contains("connectionToken"), version == 1) << query;
+    }
 }
 
 TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
@@ -232,6 +277,8 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
         {greeting + Call("Hello", ""), "cannot be deciphered"},
         {greeting + Call("Matching", "AAAA"), "Hello must come first"},
         {greeting + Call("Shutdown", ""), "no such method"},
+        {greeting + R"({"type":1,"invocationId":"7 7","target":"Hello","arguments":["x"]})" "\x1e",
+         "invocation id is not valid"},
         {greeting + std::string(maxNetworkMessageSize, 'x'), ""},
     };
     for (const auto& [text, complaint] : cases) {
@@ -244,6 +291,8 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
 
     EXPECT_EQ(Match(SampleTeam("Bo")), "Ada");
     EXPECT_EQ(tokens.size(), 5u);
+    // Each is logged once, with why.
+    EXPECT_EQ(LinesSaying("127.0.0.1 is dropped: "), std::ssize(cases) + 3);
 }
 
 TEST_F(TeamHubTest, AFailedRequestEndsOnlyItsOwnSession) {
@@ -300,26 +349,83 @@ TEST_F(TeamHubTest, ComparesThePeersTextsWhole) {
     EXPECT_EQ(Match(SampleTeam("Bo")), "Shouting");
     EXPECT_EQ(handedOut.listCharacter.at(0).characterName, "Vosk");
 
-    for (const std::string& id : std::initializer_list<std::string>{"HOUSE:Wickwick",
-                                                                    "House:Wickwick",
+    TeamModel tailed = SampleTeam("Tailed");
+    tailed.leagueName = std::string("STANDARD\0", 9) + std::string(40'000, 'x');
+    EXPECT_EQ(Match(tailed), "The team is not valid");
+    EXPECT_EQ(Match(SampleTeam("Di")), "Bo");
+}
+
+TEST_F(TeamHubTest, TakesATeamOfTheLargestTextAndNoLarger) {
+    // Texts that the hub hands on as escapes, six characters of its text for each of theirs, and then plain letters,
+    // until the team's text is of the size asked for.
+    const auto teamOfSize = [](std::size_t size) {
+        TeamModel team = SampleTeam("Big");
+        team.listCharacter.assign(3, team.listCharacter.at(0));
+        std::vector<std::string*> texts{&team.portriatId, &team.countryId};
+        for (PlayerInGame& fighter : team.listCharacter) {
+            texts.push_back(&fighter.player);
+        }
+        for (std::string* text : texts) {
+            text->assign(64, '\x01');
+        }
+        const auto sizeNow = [&] { return ToJson(PlayableTeam(team, TeamOwner::AnotherPlayer).value()).size(); };
+        for (std::string* text : texts) {
+            for (char& character : *text) {
+                if (sizeNow() >= size + 5) {
+                    character = 'a';
+                }
+            }
+        }
+        for (std::string* text : texts) {
+            for (auto letter = text->find('a'); sizeNow() > size && letter != std::string::npos;
+                 letter = text->find('a')) {
+                text->erase(letter, 1);
+            }
+        }
+        EXPECT_EQ(sizeNow(), size);
+        return team;
+    };
+    Match(SampleTeam("Bo"));
+    EXPECT_EQ(Match(teamOfSize(2048)), "Bo");
+    EXPECT_EQ(Match(teamOfSize(2049)), "The team is not valid");
+}
+
+TEST_F(TeamHubTest, TakesOnlyIdsOfTheFormThatTheGameWrites) {
+    Match(SampleTeam("Bo"));
+    const std::string longest(Matchmaker::longestId, 'i');
+    for (const std::string& id : {std::string("azAZ09-_"), longest, NewGuid(), std::string("x")}) {
+        TeamModel team = SampleTeam("Fine");
+        team.playerId = id;
+        EXPECT_NE(Match(team), "The team is not valid") << id;
+    }
+    // Nothing that only looks like a letter, or shows nothing, or comes before the house's prefix, is taken.
+    for (const std::string& id : std::initializer_list<std::string>{"",
+                                                                    longest + "i",
+                                                                    "house:Wickwick",
+                                                                    "HOUSE:Wickwick",
+                                                                    "house:Tin Comet",
                                                                     " house:Wickwick",
-                                                                    "\thouse:Wickwick",
-                                                                    {"\0house:Wickwick", 15},
-                                                                    "\u00A0\uFEFF HoUsE:Wickwick",
-                                                                    // Marks of direction and hyphens that show nothing.
-                                                                    "\u200Ehouse:Wickwick",
-                                                                    "\u2066\u00ADhouse:Wickwick",
-                                                                    "\U000E0020house:Wickwick"}) {
+                                                                    "\u2800house:Wickwick",
+                                                                    "\u0301house:Wickwick",
+                                                                    "\U0001D173house:Wickwick",
+                                                                    "\uFFF9house:Wickwick",
+                                                                    "ho\u200Buse:Wickwick",
+                                                                    "\uFF48ouse:Wickwick",
+                                                                    "my house:1",
+                                                                    "a.b",
+                                                                    "\u00E9",
+                                                                    {"a\0b", 3},
+                                                                    "`",
+                                                                    "{",
+                                                                    "@",
+                                                                    "[",
+                                                                    "/",
+                                                                    ":"}) {
         TeamModel impostor = SampleTeam("Wickwick");
         impostor.playerId = id;
         EXPECT_EQ(Match(impostor), "The team is not valid") << id;
     }
-    TeamModel tailed = SampleTeam("Tailed");
-    tailed.leagueName = std::string("STANDARD\0", 9) + std::string(40'000, 'x');
-    EXPECT_EQ(Match(tailed), "The team is not valid");
-    TeamModel housemate = SampleTeam("Housemate");
-    housemate.playerId = "my house:1";
-    EXPECT_EQ(Match(housemate), "Bo");
+    EXPECT_EQ(Match(SampleTeam("Cy")), "Fine");
 }
 
 TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {
@@ -331,6 +437,21 @@ TEST_F(TeamHubTest, HangsUpOnAClientThatNeverSpeaks) {
         return socket->IsClosed();
     }));
     EXPECT_EQ(impatient.ClientCount(), 0u);
+}
+
+TEST_F(TeamHubTest, GivesANewcomerEightOfItsTurnsToSayHelloHoweverLongTheyTake) {
+    TeamHub hasty(network, settings, {.greetingLimit = 0ms});
+    const auto socket = network.OpenSocket({"127.0.0.1", hasty.Port(), "/teamhub"});
+    ASSERT_TRUE(Eventually([&] {
+        network.Poll();
+        return hasty.ClientCount() == 1;
+    }));
+    for (int turn = 1; turn < 8; ++turn) {
+        hasty.Poll();
+    }
+    EXPECT_EQ(hasty.ClientCount(), 1u);
+    hasty.Poll();
+    EXPECT_EQ(hasty.ClientCount(), 0u);
 }
 
 TEST_F(TeamHubTest, KeepsItsPlayersWhileSilentSocketsCrowdInAndServesNewOnesOnceTheyAreClosed) {
@@ -391,6 +512,7 @@ TEST_F(TeamHubTest, OneAddressHasAFewConnectionsHoweverManyItOpens) {
     }
     EXPECT_EQ(greeted, perAddress);
     EXPECT_EQ(hub.ClientCount(), perAddress);
+    EXPECT_EQ(LinesSaying("127.0.1.1"), 1) << "Not one line for the connections refused";
 
     EXPECT_EQ(Match(SampleTeam("Ada")), "Bo");
     EXPECT_EQ(Player(*this, Machine(2)).Ask(Packet(SampleTeam("Cy"))), "Ada");
@@ -402,6 +524,67 @@ TEST_F(TeamHubTest, OneAddressHasAFewConnectionsHoweverManyItOpens) {
         return hub.ClientCount() == 0;
     }));
     EXPECT_TRUE(Player(*this, Machine(1)).Greet());
+}
+
+TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneLongestWithoutARequest) {
+    if (!AllowOpenFiles(2 * TeamHub::maxClients + 100)) {
+        GTEST_SKIP() << "The hard limit of open files is below " << 2 * TeamHub::maxClients + 100;
+    }
+    Settings roomy = settings;
+    roomy.hub.idleSeconds = 3;
+    roomy.hub.connectionsPerAddress = 0; // for no limit, so that one machine can fill it
+    TeamHub full(network, roomy, {.greetingLimit = 1min});
+    Serve(full);
+    const auto start = std::chrono::steady_clock::now();
+    // The oldest has not said Hello, and so has no place to give.
+    const auto silent = network.OpenSocket(url);
+    silent->Send(greeting);
+    ASSERT_TRUE(Eventually([&] {
+        Poll();
+        return full.ClientCount() == 1;
+    }));
+    std::list<Player> crowd;
+    std::chrono::steady_clock::time_point secondGreeted;
+    for (std::size_t count = 1; count < TeamHub::maxClients; ++count) {
+        ASSERT_TRUE(crowd.emplace_back(*this).Greet());
+        secondGreeted = count == 2 ? std::chrono::steady_clock::now() : secondGreeted;
+    }
+    const auto idle = std::chrono::seconds(roomy.hub.idleSeconds);
+    if (std::chrono::steady_clock::now() - start >= idle - 1s) {
+        GTEST_SKIP() << "This machine took longer than " << roomy.hub.idleSeconds - 1 << " s to greet them";
+    }
+    for (const char* early : {"Early", "Earlier"}) {
+        EXPECT_THAT(Player(*this).Ask(Packet(SampleTeam(early))), HasSubstr("full"));
+        EXPECT_EQ(LinesSaying("turned away"), 1) << "The first of them is not logged, or each is";
+    }
+    std::this_thread::sleep_until(secondGreeted + idle);
+    // The first asks again, so that the second is the one that has been idle longest.
+    EXPECT_NE(crowd.front().Ask(Packet(SampleTeam("First"))), "Hung up");
+    Player newcomer(*this);
+    ASSERT_TRUE(newcomer.Greet());
+    EXPECT_EQ(full.ClientCount(), TeamHub::maxClients);
+    EXPECT_THAT(std::next(crowd.begin())->Ask(Packet(SampleTeam("Second"))), HasSubstr("no request for a while"));
+    EXPECT_EQ(newcomer.Ask(Packet(SampleTeam("Newcomer"))), "First");
+    EXPECT_EQ(std::next(crowd.begin(), 2)->Ask(Packet(SampleTeam("Third"))), "Newcomer");
+    EXPECT_FALSE(silent->IsClosed());
+
+    EXPECT_EQ(LinesSaying("is dropped"), 1);
+}
+
+TEST_F(TeamHubTest, KeepsFewTeamsOfTheAddressesOfOneIPv6Host) {
+    constexpr int addresses = 6;
+    if (const std::string why = WhyNoAddressesOfOneHost(addresses); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    TeamHub dual(network, settings, {.address = "::"});
+    Serve(dual, "::1");
+    for (int team = 0; team < addresses; ++team) {
+        const std::string rival =
+            Player(*this, MachineAt(OneHostAddress(1 + team))).Ask(Packet(SampleTeam(fmt::format("Bot{}", team), team)));
+        ASSERT_TRUE(team == 0 || rival.starts_with("Bot")) << rival;
+    }
+    EXPECT_EQ(Player(*this).Ask(Packet(SampleTeam("You", 0))),
+              fmt::format("Bot{}", addresses - Matchmaker::teamsPerAddress));
 }
 
 using HubStress = TeamHubTest;

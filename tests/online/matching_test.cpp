@@ -53,6 +53,8 @@ TEST_F(Matching, TheGamesOwnHubAnswersEachNewScreen) {
         EXPECT_EQ(events, "received complete ");
         EXPECT_EQ(Opponent().leagueName, EnumName(league));
         EXPECT_EQ(profile.GetTeam(league)->playerId, local_credential::GetOrCreateLocalPlayerId());
+        // Once it has its match, the game holds no place of the hub, so a player in the menu has none to lose.
+        EXPECT_TRUE(RunUntil([&] { return world.Find<TeamHub>()->ClientCount() == 0; }));
     }
     EXPECT_THAT(Errors(), testing::IsEmpty());
 }

@@ -1,9 +1,11 @@
 #include "services/network/network.h"
 
 #include <gmock/gmock.h>
+#include <list>
 
 #include "services/loopback_server.h"
 #include "services/network/hub_connection.h"
+#include "support/one_host_network.h"
 
 namespace scrimo {
 namespace {
@@ -61,6 +63,25 @@ TEST_F(Http, GivesUpOnAServerThatNeverAnswers) {
     EXPECT_THAT(socket->Error(), HasSubstr("timeout"));
 }
 
+TEST_F(Http, ConnectsFromNoAddressButTheOneGiven) {
+    server.answers["/"] = {.body = "here"};
+    for (const char* local : {"not an address", "192.0.2.1", "127.0.0.3"}) {
+        Network from(15s, local);
+        const auto request = from.Get(server.At("/"));
+        const auto socket = from.OpenSocket(server.At("/teamhub"));
+        ASSERT_TRUE(Eventually([&] {
+            network.Poll();
+            from.Poll();
+            return request->IsDone() && (socket->IsClosed() || !server.sockets.empty());
+        }));
+        const bool isLocal = std::string_view(local) == "127.0.0.3";
+        EXPECT_EQ(request->Response().body, isLocal ? "here" : "") << local;
+        ASSERT_EQ(server.sockets.size(), isLocal ? 1u : 0u) << local;
+        EXPECT_TRUE(!isLocal || server.sockets[0]->PeerAddress() == local);
+        server.sockets.clear();
+    }
+}
+
 TEST_F(Http, CountsAnIPv4PeerOfAnIPv6ServerByItsOwnAddress) {
     std::vector<std::unique_ptr<WebSocket>> taken;
     std::unique_ptr<WebServer> listener;
@@ -86,6 +107,87 @@ TEST_F(Http, CountsAnIPv4PeerOfAnIPv6ServerByItsOwnAddress) {
         return second->IsClosed();
     }));
     EXPECT_EQ(taken.size(), 1u);
+}
+
+TEST(HostOfAddress, CountsAnIPv6PeerByItsSlash64AndAnIPv4PeerByItself) {
+    for (const auto& [address, host] : {
+             std::pair{"10.1.2.3", "10.1.2.3"},
+             {"::ffff:10.1.2.3", "10.1.2.3"},
+             {"64:ff9b::10.1.2.3", "10.1.2.3"},
+             {"64:ff9b::1:10.1.2.3", "64:ff9b::/64"},
+             {"64:ff9b:0:1::10.1.2.3", "64:ff9b:0:1::/64"},
+             {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+             {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+             {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+             {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+             {"2001:db8:1:ff03::1", "2001:db8:1:ff03::/64"},
+             {"::1", "::/64"},
+             {"what", "what"},
+             {"", ""},
+         }) {
+        EXPECT_EQ(HostOfAddress(address), host) << address;
+    }
+}
+
+TEST(OneHost, HasAFewConnectionsHoweverManyAddressesOfItsSlash64ItUses) {
+    if (const std::string why = WhyNoAddressesOfOneHost(3); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    Network network;
+    std::vector<std::unique_ptr<WebSocket>> taken;
+    const auto listener = network.Listen(
+        "::", 0,
+        {.socketPath = "/s",
+         .accept = [&](std::unique_ptr<WebSocket> socket) { taken.push_back(std::move(socket)); },
+         .connectionsPerAddress = 2});
+    std::list<Network> machines;
+    for (int number = 1; number <= 3; ++number) {
+        machines.emplace_back(15s, OneHostAddress(number));
+    }
+    machines.emplace_back(15s, "127.0.0.1");
+    std::vector<std::unique_ptr<WebSocket>> sockets;
+    const auto open = [&](Network& machine) {
+        const bool isIpv4 = &machine == &machines.back();
+        const std::size_t takenBefore = taken.size();
+        sockets.push_back(machine.OpenSocket({isIpv4 ? "127.0.0.1" : "::1", listener->Port(), "/s"}));
+        ASSERT_TRUE(Eventually([&] {
+            network.Poll();
+            for (Network& each : machines) {
+                each.Poll();
+            }
+            return taken.size() > takenBefore || sockets.back()->IsClosed();
+        }));
+    };
+    for (Network& machine : machines) {
+        open(machine);
+    }
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0]->PeerAddress(), OneHostAddress(1));
+    EXPECT_EQ(taken[1]->PeerAddress(), OneHostAddress(2));
+    EXPECT_EQ(taken[2]->PeerAddress(), "127.0.0.1");
+    EXPECT_TRUE(sockets[2]->IsClosed()) << "The third address of the /64 was let in";
+}
+
+TEST(OneHost, HasAnyNumberOfConnectionsWhereTheLimitIsZero) {
+    Network network;
+    std::size_t taken = 0;
+    std::vector<std::unique_ptr<WebSocket>> kept;
+    const auto listener = network.Listen("127.0.0.1", 0,
+                                         {.socketPath = "/s",
+                                          .accept =
+                                              [&](std::unique_ptr<WebSocket> socket) {
+                                                  ++taken;
+                                                  kept.push_back(std::move(socket));
+                                              },
+                                          .connectionsPerAddress = 0});
+    std::vector<std::unique_ptr<WebSocket>> sockets;
+    for (int count = 0; count < 40; ++count) {
+        sockets.push_back(network.OpenSocket({"127.0.0.1", listener->Port(), "/s"}));
+    }
+    EXPECT_TRUE(Eventually([&] {
+        network.Poll();
+        return taken == sockets.size();
+    }));
 }
 
 /// A hub connection to a server whose every word is written out by the test.
@@ -176,6 +278,19 @@ TEST_F(HubClient, InvokesPingsAndSaysGoodbye) {
     EXPECT_EQ(NextFromClient(), "{\"arguments\":[\"last words\"],\"target\":\"Hello\",\"type\":1}\x1e");
     ASSERT_TRUE(RunUntil([&] { return server.sockets[0]->IsClosed(); }));
     EXPECT_EQ(server.sockets[0]->Error(), "");
+}
+
+TEST_F(HubClient, TakesARecordOfTheLargestSizeAndNoLarger) {
+    for (const std::size_t size : {maxNetworkMessageSize, maxNetworkMessageSize + 1}) {
+        Connect();
+        // In two messages, since the WebSocket takes none larger.
+        const std::string prefix = R"({"type":1,"target":"Echo","arguments":["fits"],"x":")";
+        const std::string record = prefix + std::string(size - prefix.size() - 2, 'x') + "\"}";
+        server.sockets[0]->Send(record.substr(0, size / 2));
+        server.sockets[0]->Send(record.substr(size / 2) + "\x1e");
+        ASSERT_TRUE(RunUntil([&] { return events.size() > 1; }));
+        EXPECT_EQ(events[1], size == maxNetworkMessageSize ? "fits" : "error: The peer sent an oversized record");
+    }
 }
 
 TEST_F(HubClient, ClosesOnAHubThatMisbehaves) {

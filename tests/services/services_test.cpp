@@ -37,12 +37,21 @@ TEST_F(ServicesTest, LaterSettingsFilesOverrideSingleKeys) {
     EXPECT_FALSE(settings.ads.enabled);
 }
 
+TEST_F(ServicesTest, AHubsLimitsTakeZero) {
+    EXPECT_EQ(Restart().settings.hub.connectionsPerAddress, 16);
+    EXPECT_EQ(Restart().settings.hub.idleSeconds, 60);
+    const Settings& settings = Restart(Write("given.yaml", "hub: {connectionsPerAddress: 0, idleSeconds: 0}")).settings;
+    EXPECT_EQ(settings.hub.connectionsPerAddress, 0);
+    EXPECT_EQ(settings.hub.idleSeconds, 0);
+}
+
 TEST_F(ServicesTest, ABadSettingsFileIsNamedWithLineAndReason) {
     for (const auto& [text, complaint] : {std::pair{"hub:\n  port: 70000", "bad.yaml:2: a port is"},
                                           {"hub:\n  hots: a", "bad.yaml:2: unknown key 'hots'"},
                                           {"\n\ncloud: {passPhrase: ''}", "bad.yaml:3: 'passPhrase' must not be empty"},
                                           {"ads: {enabled: maybe}", "bad.yaml:1: 'maybe'"},
-                                          {"hub: {connectionsPerAddress: 0}", "bad.yaml:1: 'connectionsPerAddress'"},
+                                          {"hub: {connectionsPerAddress: -1}", "bad.yaml:1: 'connectionsPerAddress' is"},
+                                          {"hub: {idleSeconds: -1}", "bad.yaml:1: 'idleSeconds' is a number from 0"},
                                           {"hub: [", "bad.yaml:1:"}}) {
         const std::string file = Write("bad.yaml", text);
         EXPECT_THAT([&] { Restart(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));

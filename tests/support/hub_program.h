@@ -75,7 +75,7 @@ public:
         if (id_ < 0) {
             throw std::runtime_error("Cannot start " + program.string());
         }
-        const std::regex serving(R"(Serving http://127\.0\.0\.1:(\d+)/teamhub)");
+        const std::regex serving(R"(Serving http://(?:127\.0\.0\.1|\[::\]):(\d+)/teamhub)");
         for (int look = 0; look < 200 && port_ == 0 && IsRunning(); ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const std::string text = Log();
@@ -107,6 +107,7 @@ public:
 
     /// 0 until it serves.
     int Port() const { return port_; }
+    /// Also of a hub that listens on every IPv6 address, which takes IPv4 peers as well.
     Url Address() const { return {"127.0.0.1", port_, "/teamhub"}; }
 
     bool IsRunning() const {
@@ -215,6 +216,9 @@ public:
 
     /// False when the hub turned the player away.
     bool IsGreeted() const { return token_.has_value(); }
+
+    /// Whether the hub still holds the greeted connection, as far as what has been taken of it tells.
+    bool IsHeld() const { return IsGreeted() && client_.CurrentState() == HubConnection::State::Connected; }
 
     /// The rival that the hub found, or none when it did not answer. `eachTurn` runs while the player waits.
     std::optional<TeamModel> Match(const TeamModel& team, const std::function<void()>& eachTurn = {}) {

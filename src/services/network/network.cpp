@@ -3,6 +3,7 @@
 
 #include "engine/log/log.h"
 
+#include <array>
 #include <deque>
 #include <fcntl.h>
 #include <map>
@@ -57,6 +58,11 @@ std::string AddressText(asio::ip::address address) {
     }
     return address.to_string();
 }
+
+/// Of the bytes of an IPv6 address, those that name the network: a /64.
+constexpr std::size_t networkBytes = 8;
+/// 64:ff9b::/96, whose addresses stand for IPv4 hosts that reach an IPv6 server through a translator.
+constexpr std::array<unsigned char, 12> translatedPrefix{0, 0x64, 0xff, 0x9b};
 
 std::string PeerOf(const tcp::socket& socket) {
     error_code error;
@@ -126,26 +132,29 @@ private:
     bool isCancelled_ = false;
 };
 
-/// Counts a connection against its peer's address for as long as it is held.
+/// Counts a connection against its peer's host for as long as it is held.
 class Seat {
 public:
-    using Counts = std::map<std::string, std::size_t>;
+    struct Held {
+        std::size_t open = 0;
+        bool isRefused = false; ///< and this was logged; until the host has nothing open, it is not logged again
+    };
+    using Counts = std::map<std::string, Held>;
 
-    Seat(std::shared_ptr<Counts> counts, std::string address)
-        : counts_(std::move(counts)), address_(std::move(address)) {
-        ++(*counts_)[address_];
+    Seat(std::shared_ptr<Counts> counts, std::string host) : counts_(std::move(counts)), host_(std::move(host)) {
+        ++(*counts_)[host_].open;
     }
     Seat(const Seat&) = delete;
     Seat& operator=(const Seat&) = delete;
     ~Seat() {
-        if (const auto count = counts_->find(address_); --count->second == 0) {
-            counts_->erase(count);
+        if (const auto held = counts_->find(host_); --held->second.open == 0) {
+            counts_->erase(held);
         }
     }
 
 private:
     std::shared_ptr<Counts> counts_; ///< shared with the listener, which may end first
-    std::string address_;
+    std::string host_;
 };
 
 /// One request and its answer, as the client sees them.
@@ -489,13 +498,16 @@ private:
         if (error) { // out of descriptors after all, most likely
             return PauseAccepting();
         }
-        std::string address = PeerOf(socket);
+        std::string host = HostOfAddress(PeerOf(socket));
         const std::size_t limit = handlers_->connectionsPerAddress;
-        if (const auto open = seats_->find(address); limit > 0 && open != seats_->end() && open->second >= limit) {
+        if (const auto held = seats_->find(host); limit > 0 && held != seats_->end() && held->second.open >= limit) {
+            if (!std::exchange(held->second.isRefused, true)) {
+                LogInfo("Further connections of {} are closed at once while it has {} open", host, limit);
+            }
             socket.close(error);
             return AcceptNext();
         }
-        const auto seat = std::make_shared<const Seat>(seats_, std::move(address));
+        const auto seat = std::make_shared<const Seat>(seats_, std::move(host));
         std::make_shared<Visit>(std::move(socket), seat, handlers_, patience_)->Start();
         AcceptNext();
     }
@@ -509,7 +521,7 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer pause_;
     std::shared_ptr<const WebHandlers> handlers_;
-    std::shared_ptr<Seat::Counts> seats_ = std::make_shared<Seat::Counts>(); ///< open connections by address
+    std::shared_ptr<Seat::Counts> seats_ = std::make_shared<Seat::Counts>(); ///< open connections by host
     Patience patience_;
 };
 
@@ -528,6 +540,23 @@ std::unique_ptr<WebRequest> StartRequest(asio::io_context& context, const Url& u
 }
 
 } // namespace
+
+std::string HostOfAddress(const std::string& address) {
+    error_code notAnAddress;
+    const asio::ip::address parsed = asio::ip::make_address(address, notAnAddress);
+    if (notAnAddress) {
+        return address;
+    }
+    if (parsed.is_v4() || parsed.to_v6().is_v4_mapped()) {
+        return AddressText(parsed);
+    }
+    asio::ip::address_v6::bytes_type bytes = parsed.to_v6().to_bytes();
+    if (std::equal(translatedPrefix.begin(), translatedPrefix.end(), bytes.begin())) {
+        return asio::ip::address_v4({bytes[12], bytes[13], bytes[14], bytes[15]}).to_string();
+    }
+    std::fill(bytes.begin() + networkBytes, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
 
 struct Network::Loop {
     asio::io_context context{1};
