@@ -531,7 +531,8 @@ TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneL
         GTEST_SKIP() << "The hard limit of open files is below " << 2 * TeamHub::maxClients + 100;
     }
     Settings roomy = settings;
-    roomy.hub.idleSeconds = 3;
+    // Long enough for a build with the sanitizers to greet all of them first.
+    roomy.hub.idleSeconds = 8;
     roomy.hub.connectionsPerAddress = 0; // for no limit, so that one machine can fill it
     TeamHub full(network, roomy, {.greetingLimit = 1min});
     Serve(full);
