@@ -119,6 +119,11 @@ TEST(Kills, AGameKilledInTheBackgroundFindsAllThatItHadThenInTheCopyOfItsData) {
         testing::ElementsAre(testing::AllOf(testing::HasSubstr("the copy of"), testing::EndsWith("took its place"))));
 }
 
+/// Changes a byte of the log's first page, which SQLite then leaves out with every commit after it, without a word.
+void DropTheLogsLaterCommits(const std::filesystem::path& folder) {
+    std::fstream(folder / "scrimo.db-wal", std::ios::in | std::ios::out | std::ios::binary).seekp(200).put('Z');
+}
+
 TEST(Kills, SavesThatADamagedLogLosesComeBackFromTheCopyTakenInTheBackground) {
     const TemporaryFolder folder;
     {
@@ -139,8 +144,7 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackFromTheCopyTakenInTheBackground) {
         std::raise(SIGKILL);
     };
     EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
-    // A byte of the log's first page, which SQLite then leaves out with every commit after it, without a word.
-    std::fstream(folder.Path() / "scrimo.db-wal", std::ios::in | std::ios::out | std::ios::binary).seekp(200).put('Z');
+    DropTheLogsLaterCommits(folder.Path());
 
     StressedGame game(1, folder.Path());
     game.Run("until scene Menu");
@@ -219,9 +223,7 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) 
             std::raise(SIGKILL);
         };
         EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
-        std::fstream(folder.Path() / "scrimo.db-wal", std::ios::in | std::ios::out | std::ios::binary)
-            .seekp(200)
-            .put('Z');
+        DropTheLogsLaterCommits(folder.Path());
         if (!copyChange.empty()) {
             ChangeStoredData(folder.Path() / "scrimo.db.copy", fmt::format(fmt::runtime(copyChange), lastSavedAt));
         }
@@ -279,14 +281,9 @@ TEST(Kills, ACopyOfTheSavedDataNumberedAsNewerThanItIsTakesNoSaveAway) {
     play(false);
     EXPECT_EXIT(play(true), testing::KilledBySignal(SIGKILL), "");
     // The number of the newest copy that the copy of the saved data holds, changed.
-    sqlite3* copy = nullptr;
-    ASSERT_EQ(sqlite3_open((folder.Path() / "scrimo.db.copy").c_str(), &copy), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(copy,
-                           "UPDATE cloud SET value = json_set(value, '$.number', 99) WHERE key = (SELECT key FROM "
-                           "cloud WHERE key LIKE 'gameData.%' ORDER BY json_extract(value, '$.number') DESC LIMIT 1)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(copy);
+    ChangeStoredData(folder.Path() / "scrimo.db.copy",
+                     "UPDATE cloud SET value = json_set(value, '$.number', 99) WHERE key = (SELECT key FROM cloud "
+                     "WHERE key LIKE 'gameData.%' ORDER BY json_extract(value, '$.number') DESC LIMIT 1)");
 
     StressedGame game(1, folder.Path());
     game.Run("until scene Menu");
