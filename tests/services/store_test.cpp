@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "services/storage/data_folder.h"
 #include "services/storage/preferences.h"
+#include "services/storage/store_file.h"
 #include "services/storage/temporary_folder.h"
 #include "support/small_disk.h"
 
@@ -435,6 +436,13 @@ TEST_F(StoreTest, TheCopyIsKeptAsItWasWhenTheFileCannotBeCopiedWhole) {
     store.Pause();
     EXPECT_EQ(CopiedGold(store), 300) << "taken at the save before";
     EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("its copy is kept as it was")));
+}
+
+TEST(StoreFileTest, AUsedUpQuotaIsNoRoomAsAFullDiskIsAndOtherFaultsAreNot) {
+    // So that the notice says what the player can do about it: make room.
+    for (const auto& [cause, isNoRoom] : {std::pair{ENOSPC, true}, {EDQUOT, true}, {EIO, false}, {EROFS, false}}) {
+        EXPECT_EQ(IsNoRoom(cause), isNoRoom) << std::strerror(cause);
+    }
 }
 
 TEST_F(StoreTest, AFileThatAnotherProcessHoldsIsNeitherSetAsideNorReplaced) {
