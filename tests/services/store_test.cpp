@@ -699,33 +699,83 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
     }
 }
 
-TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithoutItsLogWhereThereIsNoRoomToCopyThem) {
-    SaveGoldWithCopy(100);
-    LeaveInLog(file, 150, true);
-    const fs::perms permissions = fs::status(folder.Path()).permissions();
-    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    AsAUser([&] {
-        world.MakeCurrent();
-        std::optional<Store> store;
-        {
-            const FullDisk fullDisk;
-            EXPECT_NO_THROW(store.emplace(file));
+/// The gold that the cloud table of a file holds, as it stands.
+int GoldIn(const fs::path& file) {
+    StoreFile stored(file, StoreFile::Access::ReadOnly);
+    return std::get<int>(stored.Read("cloud").at("gold"));
+}
+
+TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithItsLogOrElseTheSavesOfTheLogAreKept) {
+    struct Case {
+        const char* name;
+        bool withIndex, isLogInFile;
+        int read;
+    };
+    // Where the index of the log is missing and there is no room to copy the file and its log, the file is read
+    // without its log; saves that the log holds beyond it are set aside once the folder may be written.
+    const Case cases[] = {{"with the index of the log", true, false, 150},
+                          {"without the index of the log", false, false, 100},
+                          {"without the index of a log that the file holds already", false, true, 150}};
+    for (const auto& [name, withIndex, isLogInFile, read] : cases) {
+        SCOPED_TRACE(name);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove(entry.path());
         }
-        ASSERT_TRUE(store);
-        EXPECT_EQ(store->cloud.Get("gold", 0), 100) << "as the file holds it without its log";
-        EXPECT_EQ(store->Failure(), WriteFailure::Other);
-        EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("without what its log holds")));
+        SaveGoldWithCopy(100);
+        const int inLog = 150;
+        LeaveInLog(file, inLog, withIndex);
+        if (isLogInFile) {
+            // As a game killed after it folded its log into the file, and before it started the log anew, leaves it.
+            const TemporaryFolder folded;
+            for (const char* suffix : {"", "-wal"}) {
+                fs::copy_file(file.string() + suffix, folded.Path() / ("db" + std::string(suffix)));
+            }
+            StoreFile(folded.Path() / "db").Read("cloud");
+            fs::copy_file(folded.Path() / "db", file, fs::copy_options::overwrite_existing);
+        }
+        const fs::perms permissions = fs::status(folder.Path()).permissions();
+        fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        const bool isLogKept = read != inLog;
+        AsAUser([&] {
+            world.MakeCurrent();
+            world.log.Clear();
+            std::optional<Store> store;
+            {
+                const FullDisk fullDisk;
+                EXPECT_NO_THROW(store.emplace(file));
+            }
+            ASSERT_TRUE(store);
+            EXPECT_EQ(store->cloud.Get("gold", 0), read);
+            EXPECT_EQ(store->preferences.Get("gold", 0), read);
+            EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            const std::vector<std::string> errors = Errors();
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_THAT(errors[0], testing::HasSubstr("the game goes on from what it read"));
+            EXPECT_EQ(errors[0].find("without what its log holds") == std::string::npos, withIndex);
+            fs::permissions(folder.Path(), permissions);
+            world.log.Clear();
+            for (int frame = 0; frame < Store::retryFrames; ++frame) {
+                store->EndFrame();
+            }
+            EXPECT_EQ(store->Failure(), WriteFailure::None) << "once it may be written, with nothing new to write";
+            if (isLogKept) {
+                EXPECT_THAT(Errors(), testing::ElementsAre(testing::MatchesRegex(
+                                          "The saved data held saves in its log that the game could not read when it "
+                                          "started; they were set aside as .*scrimo.db.damaged, and what was played "
+                                          "since took their place")));
+            } else {
+                EXPECT_THAT(Errors(), testing::IsEmpty());
+            }
+            SaveGold(*store, 200);
+        });
         fs::permissions(folder.Path(), permissions);
-        for (int frame = 0; frame < Store::retryFrames; ++frame) {
-            store->EndFrame();
+        EXPECT_EQ(SavedGold(), std::pair(200, 200));
+        EXPECT_EQ(SetAside().empty(), !isLogKept);
+        if (isLogKept) {
+            EXPECT_EQ(GoldIn(folder.Path() / "scrimo.db.damaged"), inLog) << "whole, with what its log held";
         }
-        EXPECT_EQ(store->Failure(), WriteFailure::None) << "once it may be written, with nothing new to write";
-        SaveGold(*store, 200);
-    });
-    fs::permissions(folder.Path(), permissions);
-    EXPECT_EQ(SavedGold(), std::pair(200, 200));
-    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    }
 }
 
 TEST_F(StoreTest, AStartThatMayNotWriteTheFolderGoesOnFromWhatItFinds) {
@@ -776,29 +826,40 @@ TEST_F(StoreTest, AStartThatMayNotWriteTheFolderGoesOnFromWhatItFinds) {
 }
 
 TEST_F(StoreTest, AFileThatIsWholeOnlyWithItsLogIsNeverTakenForDamagedWithoutIt) {
-    SaveGoldWithCopy(100);
-    // The page that the log holds anew, damaged in the file, so that only the log makes the file whole.
-    const int page = RootPage(file, "cloud");
-    ASSERT_GT(page, 1);
-    LeaveInLog(file, 150, true);
-    {
-        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-        bytes.seekp((page - 1) * 4096);
-        bytes << std::string(4096, '\x5a');
+    for (const bool withIndex : {true, false}) {
+        SCOPED_TRACE(withIndex ? "the log read in place with its index" : "the log without its index");
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove(entry.path());
+        }
+        SaveGoldWithCopy(100);
+        // The page that the log holds anew, damaged in the file, so that only the log makes the file whole.
+        const int page = RootPage(file, "cloud");
+        ASSERT_GT(page, 1);
+        LeaveInLog(file, 150, withIndex);
+        {
+            std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+            bytes.seekp((page - 1) * 4096);
+            bytes << std::string(4096, '\x5a');
+        }
+        const std::string before = Contents(file);
+        const fs::perms permissions = fs::status(folder.Path()).permissions();
+        fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        AsAUser([&] {
+            const FullDisk fullDisk;
+            if (withIndex) {
+                EXPECT_EQ(Store(file).cloud.Get("gold", 0), 150);
+            } else {
+                EXPECT_THAT([&] { Store store(file); },
+                            testing::ThrowsMessage<std::runtime_error>(
+                                testing::HasSubstr("the file and its log cannot be read")));
+            }
+        });
+        fs::permissions(folder.Path(), permissions);
+        EXPECT_EQ(Contents(file), before);
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+        EXPECT_EQ(SavedGold(), std::pair(150, 150)) << "with its log, once it may be written";
     }
-    const std::string before = Contents(file);
-    const fs::perms permissions = fs::status(folder.Path()).permissions();
-    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    AsAUser([&] {
-        const FullDisk fullDisk;
-        EXPECT_THAT([&] { Store store(file); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the file and its log cannot be read")));
-    });
-    fs::permissions(folder.Path(), permissions);
-    EXPECT_EQ(Contents(file), before);
-    EXPECT_THAT(SetAside(), testing::IsEmpty());
-    EXPECT_EQ(SavedGold(), std::pair(150, 150)) << "with its log, once it may be written";
 }
 
 TEST_F(StoreTest, AFileThatMayNotEvenBeReadIsLeftAsItIs) {

@@ -222,8 +222,10 @@ void Store::Open() {
                 const std::string leftOut = ReadInPlace();
                 LogError("The saved data cannot be written ({}); until it can, the game goes on from what it read{}",
                          fault.what(),
-                         leftOut.empty() ? "" : ", without what its log holds, which cannot be read (" + leftOut + ")");
-                GoOnWithoutFile(fault, false);
+                         leftOut.empty() ? ""
+                                         : ", without what its log holds, which cannot be read (" + leftOut +
+                                               "); saves that the log holds are kept once it can be written");
+                GoOnWithoutFile(fault, Pending::Reopening);
                 return;
             } catch (const StoreFileError& readFault) {
                 fault = readFault;
@@ -243,20 +245,34 @@ void Store::Open() {
 std::string Store::ReadInPlace() {
     StoreFile file(path_, StoreFile::Access::ReadInPlace);
     ReadFrom(file);
+    if (!file.LeftOut().empty()) {
+        readWithoutLog_.emplace(preferences.values_, cloud.values_);
+    }
     return file.LeftOut();
 }
 
 void Store::Reopen() {
+    std::unique_ptr<StoreFile> file;
     try {
-        file_ = std::make_unique<StoreFile>(path_);
+        file = std::make_unique<StoreFile>(path_);
     } catch (const StoreFileError& error) {
         if (!error.isDamage) {
             throw;
         }
         // Damaged since it was read, whole, into memory: that takes its place.
-        isReplacing_ = true;
+        pending_ = Pending::Replacement;
+        return;
     }
-    isReopening_ = false;
+    // Opened for writing, the file takes in its log. Closed, it folds the log in, and is set aside whole.
+    if (readWithoutLog_ && (file->Read(preferencesTable) != readWithoutLog_->first ||
+                            file->Read(cloudTable) != readWithoutLog_->second)) {
+        hasUnreadSaves_ = true;
+        pending_ = Pending::Replacement;
+        return;
+    }
+    readWithoutLog_.reset();
+    file_ = std::move(file);
+    pending_ = Pending::Nothing;
 }
 
 void Store::Load() {
@@ -334,7 +350,12 @@ fs::path Store::PutInPlace() {
     file_ = std::make_unique<StoreFile>(path_);
     preferences.unsaved_.clear();
     cloud.unsaved_.clear();
-    isReplacing_ = false;
+    pending_ = Pending::Nothing;
+    if (std::exchange(hasUnreadSaves_, false)) {
+        LogError("The saved data held saves in its log that the game could not read when it started; they were set "
+                 "aside as {}, and what was played since took their place",
+                 aside.string());
+    }
     return aside;
 }
 
@@ -349,10 +370,9 @@ std::optional<fs::path> Store::FinishReplacing() {
     return aside;
 }
 
-void Store::GoOnWithoutFile(const std::exception& error, bool isReplacing) {
+void Store::GoOnWithoutFile(const std::exception& error, Pending pending) {
     file_.reset();
-    isReplacing_ = isReplacing;
-    isReopening_ = !isReplacing;
+    pending_ = pending;
     failure_ = IsDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Other;
     framesUntilRetry_ = retryFrames;
 }
@@ -421,11 +441,11 @@ void Store::Pause() {
 
 void Store::Commit() {
     try {
-        const bool isReopened = isReopening_;
+        const bool isReopened = pending_ == Pending::Reopening;
         if (isReopened) {
             Reopen();
         }
-        if (isReplacing_) {
+        if (pending_ == Pending::Replacement) {
             PutInPlace();
         } else if (!file_ || (preferences.unsaved_.empty() && cloud.unsaved_.empty())) {
             if (!isReopened) {
