@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 namespace scrimo {
@@ -59,6 +60,8 @@ bool ProfileCopy::IsSound() const { return !checksum.empty() && checksum == Chec
 
 bool ProfileCopy::IsNumberSound() const { return seal == Seal(number, checksum); }
 
+std::int64_t ProfileCopy::TrustedNumber() const { return seal.empty() || IsNumberSound() ? number : 0; }
+
 CloudProfile::CloudProfile() : cipher(TheServices().settings.cloudPassPhrase, TheServices().settings.cipherSalt) {}
 
 std::string CloudProfile::CopyVariable(int index) { return fmt::format("{}.{}", variable, index + 1); }
@@ -78,7 +81,7 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
     const bool isAnyCopyUnknown = std::ranges::any_of(std::views::iota(0, copyCount), [&](int index) {
         return copies[index].checksum.empty() && !variables(CopyVariable(index)).empty();
     });
-    std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::number);
+    std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::TrustedNumber);
 
     if (!stored.empty()) {
         auto profile = Decode(cipher, stored);
@@ -134,7 +137,7 @@ std::optional<CloudProfile::Found> CloudProfile::LoadCopyOfSavedData(const std::
         const bool isSealed = !save.seal.empty();
         if ((isSealed && !save.IsNumberSound()) ||
             std::ranges::any_of(ReadCopies(newerThan), [&](const ProfileCopy& copy) {
-                return copy.number >= save.number || (!isSealed && copy.savedAt >= save.savedAt);
+                return copy.TrustedNumber() >= save.number || (!isSealed && copy.savedAt >= save.savedAt);
             })) {
             return std::nullopt;
         }
@@ -200,7 +203,7 @@ std::optional<UserGameModel> CloudProfile::Load() {
     const std::string fault = isMissing ? "is missing" : "cannot be read";
     std::optional<UserGameModel> profile;
     if (auto copied = LoadCopyOfSavedData(fault)) {
-        loadedNumber = copied->save.number;
+        loadedNumber = copied->save.TrustedNumber();
         profile = std::move(copied->profile);
     } else {
         profile = LoadKept(fault);
@@ -232,11 +235,13 @@ std::optional<UserGameModel> CloudProfile::Load() {
 void CloudProfile::Save(const UserGameModel& profile) {
     if (!copyNumbers) {
         copyNumbers.emplace();
-        std::ranges::transform(ReadCopies(SavedValue), copyNumbers->begin(), &ProfileCopy::number);
+        std::ranges::transform(ReadCopies(SavedValue), copyNumbers->begin(), &ProfileCopy::TrustedNumber);
     }
     // The oldest copy goes, so the newest that could be read is always still there, whatever happens to this save.
     const auto oldest = std::ranges::min_element(*copyNumbers);
-    const std::int64_t number = std::max(*std::ranges::max_element(*copyNumbers), loadedNumber) + 1;
+    const std::int64_t last = std::max(*std::ranges::max_element(*copyNumbers), loadedNumber);
+    // A sealed number at the top, which no count of saves reaches, is followed by itself rather than wrapping.
+    const std::int64_t number = last == std::numeric_limits<std::int64_t>::max() ? last : last + 1;
     const std::string stored = cipher.Encrypt(Base64Encode(ToJson(profile)));
     const std::string checksum = Checksum(stored);
 

@@ -23,6 +23,9 @@ struct ProfileCopy {
     bool IsSound() const;
     /// Whether `number` is as it was saved. Unknown, and so false, without a seal.
     bool IsNumberSound() const;
+    /// The number by which the copy counts among the others: as it was saved where the seal holds, or where it was
+    /// saved before there were seals; below every save where the seal shows that it was changed since.
+    std::int64_t TrustedNumber() const;
 };
 
 /// The profile's copy in the cloud store: its JSON, as Base64, enciphered. One for each world.
