@@ -317,7 +317,11 @@ TEST_F(Startup, AnyDamagedPageOfTheSavedDataCostsNothing) {
 TEST_F(Startup, ADamagedFileBesideADamagedCopyGivesTheProfileThatEitherStillHolds) {
     namespace fs = std::filesystem;
     Start();
-    TheProfile().AddGold(477);
+    // Three saves, so that a profile whose own copy the damage took would give way to an older one.
+    for (int save = 0; save < 3; ++save) {
+        TheProfile().AddGold(159);
+        game->Run("wait 0.1");
+    }
     SaveGold(0);
     const auto bytes = [&](const char* name) {
         std::ifstream in(folder.Path() / name, std::ios::binary);
@@ -396,6 +400,59 @@ void ChangeCloudValues(const std::filesystem::path& file, const std::function<bo
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(Startup, ADamagedFileGivesTheNewestProfileThatItStillHoldsWhateverItsOlderCopyHolds) {
+    namespace fs = std::filesystem;
+    Start();
+    TheProfile().AddGold(477);
+    SaveGold(0);
+    const std::string olderCopy = ReadFile(Store::CopyPath(File()));
+    // A later session of three saves, killed before it took the copy again.
+    Start();
+    for (int save = 0; save < 3; ++save) {
+        TheProfile().AddGold(50);
+        game->Run("wait 0.1");
+    }
+    SaveGold(0);
+    std::ofstream(Store::CopyPath(File()), std::ios::binary) << olderCopy;
+    const std::string sound = ReadFile(File());
+
+    constexpr std::size_t pageSize = 4096;
+    std::mt19937 noise(1);
+    int lost = 0;
+    for (std::size_t at = pageSize; at < sound.size(); at += pageSize) {
+        SCOPED_TRACE(fmt::format("page {}", at / pageSize + 1));
+        const TemporaryFolder damaged;
+        for (const char* name : {"scrimo.db.copy", "device-id"}) {
+            fs::copy_file(folder.Path() / name, damaged.Path() / name);
+        }
+        std::string bytes = sound;
+        std::generate_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), pageSize,
+                        [&] { return static_cast<char>(noise()); });
+        std::ofstream(damaged.Path() / "scrimo.db", std::ios::binary) << bytes;
+
+        drive::Driver restarted({.dataFolder = damaged.Path(), .printFrom = LogLevel::Error});
+        restarted.Run("until scene Menu");
+        const World& world = restarted.GetWorld();
+        if (TheProfile().goldAmount != 927) {
+            ++lost;
+            EXPECT_EQ(TheProfile().goldAmount, 777) << "from the copy";
+            continue;
+        }
+        // Told once by the store, and once by the profile, with its age where its own copy tells it.
+        const auto errors = world.log.Lines(LogLevel::Error);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors[0], testing::HasSubstr("; what could still be read of it took its place"));
+        const auto warnings = world.log.Lines(LogLevel::Warning);
+        const bool isProfileTold =
+            std::ranges::any_of(warnings, [](const std::string& line) {
+                return line.starts_with("What could still be read of the damaged saved data holds the saved profile");
+            }) ||
+            (errors.size() == 2 && errors[1].find(", so the copy saved ") != std::string::npos);
+        EXPECT_TRUE(isProfileTold) << testing::PrintToString(errors) << testing::PrintToString(warnings);
+    }
+    EXPECT_LE(lost, 1) << "only the page where the cloud table begins leaves nothing of the profile to read";
 }
 
 bool IsCopyOfTheProfile(const std::string& key) { return key.starts_with(fmt::format("{}.", CloudProfile::variable)); }

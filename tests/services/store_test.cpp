@@ -384,6 +384,48 @@ TEST_F(StoreTest, ADamagedFileBesideADamagedCopyGivesWhatCanStillBeReadOfBoth) {
     }
 }
 
+TEST_F(StoreTest, ADamagedFileGivesWhatCanStillBeReadOfItWhateverItsCopyHolds) {
+    {
+        Store store(file);
+        store.AllowCopy(true);
+        store.preferences.Set("volume", 3);
+        SaveGold(store, 100);
+    }
+    {
+        Store later(file); // a later session, which did not take the copy
+        SaveGold(later, 200);
+    }
+    const std::string sound = Contents(file);
+    // The page damaged, and the gold that comes back to each table: where only the preferences are lost, they come
+    // back from the copy.
+    const std::tuple<const char*, int, int> damages[] = {{"preferences", 100, 200},
+                                                         {"sqlite_autoindex_preferences_1", 200, 200},
+                                                         {"sqlite_autoindex_cloud_1", 200, 200}};
+    for (const auto& [table, preferencesGold, cloudGold] : damages) {
+        SCOPED_TRACE(table);
+        const int page = RootPage(file, table);
+        ASSERT_GT(page, 1);
+        std::string bytes = sound;
+        std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\x5a');
+        std::ofstream(file, std::ios::binary) << bytes;
+        world.log.Clear();
+        const Store store(file);
+        EXPECT_EQ(store.preferences.Get("gold", 0), preferencesGold);
+        EXPECT_EQ(store.preferences.Get("volume", 0), 3);
+        EXPECT_EQ(store.cloud.Get("gold", 0), cloudGold);
+        EXPECT_TRUE(store.IsSalvaged());
+        EXPECT_EQ(CopiedGold(store), 100) << "the copy is left as it was";
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::EndsWith("; what could still be read of it took its place")));
+        EXPECT_EQ(SetAside().size(), 1u);
+        for (const std::string& aside : SetAside()) {
+            fs::remove(folder.Path() / aside);
+        }
+    }
+    std::ofstream(file) << "no database";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "from the copy, where nothing can be read";
+    EXPECT_FALSE(Store(file).IsSalvaged());
+}
+
 TEST_F(StoreTest, TheCopyIsTakenOnlyOnceAllowedAndThenAlsoAtAPause) {
     {
         Store store(file);

@@ -74,12 +74,14 @@ std::array<ProfileCopy, CloudProfile::copyCount> CloudProfile::ReadCopies(const 
     return copies;
 }
 
-std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& variables, std::string& unreadable) const {
+std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& variables, bool isSalvaged,
+                                                           std::string& unreadable) const {
     const std::string stored = variables(variable);
     auto copies = ReadCopies(variables);
-    // A copy that cannot be read, or that was saved before copies had checksums, may be the profile's own.
+    // A copy that cannot be read, or that was saved before copies had checksums, may be the profile's own; so may one
+    // that damage took away.
     const bool isAnyCopyUnknown = std::ranges::any_of(std::views::iota(0, copyCount), [&](int index) {
-        return copies[index].checksum.empty() && !variables(CopyVariable(index)).empty();
+        return copies[index].checksum.empty() && (isSalvaged || !variables(CopyVariable(index)).empty());
     });
     std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::TrustedNumber);
 
@@ -95,18 +97,18 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
         const auto own = std::ranges::find_if(copies, isOwnCopy);
         if (profile && (lastSound == copies.end() || isAnyCopyUnknown || own != copies.end())) {
             // Its own copy tells which save it is, or else the newest copy does.
-            return Found{std::move(*profile), "", false, own != copies.end() ? *own : copies.front()};
+            return Found{std::move(*profile), "", false, own != copies.end() ? *own : copies.front(), own != copies.end()};
         }
         unreadable = stored;
         if (profile) {
             if (auto last = Decode(cipher, lastSound->gameData)) {
-                return Found{std::move(*last), "is not the one last saved", true, *lastSound};
+                return Found{std::move(*last), "is not the one last saved", true, *lastSound, true};
             }
         }
     }
     for (const ProfileCopy& copy : copies) {
         if (auto profile = Decode(cipher, copy.gameData)) {
-            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy};
+            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy, true};
         }
     }
     if (unreadable.empty()) {
@@ -117,7 +119,11 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
 
 std::optional<CloudProfile::Found> CloudProfile::LoadCopyOfSavedData(const std::string& fault,
                                                                      const Variables& newerThan) const {
-    const auto copied = TheServices().CopiedCloudVariables(Store::CopyReading::WhatCanBeRead);
+    auto copied = TheServices().CopiedCloudVariables();
+    const bool isSalvaged = !copied;
+    if (isSalvaged) {
+        copied = TheServices().CopiedCloudVariables(Store::CopyReading::WhatCanBeRead);
+    }
     if (!copied) {
         return std::nullopt;
     }
@@ -126,7 +132,7 @@ std::optional<CloudProfile::Found> CloudProfile::LoadCopyOfSavedData(const std::
         return found == copied->end() ? std::string() : found->second;
     };
     std::string ignored;
-    auto found = LoadSaved(variables, ignored);
+    auto found = LoadSaved(variables, isSalvaged, ignored);
     if (!found) {
         return std::nullopt;
     }
@@ -176,8 +182,9 @@ std::optional<UserGameModel> CloudProfile::Load() {
     isCopyDueAtSave = false;
     Services& services = TheServices();
     const Variables saved = SavedValue;
+    const bool isSalvaged = services.IsSavedDataSalvaged();
     std::string unreadable;
-    if (auto found = LoadSaved(saved, unreadable)) {
+    if (auto found = LoadSaved(saved, isSalvaged, unreadable)) {
         if (!unreadable.empty()) {
             KeepUnreadable(unreadable);
         }
@@ -191,6 +198,10 @@ std::optional<UserGameModel> CloudProfile::Load() {
         if (found->isCopy) {
             LogError("The saved profile {}, so the copy saved {} ago was loaded in its place", found->fault,
                      Age(SecondsBetween(found->save.savedAt, UtcFileTime())));
+        } else if (isSalvaged) {
+            LogWarning("What could still be read of the damaged saved data holds the saved profile{}, which was loaded",
+                       found->isSaveKnown ? ", saved " + Age(SecondsBetween(found->save.savedAt, UtcFileTime())) + " ago,"
+                                          : "");
         }
         services.AllowCopyOfSavedData(true);
         return std::move(found->profile);

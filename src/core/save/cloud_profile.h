@@ -55,13 +55,15 @@ private:
         std::string fault; ///< what was wrong with the saved profile, when it was not taken
         bool isCopy;       ///< a copy was taken in its place
         ProfileCopy save;  ///< the copy of the save that was found, or else the newest copy; empty without any
+        bool isSaveKnown;  ///< `save` is the found profile's own copy
     };
 
     /// The copies as stored, an empty one where a value is missing or is no copy.
     static std::array<ProfileCopy, copyCount> ReadCopies(const Variables& variables);
-    /// From the saved profile and its copies alone.
+    /// From the saved profile and its copies alone. `isSalvaged` tells that the variables are what could still be
+    /// read of damaged saved data, where a copy that is missing may have been lost.
     /// Sets `unreadable` to the text that the saved profile should have been, when it cannot be read.
-    std::optional<Found> LoadSaved(const Variables& variables, std::string& unreadable) const;
+    std::optional<Found> LoadSaved(const Variables& variables, bool isSalvaged, std::string& unreadable) const;
     /// From the copy of the saved data; only a later save than any of the copies that `variables` hold, when they are
     /// given.
     std::optional<Found> LoadCopyOfSavedData(const std::string& fault, const Variables& newerThan = {}) const;

@@ -286,26 +286,26 @@ void Store::ReadFrom(StoreFile& file) {
 }
 
 void Store::Replace(const std::string& fault, bool isDamaged) {
-    // What takes the file's place: the copy when it can be read, or else an empty store.
-    std::string source = "an empty store";
+    // What takes the file's place: what can still be read of a damaged one, which may hold later saves than its
+    // copy; or else the copy when it can be read; or else an empty store. Which of the two holds the newer profile
+    // only the cloud table's owner can tell, from both, so the copy is left as it is.
+    StoredValues copiedPreferences;
+    StoredValues copiedCloud;
     std::string copyFault;
-    bool isFromCopy = false;
-    preferences.values_.clear();
-    cloud.values_.clear();
+    bool isCopyRead = false;
     if (std::error_code error; fs::exists(copyPath_, error)) {
         try {
             StoreFile copy(copyPath_, StoreFile::Access::ReadOnly);
-            ReadFrom(copy);
-            source = "the copy of " + ModificationTime(copyPath_);
-            isFromCopy = true;
+            copiedPreferences = copy.Read(preferencesTable);
+            copiedCloud = copy.Read(cloudTable);
+            isCopyRead = true;
         } catch (const StoreFileError& error) {
-            preferences.values_.clear();
-            cloud.values_.clear();
             copyFault = fmt::format(", and its copy cannot be read ({})", error.what());
         }
     }
-    bool isSalvaged = false;
-    if (isDamaged && !isFromCopy) {
+    preferences.values_.clear();
+    cloud.values_.clear();
+    if (isDamaged) {
         try {
             StoreFile damaged(path_, StoreFile::Access::Damaged);
             preferences.values_ = damaged.ReadWhatCan(preferencesTable);
@@ -313,10 +313,17 @@ void Store::Replace(const std::string& fault, bool isDamaged) {
         } catch (const StoreFileError&) {
             // Not even that can be read.
         }
-        isSalvaged = !preferences.values_.empty() || !cloud.values_.empty();
-        if (isSalvaged) {
-            source = "what could still be read of it";
-        }
+    }
+    isSalvaged_ = !preferences.values_.empty() || !cloud.values_.empty();
+    std::string source = "an empty store";
+    if (isSalvaged_) {
+        source = "what could still be read of it";
+        // The preferences that the damage took come back from the copy.
+        preferences.values_.merge(copiedPreferences);
+    } else if (isCopyRead) {
+        source = "the copy of " + ModificationTime(copyPath_);
+        preferences.values_ = std::move(copiedPreferences);
+        cloud.values_ = std::move(copiedCloud);
     }
     fs::path aside;
     try {
@@ -328,7 +335,7 @@ void Store::Replace(const std::string& fault, bool isDamaged) {
         return;
     }
     const std::string setAside = aside.empty() ? "" : " and was set aside as " + aside.string();
-    if (isFromCopy || isSalvaged) {
+    if (isSalvaged_ || isCopyRead) {
         LogError("The saved data {}{}{}; {} took its place", fault, setAside, copyFault, source);
     } else if (isDamaged || !copyFault.empty()) {
         LogError("The saved data {}{}{}", fault, setAside, copyFault);

@@ -85,6 +85,9 @@ public:
     /// Since the last write that failed, unless one has worked since.
     WriteFailure Failure() const { return failure_; }
 
+    /// Whether the values are what could still be read of a damaged file, so that some of them may be lost.
+    bool IsSalvaged() const { return isSalvaged_; }
+
     StoreTable preferences;
     StoreTable cloud;
 
@@ -120,6 +123,7 @@ private:
     std::optional<std::pair<StoredValues, StoredValues>> readWithoutLog_;
     /// The file on the disk holds saves that were never read, and is set aside whole when it is replaced.
     bool hasUnreadSaves_ = false;
+    bool isSalvaged_ = false;
     bool isCopyAllowed_ = false;
     bool isCopyDue_ = false;
     int framesUntilRetry_ = 0;
