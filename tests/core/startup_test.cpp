@@ -447,7 +447,9 @@ TEST_F(Startup, ADamagedFileGivesTheNewestProfileThatItStillHoldsWhateverItsOlde
         const auto warnings = world.log.Lines(LogLevel::Warning);
         const bool isProfileTold =
             std::ranges::any_of(warnings, [](const std::string& line) {
-                return line.starts_with("What could still be read of the damaged saved data holds the saved profile");
+                return testing::Matches(testing::MatchesRegex("What could still be read of the damaged saved data "
+                                                              "holds the saved profile(, saved [0-9]+ [a-z]+ ago)?, "
+                                                              "which was loaded"))(line);
             }) ||
             (errors.size() == 2 && errors[1].find(", so the copy saved ") != std::string::npos);
         EXPECT_TRUE(isProfileTold) << testing::PrintToString(errors) << testing::PrintToString(warnings);

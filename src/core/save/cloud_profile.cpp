@@ -200,7 +200,7 @@ std::optional<UserGameModel> CloudProfile::Load() {
                      Age(SecondsBetween(found->save.savedAt, UtcFileTime())));
         } else if (isSalvaged) {
             LogWarning("What could still be read of the damaged saved data holds the saved profile{}, which was loaded",
-                       found->isSaveKnown ? ", saved " + Age(SecondsBetween(found->save.savedAt, UtcFileTime())) + " ago,"
+                       found->isSaveKnown ? ", saved " + Age(SecondsBetween(found->save.savedAt, UtcFileTime())) + " ago"
                                           : "");
         }
         services.AllowCopyOfSavedData(true);
