@@ -22,6 +22,7 @@
 namespace scrimo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -402,6 +403,8 @@ std::string ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+bool IsCopyOfTheProfile(const std::string& key) { return key.starts_with(fmt::format("{}.", CloudProfile::variable)); }
+
 TEST_F(Startup, ADamagedFileGivesTheNewestProfileThatItStillHoldsWhateverItsOlderCopyHolds) {
     namespace fs = std::filesystem;
     Start();
@@ -440,24 +443,29 @@ TEST_F(Startup, ADamagedFileGivesTheNewestProfileThatItStillHoldsWhateverItsOlde
             EXPECT_EQ(TheProfile().goldAmount, 777) << "from the copy";
             continue;
         }
-        // Told once by the store, and once by the profile, with its age where its own copy tells it.
+        // Told once by the store, and once by the profile: as the copy that took its place, or with its age where
+        // its own copy is still there to tell it.
         const auto errors = world.log.Lines(LogLevel::Error);
         ASSERT_FALSE(errors.empty());
         EXPECT_THAT(errors[0], testing::HasSubstr("; what could still be read of it took its place"));
-        const auto warnings = world.log.Lines(LogLevel::Warning);
-        const bool isProfileTold =
-            std::ranges::any_of(warnings, [](const std::string& line) {
-                return testing::Matches(testing::MatchesRegex("What could still be read of the damaged saved data "
-                                                              "holds the saved profile(, saved [0-9]+ [a-z]+ ago)?, "
-                                                              "which was loaded"))(line);
-            }) ||
-            (errors.size() == 2 && errors[1].find(", so the copy saved ") != std::string::npos);
-        EXPECT_TRUE(isProfileTold) << testing::PrintToString(errors) << testing::PrintToString(warnings);
+        if (errors.size() == 2) {
+            EXPECT_THAT(errors[1], testing::HasSubstr(", so the copy saved "));
+            continue;
+        }
+        StoreFile aside(damaged.Path() / "scrimo.db.damaged", StoreFile::Access::Damaged);
+        const StoredValues held = aside.ReadWhatCan("cloud");
+        const bool isOwnCopyHeld = std::ranges::any_of(held, [&](const auto& entry) {
+            const auto* text = std::get_if<std::string>(&entry.second);
+            const auto copy = text && IsCopyOfTheProfile(entry.first) ? FromJson<ProfileCopy>(*text) : std::nullopt;
+            return copy && copy->gameData == std::get<std::string>(held.at(std::string(CloudProfile::variable)));
+        });
+        EXPECT_THAT(world.log.Lines(LogLevel::Warning),
+                    Contains(testing::MatchesRegex(fmt::format("What could still be read of the damaged saved data "
+                                                               "holds the saved profile{}, which was loaded",
+                                                               isOwnCopyHeld ? ", saved [0-9]+ [a-z]+ ago" : ""))));
     }
     EXPECT_LE(lost, 1) << "only the page where the cloud table begins leaves nothing of the profile to read";
 }
-
-bool IsCopyOfTheProfile(const std::string& key) { return key.starts_with(fmt::format("{}.", CloudProfile::variable)); }
 
 TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAgain) {
     namespace fs = std::filesystem;

@@ -556,15 +556,15 @@ protected:
 };
 
 /// Leaves the gold in the file's log, as a game that was killed right after it saved would, with or without the index
-/// of the log.
-void LeaveInLog(const fs::path& file, int gold, bool withIndex) {
+/// of the log; in both tables, or in one of them.
+void LeaveInLog(const fs::path& file, int gold, bool withIndex, bool isInCloud = true, bool isInPreferences = true) {
     const TemporaryFolder kept;
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
     const std::string sql =
-        fmt::format("PRAGMA wal_autocheckpoint = 0; UPDATE cloud SET value = {0} WHERE key = 'gold'; "
-                    "UPDATE preferences SET value = {0} WHERE key = 'gold'",
-                    gold);
+        fmt::format("PRAGMA wal_autocheckpoint = 0; UPDATE cloud SET value = {0} WHERE key = 'gold' AND {1}; "
+                    "UPDATE preferences SET value = {0} WHERE key = 'gold' AND {2}",
+                    gold, isInCloud, isInPreferences);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::copy_file(file.string() + suffix, kept.Path() / ("db" + std::string(suffix)));
@@ -741,31 +741,42 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
     }
 }
 
-/// The gold that the cloud table of a file holds, as it stands.
+/// The gold that a file holds as it stands, in either table, whichever holds more.
 int GoldIn(const fs::path& file) {
     StoreFile stored(file, StoreFile::Access::ReadOnly);
-    return std::get<int>(stored.Read("cloud").at("gold"));
+    return std::max(std::get<int>(stored.Read("preferences").at("gold")), std::get<int>(stored.Read("cloud").at("gold")));
 }
 
 TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithItsLogOrElseTheSavesOfTheLogAreKept) {
+    enum class Index { Readable, Missing, Unreadable };
     struct Case {
         const char* name;
-        bool withIndex, isLogInFile;
+        Index index;
+        bool isLogInFile;
         int read;
+        bool isInCloud = true, isInPreferences = true;
     };
-    // Where the index of the log is missing and there is no room to copy the file and its log, the file is read
+    // Where the index of the log cannot be read and there is no room to copy the file and its log, the file is read
     // without its log; saves that the log holds beyond it are set aside once the folder may be written.
-    const Case cases[] = {{"with the index of the log", true, false, 150},
-                          {"without the index of the log", false, false, 100},
-                          {"without the index of a log that the file holds already", false, true, 150}};
-    for (const auto& [name, withIndex, isLogInFile, read] : cases) {
+    const Case cases[] = {{"with the index of the log", Index::Readable, false, 150},
+                          {"without the index of the log", Index::Missing, false, 100},
+                          {"with an index of the log that may not be read", Index::Unreadable, false, 100},
+                          {"without the index of a log that the file holds already", Index::Missing, true, 150},
+                          {"without the index of a log of preferences alone", Index::Missing, false, 100, false},
+                          {"without the index of a log of the cloud alone", Index::Missing, false, 100, true, false}};
+    const fs::path index = file.string() + "-shm";
+    for (const auto& [name, indexFound, isLogInFile, read, isInCloud, isInPreferences] : cases) {
         SCOPED_TRACE(name);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
             fs::remove(entry.path());
         }
         SaveGoldWithCopy(100);
         const int inLog = 150;
-        LeaveInLog(file, inLog, withIndex);
+        const bool withIndex = indexFound == Index::Readable;
+        LeaveInLog(file, inLog, indexFound != Index::Missing, isInCloud, isInPreferences);
+        if (indexFound == Index::Unreadable) {
+            fs::permissions(index, fs::perms::none);
+        }
         if (isLogInFile) {
             // As a game killed after it folded its log into the file, and before it started the log anew, leaves it.
             const TemporaryFolder folded;
@@ -788,14 +799,17 @@ TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithItsLogOrElseTheSavesOfTheLogAr
                 EXPECT_NO_THROW(store.emplace(file));
             }
             ASSERT_TRUE(store);
-            EXPECT_EQ(store->cloud.Get("gold", 0), read);
-            EXPECT_EQ(store->preferences.Get("gold", 0), read);
+            EXPECT_EQ(store->cloud.Get("gold", 0), isInCloud ? read : 100);
+            EXPECT_EQ(store->preferences.Get("gold", 0), isInPreferences ? read : 100);
             EXPECT_EQ(store->Failure(), WriteFailure::Other);
             const std::vector<std::string> errors = Errors();
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_THAT(errors[0], testing::HasSubstr("the game goes on from what it read"));
             EXPECT_EQ(errors[0].find("without what its log holds") == std::string::npos, withIndex);
             fs::permissions(folder.Path(), permissions);
+            if (indexFound == Index::Unreadable) {
+                fs::permissions(index, fs::perms::owner_read | fs::perms::owner_write);
+            }
             world.log.Clear();
             for (int frame = 0; frame < Store::retryFrames; ++frame) {
                 store->EndFrame();

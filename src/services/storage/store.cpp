@@ -263,14 +263,14 @@ void Store::Reopen() {
         pending_ = Pending::Replacement;
         return;
     }
-    // Opened for writing, the file takes in its log. Closed, it folds the log in, and is set aside whole.
+    // Opened for writing, the file takes in its log. Where that holds saves that were never read, the file is closed,
+    // which folds the log into it, and is set aside whole.
     if (readWithoutLog_ && (file->Read(preferencesTable) != readWithoutLog_->first ||
                             file->Read(cloudTable) != readWithoutLog_->second)) {
         hasUnreadSaves_ = true;
         pending_ = Pending::Replacement;
         return;
     }
-    readWithoutLog_.reset();
     file_ = std::move(file);
     pending_ = Pending::Nothing;
 }

@@ -55,10 +55,11 @@ public:
     /// A store that lives in memory only.
     Store();
 
-    /// Opens or creates the file. A damaged, missing or empty one is replaced by its copy, or else by what can still
-    /// be read of a damaged one, or else by an empty file, and a damaged one is set aside. When that cannot be written, or the file may not be written, the store starts
-    /// from what it read and keeps trying. A file that cannot be opened for another reason, such as a lock that another
-    /// process holds, throws std::runtime_error and is left as it is.
+    /// Opens or creates the file. A damaged one is replaced by what can still be read of it, with the preferences
+    /// that it lost from its copy, and is set aside; where nothing can be read of it, and for a missing or empty one,
+    /// the copy takes its place, or else an empty file. When that cannot be written, or the file may not be written,
+    /// the store starts from what it read and keeps trying. A file that cannot be opened for another reason, such as a
+    /// lock that another process holds, throws std::runtime_error and is left as it is.
     explicit Store(const std::filesystem::path& path);
     ~Store();
 
