@@ -414,7 +414,8 @@ TEST_F(Loading, ACopyNumberedOutOfReachNeitherOverflowsTheNextNumberNorOutlivesT
         ProfileCopy copy{.number = top};
         for (int index = 0; index < CloudProfile::copyCount; ++index) {
             const std::string variable = CloudProfile::CopyVariable(index);
-            if (auto stored = FromJson<ProfileCopy>(cloud.GetString(variable)); stored && stored->number < copy.number) {
+            if (auto stored = FromJson<ProfileCopy>(cloud.GetString(variable));
+                stored && stored->number < copy.number) {
                 copy = *stored;
                 oldest = variable;
             }

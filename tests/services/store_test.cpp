@@ -415,7 +415,8 @@ TEST_F(StoreTest, ADamagedFileGivesWhatCanStillBeReadOfItWhateverItsCopyHolds) {
         EXPECT_EQ(store.cloud.Get("gold", 0), cloudGold);
         EXPECT_TRUE(store.IsSalvaged());
         EXPECT_EQ(CopiedGold(store), 100) << "the copy is left as it was";
-        EXPECT_THAT(Errors(), testing::ElementsAre(testing::EndsWith("; what could still be read of it took its place")));
+        EXPECT_THAT(Errors(),
+                    testing::ElementsAre(testing::EndsWith("; what could still be read of it took its place")));
         EXPECT_EQ(SetAside().size(), 1u);
         for (const std::string& aside : SetAside()) {
             fs::remove(folder.Path() / aside);
@@ -744,7 +745,8 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
 /// The gold that a file holds as it stands, in either table, whichever holds more.
 int GoldIn(const fs::path& file) {
     StoreFile stored(file, StoreFile::Access::ReadOnly);
-    return std::max(std::get<int>(stored.Read("preferences").at("gold")), std::get<int>(stored.Read("cloud").at("gold")));
+    return std::max(std::get<int>(stored.Read("preferences").at("gold")),
+                    std::get<int>(stored.Read("cloud").at("gold")));
 }
 
 TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithItsLogOrElseTheSavesOfTheLogAreKept) {
@@ -906,9 +908,8 @@ TEST_F(StoreTest, AFileThatIsWholeOnlyWithItsLogIsNeverTakenForDamagedWithoutIt)
             if (withIndex) {
                 EXPECT_EQ(Store(file).cloud.Get("gold", 0), 150);
             } else {
-                EXPECT_THAT([&] { Store store(file); },
-                            testing::ThrowsMessage<std::runtime_error>(
-                                testing::HasSubstr("the file and its log cannot be read")));
+                EXPECT_THAT([&] { Store store(file); }, testing::ThrowsMessage<std::runtime_error>(
+                                                            testing::HasSubstr("the file and its log cannot be read")));
             }
         });
         fs::permissions(folder.Path(), permissions);

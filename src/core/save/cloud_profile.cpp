@@ -97,7 +97,8 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
         const auto own = std::ranges::find_if(copies, isOwnCopy);
         if (profile && (lastSound == copies.end() || isAnyCopyUnknown || own != copies.end())) {
             // Its own copy tells which save it is, or else the newest copy does.
-            return Found{std::move(*profile), "", false, own != copies.end() ? *own : copies.front(), own != copies.end()};
+            return Found{std::move(*profile), "", false, own != copies.end() ? *own : copies.front(),
+                         own != copies.end()};
         }
         unreadable = stored;
         if (profile) {
@@ -200,8 +201,9 @@ std::optional<UserGameModel> CloudProfile::Load() {
                      Age(SecondsBetween(found->save.savedAt, UtcFileTime())));
         } else if (isSalvaged) {
             LogWarning("What could still be read of the damaged saved data holds the saved profile{}, which was loaded",
-                       found->isSaveKnown ? ", saved " + Age(SecondsBetween(found->save.savedAt, UtcFileTime())) + " ago"
-                                          : "");
+                       found->isSaveKnown
+                           ? ", saved " + Age(SecondsBetween(found->save.savedAt, UtcFileTime())) + " ago"
+                           : "");
         }
         services.AllowCopyOfSavedData(true);
         return std::move(found->profile);

@@ -265,8 +265,8 @@ void Store::Reopen() {
     }
     // Opened for writing, the file takes in its log. Where that holds saves that were never read, the file is closed,
     // which folds the log into it, and is set aside whole.
-    if (readWithoutLog_ && (file->Read(preferencesTable) != readWithoutLog_->first ||
-                            file->Read(cloudTable) != readWithoutLog_->second)) {
+    if (readWithoutLog_ &&
+        (file->Read(preferencesTable) != readWithoutLog_->first || file->Read(cloudTable) != readWithoutLog_->second)) {
         hasUnreadSaves_ = true;
         pending_ = Pending::Replacement;
         return;
