@@ -16,6 +16,7 @@
 #include "support/profile_test.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -480,6 +481,18 @@ TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAg
          [&] { RewriteProfiles(File(), false); }, false},
         {"The saved profile is missing, so the one in the copy of the saved data, saved ",
          [&] { RewriteProfiles(File(), true); }, false},
+        // With numbers that their seals give away as changed, which count for nothing.
+        {"The saved profile cannot be read, so the one in the copy of the saved data, saved ",
+         [&] {
+             RewriteProfiles(File(), false);
+             ChangeCloudValues(Store::CopyPath(File()), IsCopyOfTheProfile,
+                               [](StoredValues& values, const std::string& key) {
+                                   auto copy = FromJson<ProfileCopy>(std::get<std::string>(values.at(key))).value();
+                                   copy.number = std::numeric_limits<std::int64_t>::max();
+                                   values[key] = ToJson(copy);
+                               });
+         },
+         false},
         // Without copies of its own, its time is unknown.
         {"The saved profile cannot be read, so the one in the copy of the saved data was loaded in its place",
          [&] {
@@ -503,6 +516,11 @@ TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAg
         // killed before it took the copy of the saved data again.
         const std::string copyBeforeTheSave = ReadFile(Store::CopyPath(File()));
         SaveGold(1);
+        for (const auto& [key, value] : StoreFile(File(), StoreFile::Access::ReadOnly).Read("cloud")) {
+            if (IsCopyOfTheProfile(key)) {
+                EXPECT_LT(FromJson<ProfileCopy>(std::get<std::string>(value)).value().number, 1'000) << key;
+            }
+        }
         EXPECT_NE(ReadFile(Store::CopyPath(File())), copyBeforeTheSave) << "the copy is taken again after the save";
         std::ofstream(Store::CopyPath(File()), std::ios::binary) << copyBeforeTheSave;
         EXPECT_THAT(StartWithErrors(), IsEmpty());
