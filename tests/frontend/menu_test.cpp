@@ -264,9 +264,24 @@ bool IsStraightAhead(const Area& from, const Area& to, Vec2 direction) {
            from.min[across] < to.max[across];
 }
 
+/// Whether a step from `from` in that direction is led into an element that holds `to`.
+bool IsLed(const SceneObject& from, const SceneObject& to, Vec2 direction) {
+    const auto leadsThere = [&](const StepLeads::Lead& lead) {
+        return lead.direction == direction &&
+               std::ranges::any_of(lead.to, [&](const SceneObject* into) { return into && to.IsWithin(*into); });
+    };
+    for (const SceneObject* area = &from; area; area = area->Parent()) {
+        if (const auto* leads = area->Get<StepLeads>(); leads && std::ranges::any_of(leads->leads, leadsThere)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Walk {
     std::set<const SceneObject*> reached;
-    std::vector<std::string> detours; ///< Steps that passed over a control straight ahead for one beside it.
+    /// Steps that passed over a control straight ahead for one beside it, but where they are led elsewhere.
+    std::vector<std::string> detours;
 };
 
 /// The controls that some series of arrow keys leads to.
@@ -309,7 +324,7 @@ Walk WalkByKeys() {
             const bool isNearerRow = direction.y != 0 && Distances(start, areaOf(to), direction).second < nearestAhead;
             const bool isInList = std::ranges::find(before, from->Get<UiRect>(), &ShownElement::rect)->clipper;
             if (to != from && !isInList && !ahead.empty() && !isNearerRow &&
-                !IsStraightAhead(start, areaOf(to), direction)) {
+                !IsStraightAhead(start, areaOf(to), direction) && !IsLed(from->Object(), to->Object(), direction)) {
                 walk.detours.push_back(fmt::format("{} ({}, {}) to {}, past {}", from->Object().Path(), direction.x,
                                                    direction.y, to->Object().Path(), fmt::join(ahead, ", ")));
             }
@@ -382,6 +397,48 @@ TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
         driver.Run("scene Menu\nwait 1\ntap Enter\nuntil scene Team\nwait 1");
         ExpectWalkedStraightToEveryControl();
         driver.Run("scene Menu\nwait 1");
+    }
+}
+
+TEST_F(Menu, StepsLeadFromTheListOfModesIntoThePanelThatShowsAndBackToItsMode) {
+    struct Case {
+        const char* path; ///< Of the panel that shows.
+        const char* from;
+        Vec2 direction;
+        const char* to;
+    };
+    const Vec2 left(-1, 0);
+    const Vec2 right(1, 0);
+    Focus& focus = world.Get<UiEvents>().focus;
+    const auto shownControl = [](std::string_view name) {
+        const auto shown = PerWorld<Canvases>().Shown();
+        const auto found = std::ranges::find_if(shown, [&](const ShownElement& element) {
+            return element.Object().name == name && element.Object().Get<Control>();
+        });
+        return found != shown.end() ? found->Object().Get<Control>() : nullptr;
+    };
+    for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2520, 1080}}) {
+        world.Get<Screen>() = screen;
+        for (const auto& [path, from, direction, to] : {Case{"/play/arena", "Arena", right, "Auto"},
+                                                        {"/play/standard", "Standard", right, "Easy"},
+                                                        {"/play/arcade", "Arena", right, "Easy"},
+                                                        {"/play/deathmatch", "Tutorial", right, "Duo"},
+                                                        {"/play/arcade", "Easy", left, "Arcade"},
+                                                        {"/play/arena", "Auto", left, "Arena"},
+                                                        {"/play/brawl", "Enter", left, "Brawl"},
+                                                        {"/play/arcade", "Normal", left, "Easy"},
+                                                        {"/play/arcade", "Arcade", Vec2(0, -1), "Standard"},
+                                                        {"/play/arcade", "Easy", Vec2(0, 1), "Gold"}}) {
+            SCOPED_TRACE(fmt::format("{} from {} at {}x{}", path, from, screen.width, screen.height));
+            UIManager::Instance().Route(path);
+            world.RunFor(1);
+            ASSERT_TRUE(shownControl(from));
+            focus.Select(shownControl(from));
+            focus.Show();
+            focus.Step(direction);
+            ASSERT_TRUE(focus.Selected());
+            EXPECT_EQ(focus.Selected(), shownControl(to)) << "it is on " << focus.Selected()->Object().Path();
+        }
     }
 }
 
