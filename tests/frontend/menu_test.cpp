@@ -596,6 +596,59 @@ TEST_F(Menu, KeysAndPadsComeBackFromAFreeBattleOnTheButtonThatStartedIt) {
     }
 }
 
+TEST_F(Menu, KeysAndPadsComeBackFromAPaidBattleOnTheButtonThatStartedItWithOrWithoutTheAdAfterIt) {
+    struct Case {
+        const char* mode;
+        const char* button;
+        const char* result; ///< The scene of the results.
+        bool isLost;        ///< Else won; a lost run in the arcade is given up.
+        bool hasAd;
+        const char* confirm;
+        Screen screen;
+    };
+    Focus& focus = world.Get<UiEvents>().focus;
+    driver.Run("pad 1 attach");
+    profile.goldAmount = 100'000;
+    profile.AddStamina(20);
+    for (const auto& [mode, button, result, isLost, hasAd, confirm, screen] :
+         {Case{"Standard", "Enter", "PvpResult", false, true, "key Return", {1024, 768}},
+          {"Arena", "Enter", "ArenaResult", true, true, "pad 1 press a", {1280, 720}},
+          {"Arcade", "Enter", "ArcadeResult", true, true, "key Return", {2520, 1080}},
+          // An ad asked for while they are off fails, and is not asked for again.
+          {"Brawl", "Enter", "PvpResult", true, false, "pad 1 press a", {1024, 768}},
+          {"Arena", "Auto", "ArenaResult", false, false, "key Return", {1280, 720}},
+          {"Arcade", "Enter", "ArcadeResult", true, false, "pad 1 press a", {2520, 1080}}}) {
+        SCOPED_TRACE(fmt::format("{} by {} {} the ad at {}x{}", mode, button, hasAd ? "with" : "without", screen.width,
+                                 screen.height));
+        world.Get<Screen>() = screen;
+        TheServices().settings.ads.enabled = hasAd;
+        Tap({mode});
+        FindObject(button)->Require<Button>().Select();
+        focus.Show();
+        driver.Run(fmt::format("{}\nuntil scene Team 10\nwait 1\ntap Fight", confirm));
+        ASSERT_TRUE(world.RunUntil([] { return PlayerControl::listAllPlayer().size() > 1; }, 20));
+        ASSERT_TRUE(isLost ? EndTheBattle(world, 1, 0) : EndTheBattle(world));
+        // A lost run is offered a continuation while there are ads to pay for it.
+        const auto isOffered = [] { return std::ranges::count(VisibleTexts(), "Keep fighting?") > 0; };
+        ASSERT_TRUE(
+            world.RunUntil([&, result = result] { return isOffered() || world.scenes.Active().Name() == result; }, 10));
+        if (isOffered()) {
+            driver.Run("wait 1\ntap \"Give up\"");
+        }
+        driver.Run(fmt::format("until scene {} 10\nuntil text Done 20\nwait 1", result));
+        FindObject("Done")->Require<Button>().Select();
+        focus.Show();
+        driver.Run(fmt::format("{}\nuntil scene Menu 10", confirm));
+        if (hasAd) {
+            driver.Run(fmt::format("until text Close 10\nwait 0.5\n{}", confirm));
+        }
+        driver.Run("wait 1.5");
+        ASSERT_TRUE(focus.IsShown());
+        EXPECT_EQ(focus.Selected(), &FindObject(button)->Require<Button>())
+            << "it is on " << focus.Selected()->Object().Path();
+    }
+}
+
 TEST_F(Menu, NoTextOfItsScreensIsCutOffOrOffTheScreen) {
     profile.userName = "WWWWWWWWWWWW";
     profile.goldAmount = profile.diamondAmount = std::numeric_limits<int>::max();
