@@ -134,6 +134,17 @@ TEST_F(Menu, ATeamFillsItsFirstEmptySlotAndNeedsALeader) {
     driver.Run("until scene ArcadeIntro 2");
 }
 
+TEST_F(Menu, TheTeamScreensHintNamesWhatWasUsedLast) {
+    driver.Run("pad 1 attach\ntap Enter\nuntil scene Team\nwait 1");
+    for (const auto& [press, hint] : {std::pair{"key Down", "Press Enter on a hero to put it in"},
+                                      {"pad 1 press dpup", "Press A on a hero to put it in"},
+                                      {"tap Slot2", "Tap a hero to put it in"},
+                                      {"key Up", "Press Enter on a hero to put it in"}}) {
+        driver.Run(fmt::format("{}\nwait 0.2", press));
+        EXPECT_THAT(VisibleTexts(), Contains(testing::StartsWith(hint))) << press;
+    }
+}
+
 TEST_F(Menu, TheProfileEditorAppliesItsEditsOnlyOnDone) {
     const std::string oldName = profile.userName;
     auto edit = [&] {
