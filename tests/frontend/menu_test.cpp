@@ -453,6 +453,26 @@ TEST_F(Menu, StepsLeadFromTheListOfModesIntoThePanelThatShowsAndBackToItsMode) {
     }
 }
 
+TEST_F(Menu, TheTabOfThePageThatShowsStandsTallerWithItsLightWithinIt) {
+    const auto areaOf = [](const SceneObject& object) {
+        const auto shown = PerWorld<Canvases>().Shown();
+        return std::ranges::find(shown, object.Get<UiRect>(), &ShownElement::rect)->OnScreen();
+    };
+    const std::array tabs{"ShopTab", "HeroesTab", "PlayTab", "ChestsTab", "ArenasTab"};
+    for (const char* lit : tabs) {
+        SCOPED_TRACE(lit);
+        Tap({lit});
+        const Area area = areaOf(*FindObject(lit));
+        const Area light = areaOf(*FindObject(lit)->FindChild("Light"));
+        EXPECT_EQ(light.Overlap(area).Size(), light.Size()) << "the selection would go round only part of it";
+        for (const char* other : tabs) {
+            if (other != lit) {
+                EXPECT_GT(area.Size().y, areaOf(*FindObject(other)).Size().y) << other;
+            }
+        }
+    }
+}
+
 /// Ends the battle by the blows of one fighter: the other loses every life to it as soon as it can be hit.
 bool EndTheBattle(World& world, std::size_t winnerIndex = 0, std::size_t loserIndex = 1) {
     const PlayerControl& winner = *PlayerControl::listAllPlayer().at(winnerIndex);
