@@ -166,6 +166,23 @@ TEST_F(Overlays, APressThatShowsOrHidesThemDoesNothingElse) {
     driver.Run("expect /scene == DeathMatchDuo");
 }
 
+TEST_F(Overlays, EitherGamepadsBackShowsTheHelpThatItsHintNames) {
+    driver.Run("pad 1 attach\npad 2 attach");
+    Begin("DeathMatchDuo");
+    for (const char* pad : {"pad 1", "pad 2"}) {
+        SCOPED_TRACE(pad);
+        driver.Run("key J\nwait 0.2");
+        ASSERT_THAT(VisibleTexts(), Contains("F1: controls"));
+        driver.Run(fmt::format("{} press y\nwait 0.2", pad));
+        EXPECT_THAT(VisibleTexts(), Contains("Back: controls"));
+        driver.Run(fmt::format("{} press back\nwait 0.2", pad));
+        EXPECT_THAT(VisibleTexts(), Contains("Heavy blow"));
+        driver.Run(fmt::format("{} press back\nwait 0.2", pad));
+        EXPECT_THAT(VisibleTexts(), Not(Contains("Heavy blow")));
+        EXPECT_THAT(VisibleTexts(), Not(Contains("Give up?")));
+    }
+}
+
 TEST_F(Overlays, TheBattleWaitsUnderTheHelpAndEveryQuestionAndGoesOnFromWhereItStood) {
     struct Case {
         const char* scene;
