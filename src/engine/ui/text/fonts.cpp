@@ -84,6 +84,29 @@ struct Fonts::Library {
         return *fonts;
     }
 
+    FaceId Choose(std::u32string_view cluster, FontWeight weight) {
+        // A variation selector only picks one of a character's looks, and faces need not list it.
+        std::u32string needed(cluster);
+        std::erase_if(needed, IsVariationSelector);
+        // The first face that has the letter is its own, and so the letter keeps it where that has the marks too.
+        const FcFontSet& fonts = Candidates(weight);
+        for (int i = 0; i < fonts.nfont; ++i) {
+            FcCharSet* covered = nullptr;
+            if (FcPatternGetCharSet(fonts.fonts[i], FC_CHARSET, 0, &covered) == FcResultMatch &&
+                std::ranges::all_of(needed,
+                                    [covered](char32_t each) { return FcCharSetHasChar(covered, each) != 0; })) {
+                return Open(fonts.fonts[i]);
+            }
+        }
+        return Choose(cluster.front(), weight);
+    }
+
+    static bool IsVariationSelector(char32_t character) {
+        return (character >= U'\uFE00' && character <= U'\uFE0F') ||
+               (character >= U'\U000E0100' && character <= U'\U000E01EF') ||
+               (character >= U'\u180B' && character <= U'\u180D') || character == U'\u180F';
+    }
+
     FaceId Choose(char32_t character, FontWeight weight) {
         const FcFontSet& fonts = Candidates(weight);
         for (int i = 0; i < fonts.nfont; ++i) {
@@ -128,6 +151,7 @@ struct Fonts::Library {
     std::array<Owned<FcFontSet, FcFontSetDestroy>, 2> candidates;
     std::vector<Face> faces;
     std::map<std::pair<char32_t, FontWeight>, FaceId> chosen;
+    std::map<std::pair<std::u32string, FontWeight>, FaceId, std::less<>> chosenForClusters;
 };
 
 Fonts::Fonts() : library_(std::make_unique<Library>()) {}
@@ -141,6 +165,18 @@ FaceId Fonts::FaceFor(char32_t character, FontWeight weight) {
         return known->second;
     }
     return library_->chosen[key] = library_->Choose(character, weight);
+}
+
+FaceId Fonts::FaceFor(std::u32string_view cluster, FontWeight weight) {
+    if (cluster.size() < 2) {
+        return FaceFor(cluster.empty() ? U' ' : cluster.front(), weight);
+    }
+    std::pair key{std::u32string(cluster), weight};
+    const auto known = library_->chosenForClusters.find(key);
+    if (known != library_->chosenForClusters.end()) {
+        return known->second;
+    }
+    return library_->chosenForClusters[std::move(key)] = library_->Choose(cluster, weight);
 }
 
 std::vector<ShapedGlyph> Fonts::Shape(FaceId faceId, std::u32string_view text, std::size_t first, std::size_t count,
