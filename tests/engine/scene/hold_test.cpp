@@ -27,6 +27,11 @@ public:
         woken.push_back(TheWorld().Frame());
     }
 
+    Routine Awaits(RoutineHandle other) {
+        co_await other;
+        woken.push_back(TheWorld().Frame());
+    }
+
     std::vector<int> Calls() const { return {steps, earlies, frames, lates}; }
 };
 
@@ -71,6 +76,7 @@ TEST_F(HeldScene, ItStandsStillAndGoesOnFromWhereItStood) {
     world.Step(20);
     const auto calls = battle.Calls();
     const auto places = Places(battle);
+    const auto asideSlider = Places(asking)[0];
     const float time = scene.Time();
 
     question.SetActive(true);
@@ -82,6 +88,7 @@ TEST_F(HeldScene, ItStandsStillAndGoesOnFromWhereItStood) {
     EXPECT_TRUE(battle.woken.empty());
     EXPECT_FLOAT_EQ(world.Time(), static_cast<float>(begun + 20 + held) / framesPerSecond) << "engine time goes on";
     EXPECT_EQ(asking.Calls(), std::vector<int>(4, 20 + held)) << "what runs while held is called as ever";
+    EXPECT_GT(Distance(Places(asking)[0], asideSlider), 1) << "and its tweens play";
     EXPECT_EQ(asking.woken, (std::vector<std::int64_t>{-(begun + 30), begun + 60, begun + 60}));
 
     question.SetActive(false);
@@ -109,6 +116,21 @@ TEST_F(HeldScene, HoldsNestAndEndWithTheirObjects) {
     scene.Release();
     help.SetActive(true);
     EXPECT_TRUE(scene.IsHeld()) << "a release too many is no hold let go in advance";
+}
+
+TEST_F(HeldScene, ARoutineThatAwaitsAnotherGoesOnOnlyOnceItsOwnSceneDoes) {
+    SceneObject& aside = CreateObject("Aside");
+    aside.runsWhileHeld = true;
+    auto& asking = aside.Add<Counter>();
+    auto& battle = CreateObject("Battle").Add<Counter>();
+    battle.Start(battle.Awaits(asking.Start(asking.Sleeps())));
+    scene.Hold();
+    world.Step(90);
+    EXPECT_EQ(asking.woken.size(), 2u);
+    EXPECT_TRUE(battle.woken.empty());
+    scene.Release();
+    world.Step();
+    EXPECT_EQ(battle.woken, std::vector<std::int64_t>{91});
 }
 
 } // namespace
