@@ -127,6 +127,7 @@ TEST_F(Typesetting, DrawsAMarkOnItsLetterFromAFaceThatHasItOrGivesItNoRoom) {
     } cases[] = {
         {"ae\u0304be\u0305co\u0336dx", "a\u0113becodx", 2},
         {"x\U00011F00y\u0301z", "xy\u0301z", 0},
+        {"x\u1DFAy", "xy", 0},
     };
     for (const auto& [text, bare, marksDrawn] : cases) {
         const TextLayout layout = Set(text);
@@ -140,8 +141,12 @@ TEST_F(Typesetting, DrawsAMarkOnItsLetterFromAFaceThatHasItOrGivesItNoRoom) {
         }
         EXPECT_NEAR(layout.size.x, Set(bare).size.x, Set("x").size.x * 0.5f) << text;
     }
+    // Letters that no face has keep their places, as boxes.
+    EXPECT_EQ(Set("x\U00011F04\U00011F05").glyphs.size(), 3u);
     // A variation selector only picks a look, and faces need not list it: the letter keeps its own face.
-    EXPECT_EQ(Set("a\uFE0F").glyphs.at(0).face, Set("a").glyphs.at(0).face);
+    for (const char* text : {"a\uFE00", "a\uFE0F"}) {
+        EXPECT_EQ(Set(text).glyphs.at(0).face, Set("a").glyphs.at(0).face) << text;
+    }
 }
 
 TEST_F(Typesetting, TurnsRightToLeftWordsButNotTheirNumbers) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -84,11 +85,10 @@ struct Fonts::Library {
         return *fonts;
     }
 
-    FaceId Choose(std::u32string_view cluster, FontWeight weight) {
+    std::optional<FaceId> ChooseForAll(std::u32string_view characters, FontWeight weight) {
         // A variation selector only picks one of a character's looks, and faces need not list it.
-        std::u32string needed(cluster);
-        std::erase_if(needed, IsVariationSelector);
-        // The first face that has the letter is its own, and so the letter keeps it where that has the marks too.
+        std::u32string needed(characters);
+        std::erase_if(needed, [](char32_t each) { return each >= U'\uFE00' && each <= U'\uFE0F'; });
         const FcFontSet& fonts = Candidates(weight);
         for (int i = 0; i < fonts.nfont; ++i) {
             FcCharSet* covered = nullptr;
@@ -98,13 +98,7 @@ struct Fonts::Library {
                 return Open(fonts.fonts[i]);
             }
         }
-        return Choose(cluster.front(), weight);
-    }
-
-    static bool IsVariationSelector(char32_t character) {
-        return (character >= U'\uFE00' && character <= U'\uFE0F') ||
-               (character >= U'\U000E0100' && character <= U'\U000E01EF') ||
-               (character >= U'\u180B' && character <= U'\u180D') || character == U'\u180F';
+        return std::nullopt;
     }
 
     FaceId Choose(char32_t character, FontWeight weight) {
@@ -151,7 +145,7 @@ struct Fonts::Library {
     std::array<Owned<FcFontSet, FcFontSetDestroy>, 2> candidates;
     std::vector<Face> faces;
     std::map<std::pair<char32_t, FontWeight>, FaceId> chosen;
-    std::map<std::pair<std::u32string, FontWeight>, FaceId, std::less<>> chosenForClusters;
+    std::map<std::pair<std::u32string, FontWeight>, std::optional<FaceId>> chosenForAll;
 };
 
 Fonts::Fonts() : library_(std::make_unique<Library>()) {}
@@ -167,16 +161,13 @@ FaceId Fonts::FaceFor(char32_t character, FontWeight weight) {
     return library_->chosen[key] = library_->Choose(character, weight);
 }
 
-FaceId Fonts::FaceFor(std::u32string_view cluster, FontWeight weight) {
-    if (cluster.size() < 2) {
-        return FaceFor(cluster.empty() ? U' ' : cluster.front(), weight);
-    }
-    std::pair key{std::u32string(cluster), weight};
-    const auto known = library_->chosenForClusters.find(key);
-    if (known != library_->chosenForClusters.end()) {
+std::optional<FaceId> Fonts::FaceForAll(std::u32string_view characters, FontWeight weight) {
+    std::pair key{std::u32string(characters), weight};
+    const auto known = library_->chosenForAll.find(key);
+    if (known != library_->chosenForAll.end()) {
         return known->second;
     }
-    return library_->chosenForClusters[std::move(key)] = library_->Choose(cluster, weight);
+    return library_->chosenForAll[std::move(key)] = library_->ChooseForAll(characters, weight);
 }
 
 std::vector<ShapedGlyph> Fonts::Shape(FaceId faceId, std::u32string_view text, std::size_t first, std::size_t count,

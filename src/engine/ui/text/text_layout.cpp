@@ -61,21 +61,20 @@ struct RunKind {
     bool operator==(const RunKind&) const = default;
 };
 
-/// The face of each character. A letter with marks takes one face for all of them, one that has them if any has; other
-/// marks and joiners take the face of the character before them.
+/// The face of each character. What a reader sees as one character takes one face for all of it where a face has it
+/// all, so that marks sit on their letters. Else each character takes its own, and a mark or joiner that of the
+/// character before it.
 std::vector<FaceId> Faces(Fonts& fonts, std::u32string_view characters, FontWeight weight) {
     std::vector<FaceId> faces;
     for (std::size_t first = 0; const std::size_t end : GraphemeEnds(characters)) {
-        const std::u32string_view cluster = characters.substr(first, end - first);
-        if (std::ranges::any_of(cluster, [](char32_t each) { return HowItShows(each) == Showing::OnBase; })) {
-            faces.resize(end, fonts.FaceFor(cluster, weight));
-        }
+        const auto shared =
+            end - first > 1 ? fonts.FaceForAll(characters.substr(first, end - first), weight) : std::nullopt;
         for (std::size_t i = first; i < end; ++i) {
-            const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), characters[i]);
-            if (i == faces.size()) {
-                faces.push_back(i == 0 || script != HB_SCRIPT_INHERITED ? fonts.FaceFor(characters[i], weight)
-                                                                        : faces.back());
-            }
+            const bool isInherited =
+                hb_unicode_script(hb_unicode_funcs_get_default(), characters[i]) == HB_SCRIPT_INHERITED;
+            faces.push_back(shared                 ? *shared
+                            : i > 0 && isInherited ? faces.back()
+                                                   : fonts.FaceFor(characters[i], weight));
         }
         first = end;
     }
