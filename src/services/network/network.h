@@ -61,9 +61,10 @@ public:
 };
 
 /// The host that a peer's address stands for, as servers count their peers: an IPv4 address is a host of its own
-/// (also in its IPv6 forms, "::ffff:10.0.0.1" and, through a translator, "64:ff9b::10.0.0.1"), and an IPv6 address is
-/// of the /64 network that one host is given, written as "2001:db8:1:2::/64". Text that is no address stands for
-/// itself.
+/// (also in its IPv6 forms: "::ffff:10.0.0.1"; through a translator, "64:ff9b::10.0.0.1"; through 6to4,
+/// "2002:a00:1::/48"; and through Teredo, "2001:0:...:f5ff:fffe", whose last 32 bits are the host's inverted), and any
+/// other IPv6 address is of the /64 network that one host is given, written as "2001:db8:1:2::/64". Text that is no
+/// address stands for itself.
 std::string HostOfAddress(const std::string& address);
 
 /// What a server does with its visitors. All are called from Network::Poll.
