@@ -407,9 +407,10 @@ private:
         }
         const RawRequest& request = parser_.get();
         const std::string target(request.target());
+        const std::string peer = PeerOf(stream_.socket());
         HttpResponse answer;
         if (websocket::is_upgrade(request) && target.substr(0, target.find('?')) == handlers->socketPath) {
-            if (handlers->isFull && handlers->isFull()) {
+            if (handlers->isFull && handlers->isFull(peer)) {
                 answer = {.status = static_cast<int>(http::status::service_unavailable), .body = "The server is full"};
             } else {
                 const auto channel = std::make_shared<Channel>(stream_.release_socket(), patience_, seat_);
@@ -418,8 +419,10 @@ private:
             }
         } else {
             try {
-                answer = handlers->answer(
-                    {.method = std::string(request.method_string()), .target = target, .body = request.body()});
+                answer = handlers->answer({.method = std::string(request.method_string()),
+                                           .target = target,
+                                           .body = request.body(),
+                                           .peer = peer});
             } catch (const std::exception& error) { // one visitor's failure is no reason to stop serving the others
                 LogError("{} {}: {}", std::string(request.method_string()), target, error.what());
                 answer = {.status = static_cast<int>(http::status::internal_server_error),

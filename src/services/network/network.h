@@ -22,6 +22,7 @@ struct HttpRequest {
     std::string method;
     std::string target; ///< path and query
     std::string body;
+    std::string peer{}; ///< the address of the visitor, as `WebSocket::PeerAddress` gives it
 };
 
 struct HttpResponse {
@@ -72,7 +73,8 @@ struct WebHandlers {
     std::function<HttpResponse(const HttpRequest&)> answer;
     std::string socketPath;                                 ///< the one path at which WebSockets are accepted
     std::function<void(std::unique_ptr<WebSocket>)> accept; ///< takes each of them
-    std::function<bool()> isFull; ///< while it says so, WebSockets are turned away with 503 Service Unavailable
+    /// While it says so for a visitor's address, that visitor's WebSocket is turned away with 503 Service Unavailable.
+    std::function<bool(const std::string& peer)> isFull;
     /// Connections of one host (see `HostOfAddress`) that may be open at a time, whatever they are for; 0 for no
     /// limit. Any more are closed as soon as they are accepted.
     std::size_t connectionsPerAddress = 0;
