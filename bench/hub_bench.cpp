@@ -141,9 +141,9 @@ void HubUnderAttack(benchmark::State& state) {
     std::optional<Flood> flood;
     if (attack == Attack::IdleSocketsHoldEveryDescriptor) {
         idle.Open(hub.Port(), idleCount, 15);
-        for (std::size_t held = 0, look = 0; look < 100 && hub.OpenDescriptors() != held; ++look) {
-            held = hub.OpenDescriptors();
-            std::this_thread::sleep_for(50ms);
+        // Until it has taken what it will, and says so.
+        for (int look = 0; look < 1000 && hub.Log().find("Connections wait while") == std::string::npos; ++look) {
+            std::this_thread::sleep_for(10ms);
         }
     } else if (attack == Attack::OneAddressCrowds) {
         for (std::size_t count = 0; count < TeamHub::maxClients; ++count) {

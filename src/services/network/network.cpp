@@ -496,8 +496,12 @@ public:
 private:
     void TakeOne() {
         if (!HasRoomForAConnection(acceptor_.native_handle())) {
+            if (!std::exchange(isWaitingForRoom_, true)) {
+                LogInfo("Connections wait while fewer than {} more files may be opened", descriptorsKeptFree);
+            }
             return PauseAccepting();
         }
+        isWaitingForRoom_ = false;
         error_code error;
         tcp::socket socket = acceptor_.accept(error);
         if (error == asio::error::would_block || error == asio::error::try_again) {
@@ -531,6 +535,7 @@ private:
     std::shared_ptr<const WebHandlers> handlers_;
     std::shared_ptr<Seat::Counts> seats_ = std::make_shared<Seat::Counts>(); ///< open connections by host
     Patience patience_;
+    bool isWaitingForRoom_ = false; ///< since it last had room, so that the wait is logged once
 };
 
 class ServerLease final : public Lease<WebServer, Listener> {
