@@ -314,6 +314,8 @@ void HubUnderCrowds(benchmark::State& state) {
         }
     };
     const auto crowdKeepsItsPlaces = [&] { crowdActs(false); };
+    // What the hub tells a connection whose place a newcomer of another host takes.
+    const std::string placeTaken = "holds more of its places than a newcomer's";
     Network network;
     std::vector<double> matches;
     std::vector<double> megabytes;
@@ -344,6 +346,12 @@ void HubUnderCrowds(benchmark::State& state) {
     state.counters["hub_MB"] = Median(megabytes);
     state.counters["crowd_held"] = Median(held);
     state.counters["newcomers_served"] = served;
+    const std::string log = hub.Log();
+    std::ptrdiff_t placesTaken = 0;
+    for (auto line = log.find(placeTaken); line != std::string::npos; line = log.find(placeTaken, line + 1)) {
+        ++placesTaken;
+    }
+    state.counters["crowd_places_taken"] = static_cast<double>(placesTaken);
 }
 BENCHMARK(HubUnderCrowds)
     ->ArgName("crowd")
