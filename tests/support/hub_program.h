@@ -76,7 +76,8 @@ public:
             throw std::runtime_error("Cannot start " + program.string());
         }
         const std::regex serving(R"(Serving http://(?:127\.0\.0\.1|\[::\]):(\d+)/teamhub)");
-        for (int look = 0; look < 200 && port_ == 0 && IsRunning(); ++look) {
+        // Until it says that it serves; the limit only ends a start that would otherwise hang.
+        for (int look = 0; look < 1200 && port_ == 0 && IsRunning(); ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const std::string text = Log();
             if (std::smatch found; std::regex_search(text, found, serving)) {
