@@ -204,7 +204,7 @@ BENCHMARK(HubUnderAttack)
 
 enum class Crowd { None, Asking, Silent, Ungreeted, SixtyFourAddressesOfOneHost };
 
-/// One connection of a crowd that tries to hold the hub's places, opened again at once whenever it is closed.
+/// One connection of a crowd that tries to hold the hub's places, opened again whenever the hub has closed it.
 class CrowdMember {
 public:
     CrowdMember(Network& machine, Url url, Crowd crowd) : machine_(machine), url_(std::move(url)), crowd_(crowd) {}
@@ -212,7 +212,10 @@ public:
     /// Does what it does, without waiting, and opens its connection again if the hub closed it and `mayReopen`.
     void Act(bool mayReopen) {
         if (!IsHeld() && !IsOpening()) {
-            return mayReopen ? Open() : void();
+            if (mayReopen) {
+                Open();
+            }
+            return;
         }
         if (socket_) {
             while (const auto said = socket_->Receive()) { // a reader that takes what comes, and answers nothing
