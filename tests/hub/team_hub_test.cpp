@@ -243,6 +243,9 @@ protected:
 
     /// Adds so many members of that machine to the crowd, and runs until the hub holds each of them so.
     void Join(std::list<Player>& crowd, Network& from, std::size_t count, Holding holding, const TeamHub& holder) {
+        if (HasFatalFailure()) { // an earlier one did not take its places, and this one would wait as long
+            return;
+        }
         const std::size_t expected = holder.ClientCount() + count;
         const std::size_t greeted = holder.GreetedCount() + (holding == Holding::Ungreeted ? 0 : count);
         std::vector<Player*> joined;
@@ -622,6 +625,7 @@ TEST_F(FullHubTest, ANewcomerOfAnotherHostTakesThePlaceOfTheHostThatHoldsTheMost
         Join(crowd, Machine(1), 1, holding, full);
         Player& longest = crowd.back();
         Join(crowd, Machine(1), 30, holding, full);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(full.ClientCount(), TeamHub::maxClients);
 
         EXPECT_THAT(Player(*this, Machine(17)).Ask(Packet(SampleTeam("New"))),
@@ -644,6 +648,7 @@ TEST_F(FullHubTest, ItsPlacesAreSharedEvenlyAndANewcomerWhoseHostHoldsTheMostIsT
     for (int host = 1; host <= 16; ++host) {
         Join(crowd, Machine(host), 16, Holding::Greeted, full);
     }
+    ASSERT_FALSE(HasFatalFailure());
     // Each newcomer of a seventeenth host takes a place, until it holds as many as any other host.
     std::list<Player> newcomers;
     for (int newcomer = 0; newcomer < 16; ++newcomer) {
@@ -684,6 +689,7 @@ TEST_F(TeamHubTest,
     Join(crowd, network, 1, Holding::Greeted, full);
     Join(crowd, network, 1, Holding::Greeted, full);
     Join(crowd, network, half - 3, Holding::Greeted, full);
+    ASSERT_FALSE(HasFatalFailure());
     // The first greeted one asks, so that the second is the one of this host that has gone longest without a request.
     const auto first = std::next(crowd.begin());
     EXPECT_NE(first->Ask(Packet(SampleTeam("First"))), "Hung up");
