@@ -667,6 +667,9 @@ TEST_F(FullHubTest, ItsPlacesAreSharedEvenlyAndANewcomerWhoseHostHoldsTheMostIsT
     ASSERT_TRUE(RunCrowdUntil(newcomers, [&] { return newcomers.front().IsClosed(); }));
     EXPECT_EQ(std::ranges::count_if(newcomers, &Player::IsClosed), 1);
     EXPECT_EQ(full.ClientCount(), TeamHub::maxClients);
+    // That host holds the most now; the first of its newcomers to be turned away since one was let in is logged.
+    EXPECT_THAT(Player(*this, Machine(1)).Ask(Packet(SampleTeam("Again"))), HasSubstr("full"));
+    EXPECT_EQ(LinesSaying("newcomers of 127.0.1.1 are turned away"), 1);
 }
 
 TEST_F(TeamHubTest,
