@@ -632,6 +632,36 @@ TEST_F(SmallDiskStoreTest, OnADiskThatCannotBeWrittenTheStoreGoesOnFromWhatItRea
     }
 }
 
+TEST_F(SmallDiskStoreTest, ASaveThatFindsNoRoomIsTriedAgainOnceTheLogIsInTheFile) {
+    file = disk.Path() / "scrimo.db";
+    Store store(file);
+    int saves = 0;
+    const auto saveLarge = [&] {
+        store.cloud.Set("large", std::string(100'000, static_cast<char>('a' + ++saves % 26)));
+        SaveGold(store, 100 + saves);
+    };
+    // So that the file has room for what the log will hold.
+    saveLarge();
+    saveLarge();
+    {
+        // A tool that reads the file keeps the log from being put into it, so the log grows until the disk is full.
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM cloud", nullptr, nullptr, nullptr), SQLITE_OK);
+        while (store.Failure() == WriteFailure::None && saves < 1000) {
+            saveLarge();
+        }
+        sqlite3_close(reader);
+    }
+    ASSERT_EQ(store.Failure(), WriteFailure::DiskFull);
+    EXPECT_GT(saves, 10);
+    for (int frame = 0; frame < Store::retryFrames; ++frame) {
+        store.EndFrame();
+    }
+    EXPECT_EQ(store.Failure(), WriteFailure::None) << "the log still takes the room";
+    EXPECT_EQ(SavedGold(), std::pair(100 + saves, 100 + saves));
+}
+
 /// Runs the function on a thread that keeps to the permissions of files, as a user's does, even when run as root.
 void AsAUser(const std::function<void()>& function) {
     std::thread([&] {

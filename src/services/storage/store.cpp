@@ -420,6 +420,10 @@ void Store::Pause() {
 }
 
 void Store::Commit() {
+    if (file_ && failure_ == WriteFailure::DiskFull) {
+        // A log that could not be put into the file since takes room that the next save may need.
+        file_->FoldLog();
+    }
     try {
         const bool isReopened = isReopening_;
         if (isReopened) {

@@ -92,12 +92,12 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access) : databas
         Run("PRAGMA locking_mode = EXCLUSIVE");
     }
     Verify();
-    // A write-ahead log keeps commits whole without making a frame wait for the disk. It is put back into the file
-    // after every few saves and kept short, or on a disk that is nearly full the log itself would take the last room.
+    // A write-ahead log keeps commits whole. It is put into the file after every save and kept short, or on a disk
+    // that is nearly full the log itself would take the last room.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
-    Run(fmt::format("PRAGMA wal_autocheckpoint = {}", logPages));
-    Run(fmt::format("PRAGMA journal_size_limit = {}", (logPages + 32) * 4096));
+    Run("PRAGMA wal_autocheckpoint = 1");
+    Run(fmt::format("PRAGMA journal_size_limit = {}", logKeptBytes));
 }
 
 void StoreFile::WriteNew(const std::filesystem::path& path, const std::map<std::string, const StoredValues*>& tables) {
@@ -270,6 +270,8 @@ void StoreFile::Write(const std::string& table, const StoredValues& values, cons
         NextRow(statement);
     }
 }
+
+void StoreFile::FoldLog() noexcept { TryRun("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 void StoreFile::RollBack() noexcept {
     // Fails harmlessly when SQLite has already rolled back by itself.
