@@ -445,6 +445,55 @@ TEST(StoreFileTest, AUsedUpQuotaIsNoRoomAsAFullDiskIsAndOtherFaultsAreNot) {
     }
 }
 
+/// While one exists, every write that SQLite makes fails for this cause, as a disk that refuses it would.
+class FailingWrites {
+public:
+    explicit FailingWrites(int cause) {
+        cause_ = cause;
+        for (const char* call : writeCalls) {
+            saved_.emplace_back(system_->xGetSystemCall(system_, call));
+            system_->xSetSystemCall(system_, call, reinterpret_cast<sqlite3_syscall_ptr>(&Fail));
+        }
+    }
+    ~FailingWrites() {
+        for (std::size_t call = 0; call < std::size(writeCalls); ++call) {
+            system_->xSetSystemCall(system_, writeCalls[call], saved_[call]);
+        }
+    }
+
+private:
+    static constexpr const char* writeCalls[] = {"write", "pwrite", "pwrite64"};
+
+    static ssize_t Fail(int, const void*, size_t, off_t) {
+        errno = cause_;
+        return -1;
+    }
+
+    static inline int cause_ = 0;
+    sqlite3_vfs* system_ = sqlite3_vfs_find(nullptr);
+    std::vector<sqlite3_syscall_ptr> saved_;
+};
+
+TEST_F(StoreTest, AWriteRefusedForWantOfRoomIsAFullDiskHoweverSQLiteReportsIt) {
+    // SQLite reports ENOSPC as a full disk, and every other cause as an I/O error.
+    for (const auto& [cause, failure] : {std::pair{ENOSPC, WriteFailure::DiskFull},
+                                         {EDQUOT, WriteFailure::DiskFull}, {EIO, WriteFailure::Other}}) {
+        SCOPED_TRACE(std::strerror(cause));
+        Store store(file);
+        SaveGold(store, 100);
+        {
+            const FailingWrites refused(cause);
+            SaveGold(store, cause);
+        }
+        EXPECT_EQ(store.Failure(), failure);
+        for (int frame = 0; frame < Store::retryFrames; ++frame) {
+            store.EndFrame();
+        }
+        EXPECT_EQ(store.Failure(), WriteFailure::None);
+        EXPECT_EQ(SavedGold(), std::pair(cause, cause));
+    }
+}
+
 TEST_F(StoreTest, AFileThatAnotherProcessHoldsIsNeitherSetAsideNorReplaced) {
     SaveGoldWithCopy(100);
     for (const bool isEmpty : {false, true}) {

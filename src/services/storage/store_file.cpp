@@ -144,6 +144,7 @@ void StoreFile::Open(const std::filesystem::path& path, Access access) {
     database_.reset();
     sqlite3* opened = nullptr;
     isReadOnly_ = access != Access::Write;
+    errno = 0;
     // Immutable, so that SQLite writes no lock and no index, which a full disk would refuse.
     const int status = access == Access::ReadOnly ? sqlite3_open_v2((UriPath(path) + "?immutable=1").c_str(), &opened,
                                                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
@@ -285,12 +286,14 @@ StoreFile::Statement StoreFile::Prepare(const std::string& sql) {
 }
 
 bool StoreFile::NextRow(const Statement& statement) {
+    errno = 0;
     const int status = sqlite3_step(statement.get());
     Check(status);
     return status == SQLITE_ROW;
 }
 
 int StoreFile::TryRun(const char* sql) noexcept {
+    errno = 0;
     return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
 }
 
@@ -302,7 +305,8 @@ void StoreFile::Check(sqlite3* database, int status) {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
         // The statements are fixed, so a plain error means tables of another shape.
         const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-        const int cause = sqlite3_system_errno(database);
+        // SQLite keeps the system's cause of some of its I/O errors only in errno, which is cleared before each call.
+        const int cause = database && sqlite3_system_errno(database) != 0 ? sqlite3_system_errno(database) : errno;
         const bool isFull = status == SQLITE_FULL || (status == SQLITE_IOERR && IsNoRoom(cause));
         const bool isReadOnly = status == SQLITE_READONLY || status == SQLITE_PERM ||
                                 ((status == SQLITE_CANTOPEN || status == SQLITE_IOERR) &&
