@@ -247,6 +247,36 @@ TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
     EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-4"), "damaged at start 4");
 }
 
+TEST_F(StoreTest, EachFileSetAsideKeepsANameOfItsOwnHoweverHighTheNumbersTaken) {
+    // The highest number taken, and the names of the newest three after four more starts.
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"scrimo.db.damaged-999999999",
+         {"scrimo.db.damaged-1000000001", "scrimo.db.damaged-1000000002", "scrimo.db.damaged-1000000003"}},
+        // No higher number is left, so those that are kept take the lowest.
+        {"scrimo.db.damaged-2147483647", {"scrimo.db.damaged-3", "scrimo.db.damaged-4", "scrimo.db.damaged-5"}}};
+    for (const auto& [highest, newest] : cases) {
+        SCOPED_TRACE(highest);
+        for (const std::string& name : SetAside()) {
+            fs::remove(folder.Path() / name);
+        }
+        std::ofstream(folder.Path() / highest) << "set aside before";
+        std::ofstream(folder.Path() / (highest + std::string("-wal"))) << "its log";
+        for (int start = 1; start <= 4; ++start) {
+            world.log.Clear();
+            std::ofstream(file) << "damaged at start " << start;
+            Store{file};
+            const std::string told = Errors().at(0);
+            const std::string aside = told.substr(told.find(" as ") + 4);
+            EXPECT_EQ(Contents(aside), "damaged at start " + std::to_string(start)) << told;
+        }
+        EXPECT_EQ(SetAside(), newest);
+        for (int start = 2; start <= 4; ++start) {
+            EXPECT_EQ(Contents(folder.Path() / *std::next(newest.begin(), start - 2)),
+                      "damaged at start " + std::to_string(start));
+        }
+    }
+}
+
 TEST_F(StoreTest, ALogSetAsideIsNeverNumberedAsAnotherFilesOwn) {
     const fs::path restored = file.string() + ".restored";
     const auto aside = [&](const char* name) { return Contents(folder.Path() / name); };
