@@ -1,10 +1,12 @@
 #include "services/services.h"
 
+#include "engine/files/own_file.h"
 #include "services/stand_ins/analytics_file.h"
 #include "services/storage/temporary_folder.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace scrimo {
 namespace {
@@ -55,6 +57,31 @@ TEST_F(ServicesTest, ABadSettingsFileIsNamedWithLineAndReason) {
                                           {"hub: [", "bad.yaml:1:"}}) {
         const std::string file = Write("bad.yaml", text);
         EXPECT_THAT([&] { Restart(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+}
+
+TEST_F(ServicesTest, SavedDataOrSettingsThatAreALinkOrAFifoStopTheStartWithALineThatSaysSoAndAreLeftAsTheyAre) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path target = elsewhere.Path() / "target";
+    for (const char* name : {"scrimo.db", "scrimo.db-wal", "settings.yaml"}) {
+        for (const bool isLink : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (isLink ? " as a link" : " as a FIFO"));
+            const std::string kind = isLink ? "a symbolic link" : "a FIFO";
+            const std::filesystem::path file = folder.Path() / name;
+            std::filesystem::remove(file);
+            std::ofstream(target) << "not the game's";
+            if (isLink) {
+                std::filesystem::create_symlink(target, file);
+            } else {
+                ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            }
+            EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                HasSubstr(file.string()), HasSubstr(kind + ", not a regular file"))));
+            EXPECT_EQ(NotARegularFile(file), kind);
+            std::ifstream kept(target);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the game's");
+            std::filesystem::remove(file);
+        }
     }
 }
 

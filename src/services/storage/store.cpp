@@ -224,6 +224,7 @@ Store::~Store() {
 fs::path Store::CopyPath(const fs::path& path) { return path.string() + ".copy"; }
 
 void Store::Open() {
+    StoreFile::RefuseOtherKinds(path_);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path_, error);
     const bool isMissing = error == std::errc::no_such_file_or_directory;

@@ -1,5 +1,7 @@
 #include "services/storage/store_file.h"
 
+#include "engine/files/own_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -72,6 +74,7 @@ bool IsNoRoom(int cause) { return cause == ENOSPC || cause == EDQUOT; }
 
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
     if (access == Access::ReadInPlace || access == Access::Damaged) {
+        RefuseOtherKinds(path);
         OpenInPlace(path, access == Access::ReadInPlace);
         return;
     }
@@ -140,17 +143,30 @@ void StoreFile::CheckUnlocked(const std::filesystem::path& path) {
 
 StoreFile::StoreFile() : database_(nullptr, sqlite3_close) {}
 
+void StoreFile::RefuseOtherKinds(const std::filesystem::path& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path file = path.string() + suffix;
+        if (const std::string kind = NotARegularFile(file); !kind.empty()) {
+            throw StoreFileError(fmt::format("{} is {}, not a regular file", file.string(), kind), false);
+        }
+    }
+}
+
 void StoreFile::Open(const std::filesystem::path& path, Access access) {
+    RefuseOtherKinds(path);
     database_.reset();
     sqlite3* opened = nullptr;
     isReadOnly_ = access != Access::Write;
     errno = 0;
     // Immutable, so that SQLite writes no lock and no index, which a full disk would refuse.
-    const int status = access == Access::ReadOnly ? sqlite3_open_v2((UriPath(path) + "?immutable=1").c_str(), &opened,
-                                                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                       : access == Access::ReadInPlace
-                           ? sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr)
-                           : sqlite3_open(path.c_str(), &opened);
+    const int status =
+        access == Access::ReadOnly
+            ? sqlite3_open_v2((UriPath(path) + "?immutable=1").c_str(), &opened,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
+        : access == Access::ReadInPlace
+            ? sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr)
+            : sqlite3_open_v2(path.c_str(), &opened,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(opened);
     Check(status);
 }
@@ -204,7 +220,8 @@ void StoreFile::Verify() {
 void StoreFile::CopyTo(const std::filesystem::path& path) {
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(nullptr, sqlite3_close);
     sqlite3* opened = nullptr;
-    int status = sqlite3_open(path.c_str(), &opened);
+    int status =
+        sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     target.reset(opened);
     if (status == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(opened, "main", database_.get(), "main");

@@ -48,6 +48,10 @@ public:
     /// Throws when another process is writing to the file, or holds it for writing.
     static void CheckUnlocked(const std::filesystem::path& path);
 
+    /// Throws when the file or one of its side files is there as something else than a regular file, such as a link
+    /// or a FIFO, which SQLite would follow or wait on.
+    static void RefuseOtherKinds(const std::filesystem::path& path);
+
     /// Creates the table when it is missing, unless the file is only read, when a missing one reads as empty. Table
     /// names are the program's own, never input.
     StoredValues Read(const std::string& table);
