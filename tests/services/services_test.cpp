@@ -63,7 +63,7 @@ TEST_F(ServicesTest, ABadSettingsFileIsNamedWithLineAndReason) {
 TEST_F(ServicesTest, SavedDataOrSettingsThatAreALinkOrAFifoStopTheStartWithALineThatSaysSoAndAreLeftAsTheyAre) {
     const TemporaryFolder elsewhere;
     const std::filesystem::path target = elsewhere.Path() / "target";
-    for (const char* name : {"scrimo.db", "scrimo.db-wal", "settings.yaml"}) {
+    for (const char* name : {"scrimo.db", "scrimo.db-wal", "scrimo.db.restored", "settings.yaml"}) {
         for (const bool isLink : {true, false}) {
             SCOPED_TRACE(std::string(name) + (isLink ? " as a link" : " as a FIFO"));
             const std::string kind = isLink ? "a symbolic link" : "a FIFO";

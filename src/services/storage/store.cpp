@@ -370,6 +370,7 @@ std::optional<fs::path> Store::FinishReplacing() {
     if (std::error_code error; !fs::exists(replacement, error)) {
         return std::nullopt;
     }
+    StoreFile::RefuseOtherKinds(replacement);
     const fs::path aside = SetAside(path_);
     fs::rename(replacement, path_);
     SyncFolder(path_);
