@@ -114,19 +114,25 @@ TEST_F(ServicesTest, EachFetchReplacesTheRemoteValues) {
 
 TEST_F(ServicesTest, AnalyticsKeepsItsLatestLinesWithinTheLimit) {
     const Analytics& analytics = Restart().analytics;
+    const auto path = folder.Path() / "analytics.jsonl";
     for (int level = 1; level <= 400; ++level) {
         analytics.LevelFail("Arcade", level, {{"padding", std::string(1000, 'x')}});
+        if (level == 300) {
+            // Once, at about 250, the file has reached the limit: what it held from about 125 on is still there.
+            std::ifstream kept(path);
+            EXPECT_GT(std::count(std::istreambuf_iterator<char>(kept), {}, '\n'), 150) << "the newer half is kept";
+        }
     }
     analytics.LevelUp("Player", 7);
 
-    const auto path = folder.Path() / "analytics.jsonl";
     EXPECT_LE(std::filesystem::file_size(path), analyticsFileLimit);
     std::ifstream file(path);
-    std::string last;
-    for (std::string line; std::getline(file, line); last = line) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line); lines.push_back(line)) {
         ASSERT_THAT(line, testing::StartsWith("{\"time\":"));
     }
-    EXPECT_THAT(last, testing::EndsWith(R"("event":"LevelUp","parameters":{"index":7,"name":"Player"}})"));
+    EXPECT_THAT(lines.end()[-2], testing::HasSubstr(R"("event":"LevelFail","parameters":{"index":400,)"));
+    EXPECT_THAT(lines.back(), testing::EndsWith(R"("event":"LevelUp","parameters":{"index":7,"name":"Player"}})"));
 }
 
 class AdsTest : public testing::Test {
