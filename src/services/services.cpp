@@ -6,6 +6,7 @@
 #include "services/stand_ins/tuning_file.h"
 #include "services/storage/data_folder.h"
 
+#include <fcntl.h>
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
@@ -14,8 +15,15 @@ namespace {
 
 Settings LoadSettings(const DataFolder* folder, const std::string& settingsFile) {
     Settings settings = Settings::Defaults();
-    if (folder != nullptr && std::filesystem::exists(folder->File("settings.yaml"))) {
-        settings.Override(AssetNode::FromFile(folder->File("settings.yaml")));
+    if (folder != nullptr) {
+        const std::filesystem::path own = folder->File("settings.yaml");
+        OwnFile file(own, O_RDONLY);
+        const std::optional<std::string> text = file ? file.ReadRest() : std::nullopt;
+        if (text) {
+            settings.Override(AssetNode::Parse(*text, own.string()));
+        } else if (!file.IsMissing()) {
+            throw AssetError(own.string() + ": the file cannot be read" + (file ? "" : ": " + file.Failure()));
+        }
     }
     if (!settingsFile.empty()) {
         settings.Override(AssetNode::FromFile(settingsFile));

@@ -88,14 +88,18 @@ mkdir -p "$folder/unlogged/scrimo.log"
 "$scrimo" --data "$folder/unlogged" --scene DevGallery 2>"$folder/terminal" &
 game=$!
 eventually "a log that cannot be written was not named" grep -q \
-    "warning: The log cannot be written to $folder/unlogged/scrimo.log: Is a directory" "$folder/terminal"
+    "warning: The log cannot be written to $folder/unlogged/scrimo.log: it is a folder, not a regular file" \
+    "$folder/terminal"
 sleep 1
 kill -TERM $game
 wait $game || fail "the game without a log did not quit cleanly"
 ! grep -q "The whole log is in" "$folder/terminal" || fail "the game named a log that it could not write"
 
-# --verbose shows the whole log there too.
+# --verbose shows the whole log there too; and the log of the session before is kept beside it.
 start --verbose
 eventually "--verbose did not show the info lines" grep -q " info: Get Remote Variable" "$folder/terminal"
 kill -TERM $game
 wait $game || fail "the game did not quit cleanly"
+grep -q "error: The saved data is damaged" "$folder/quiet/scrimo.previous.log" ||
+    fail "the log of the session before is not kept"
+! grep -q "error: The saved data is damaged" "$folder/quiet/scrimo.log" || fail "the log holds the session before"

@@ -158,6 +158,28 @@ TEST_F(FullDiskTest, OnADiskThatCannotBeWrittenTheGamePlaysFromWhatItReadAndSave
     }
 }
 
+TEST_F(FullDiskTest, WithLittleMoreRoomThanOneSaveTakesEverySaveOfEverySessionWorks) {
+    int gold = 0;
+    // A player's files, as a few saves leave them; and then two long sessions beside 150 KB of room.
+    for (const int session : {0, 1, 2}) {
+        SCOPED_TRACE(session);
+        if (session == 1) {
+            disk.Fill(150 * 1024);
+        }
+        drive::Driver game(Options());
+        game.Run("until scene Menu\nwait 0.5");
+        for (int save = 0; save < (session == 0 ? 10 : 200); ++save) {
+            TheProfile().AddGold(1);
+            game.Run(save % 50 == 49 ? "background 1" : "wait 0.02");
+            ASSERT_EQ(TheServices().SaveFailure(), WriteFailure::None) << "save " << save;
+        }
+        gold = TheProfile().goldAmount;
+    }
+    drive::Driver again(Options());
+    again.Run("until scene Menu\nexpect /errors == []");
+    EXPECT_EQ(TheProfile().goldAmount, gold);
+}
+
 TEST_F(FullDiskTest, WithAMegabyteFreeEverySaveWorks) {
     drive::Driver game(Options());
     game.Run("until scene Menu\nwait 0.5");

@@ -1,10 +1,12 @@
 #include "services/services.h"
 
+#include "engine/files/own_file.h"
 #include "services/stand_ins/analytics_file.h"
 #include "services/storage/temporary_folder.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace scrimo {
 namespace {
@@ -58,6 +60,31 @@ TEST_F(ServicesTest, ABadSettingsFileIsNamedWithLineAndReason) {
     }
 }
 
+TEST_F(ServicesTest, SavedDataOrSettingsThatAreALinkOrAFifoStopTheStartWithALineThatSaysSoAndAreLeftAsTheyAre) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path target = elsewhere.Path() / "target";
+    for (const char* name : {"scrimo.db", "scrimo.db-wal", "scrimo.db.restored", "settings.yaml"}) {
+        for (const bool isLink : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (isLink ? " as a link" : " as a FIFO"));
+            const std::string kind = isLink ? "a symbolic link" : "a FIFO";
+            const std::filesystem::path file = folder.Path() / name;
+            std::filesystem::remove(file);
+            std::ofstream(target) << "not the game's";
+            if (isLink) {
+                std::filesystem::create_symlink(target, file);
+            } else {
+                ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            }
+            EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                HasSubstr(file.string()), HasSubstr(kind + ", not a regular file"))));
+            EXPECT_EQ(NotARegularFile(file), kind);
+            std::ifstream kept(target);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the game's");
+            std::filesystem::remove(file);
+        }
+    }
+}
+
 TEST_F(ServicesTest, TheCloudAnswersLaterAndKeepsWhatWasSaved) {
     CloudSave& cloud = Restart().cloud;
     int answers = 0;
@@ -87,19 +114,25 @@ TEST_F(ServicesTest, EachFetchReplacesTheRemoteValues) {
 
 TEST_F(ServicesTest, AnalyticsKeepsItsLatestLinesWithinTheLimit) {
     const Analytics& analytics = Restart().analytics;
+    const auto path = folder.Path() / "analytics.jsonl";
     for (int level = 1; level <= 400; ++level) {
         analytics.LevelFail("Arcade", level, {{"padding", std::string(1000, 'x')}});
+        if (level == 300) {
+            // Once, at about 250, the file has reached the limit: what it held from about 125 on is still there.
+            std::ifstream kept(path);
+            EXPECT_GT(std::count(std::istreambuf_iterator<char>(kept), {}, '\n'), 150) << "the newer half is kept";
+        }
     }
     analytics.LevelUp("Player", 7);
 
-    const auto path = folder.Path() / "analytics.jsonl";
     EXPECT_LE(std::filesystem::file_size(path), analyticsFileLimit);
     std::ifstream file(path);
-    std::string last;
-    for (std::string line; std::getline(file, line); last = line) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line); lines.push_back(line)) {
         ASSERT_THAT(line, testing::StartsWith("{\"time\":"));
     }
-    EXPECT_THAT(last, testing::EndsWith(R"("event":"LevelUp","parameters":{"index":7,"name":"Player"}})"));
+    EXPECT_THAT(lines.end()[-2], testing::HasSubstr(R"("event":"LevelFail","parameters":{"index":400,)"));
+    EXPECT_THAT(lines.back(), testing::EndsWith(R"("event":"LevelUp","parameters":{"index":7,"name":"Player"}})"));
 }
 
 class AdsTest : public testing::Test {

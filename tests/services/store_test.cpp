@@ -247,6 +247,36 @@ TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
     EXPECT_EQ(Contents(folder.Path() / "scrimo.db.damaged-4"), "damaged at start 4");
 }
 
+TEST_F(StoreTest, EachFileSetAsideKeepsANameOfItsOwnHoweverHighTheNumbersTaken) {
+    // The highest number taken, and the names of the newest three after four more starts.
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"scrimo.db.damaged-999999999",
+         {"scrimo.db.damaged-1000000001", "scrimo.db.damaged-1000000002", "scrimo.db.damaged-1000000003"}},
+        // No higher number is left, so those that are kept take the lowest.
+        {"scrimo.db.damaged-2147483647", {"scrimo.db.damaged-3", "scrimo.db.damaged-4", "scrimo.db.damaged-5"}}};
+    for (const auto& [highest, newest] : cases) {
+        SCOPED_TRACE(highest);
+        for (const std::string& name : SetAside()) {
+            fs::remove(folder.Path() / name);
+        }
+        std::ofstream(folder.Path() / highest) << "set aside before";
+        std::ofstream(folder.Path() / (highest + std::string("-wal"))) << "its log";
+        for (int start = 1; start <= 4; ++start) {
+            world.log.Clear();
+            std::ofstream(file) << "damaged at start " << start;
+            Store{file};
+            const std::string told = Errors().at(0);
+            const std::string aside = told.substr(told.find(" as ") + 4);
+            EXPECT_EQ(Contents(aside), "damaged at start " + std::to_string(start)) << told;
+        }
+        EXPECT_EQ(SetAside(), newest);
+        for (int start = 2; start <= 4; ++start) {
+            EXPECT_EQ(Contents(folder.Path() / *std::next(newest.begin(), start - 2)),
+                      "damaged at start " + std::to_string(start));
+        }
+    }
+}
+
 TEST_F(StoreTest, ALogSetAsideIsNeverNumberedAsAnotherFilesOwn) {
     const fs::path restored = file.string() + ".restored";
     const auto aside = [&](const char* name) { return Contents(folder.Path() / name); };
@@ -488,6 +518,55 @@ TEST(StoreFileTest, AUsedUpQuotaIsNoRoomAsAFullDiskIsAndOtherFaultsAreNot) {
     }
 }
 
+/// While one exists, every write that SQLite makes fails for this cause, as a disk that refuses it would.
+class FailingWrites {
+public:
+    explicit FailingWrites(int cause) {
+        cause_ = cause;
+        for (const char* call : writeCalls) {
+            saved_.emplace_back(system_->xGetSystemCall(system_, call));
+            system_->xSetSystemCall(system_, call, reinterpret_cast<sqlite3_syscall_ptr>(&Fail));
+        }
+    }
+    ~FailingWrites() {
+        for (std::size_t call = 0; call < std::size(writeCalls); ++call) {
+            system_->xSetSystemCall(system_, writeCalls[call], saved_[call]);
+        }
+    }
+
+private:
+    static constexpr const char* writeCalls[] = {"write", "pwrite", "pwrite64"};
+
+    static ssize_t Fail(int, const void*, size_t, off_t) {
+        errno = cause_;
+        return -1;
+    }
+
+    static inline int cause_ = 0;
+    sqlite3_vfs* system_ = sqlite3_vfs_find(nullptr);
+    std::vector<sqlite3_syscall_ptr> saved_;
+};
+
+TEST_F(StoreTest, AWriteRefusedForWantOfRoomIsAFullDiskHoweverSQLiteReportsIt) {
+    // SQLite reports ENOSPC as a full disk, and every other cause as an I/O error.
+    for (const auto& [cause, failure] : {std::pair{ENOSPC, WriteFailure::DiskFull},
+                                         {EDQUOT, WriteFailure::DiskFull}, {EIO, WriteFailure::Other}}) {
+        SCOPED_TRACE(std::strerror(cause));
+        Store store(file);
+        SaveGold(store, 100);
+        {
+            const FailingWrites refused(cause);
+            SaveGold(store, cause);
+        }
+        EXPECT_EQ(store.Failure(), failure);
+        for (int frame = 0; frame < Store::retryFrames; ++frame) {
+            store.EndFrame();
+        }
+        EXPECT_EQ(store.Failure(), WriteFailure::None);
+        EXPECT_EQ(SavedGold(), std::pair(cause, cause));
+    }
+}
+
 TEST_F(StoreTest, AFileThatAnotherProcessHoldsIsNeitherSetAsideNorReplaced) {
     SaveGoldWithCopy(100);
     for (const bool isEmpty : {false, true}) {
@@ -673,6 +752,36 @@ TEST_F(SmallDiskStoreTest, OnADiskThatCannotBeWrittenTheStoreGoesOnFromWhatItRea
             }
         }
     }
+}
+
+TEST_F(SmallDiskStoreTest, ASaveThatFindsNoRoomIsTriedAgainOnceTheLogIsInTheFile) {
+    file = disk.Path() / "scrimo.db";
+    Store store(file);
+    int saves = 0;
+    const auto saveLarge = [&] {
+        store.cloud.Set("large", std::string(100'000, static_cast<char>('a' + ++saves % 26)));
+        SaveGold(store, 100 + saves);
+    };
+    // So that the file has room for what the log will hold.
+    saveLarge();
+    saveLarge();
+    {
+        // A tool that reads the file keeps the log from being put into it, so the log grows until the disk is full.
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM cloud", nullptr, nullptr, nullptr), SQLITE_OK);
+        while (store.Failure() == WriteFailure::None && saves < 1000) {
+            saveLarge();
+        }
+        sqlite3_close(reader);
+    }
+    ASSERT_EQ(store.Failure(), WriteFailure::DiskFull);
+    EXPECT_GT(saves, 10);
+    for (int frame = 0; frame < Store::retryFrames; ++frame) {
+        store.EndFrame();
+    }
+    EXPECT_EQ(store.Failure(), WriteFailure::None) << "the log still takes the room";
+    EXPECT_EQ(SavedGold(), std::pair(100 + saves, 100 + saves));
 }
 
 /// Runs the function on a thread that keeps to the permissions of files, as a user's does, even when run as root.

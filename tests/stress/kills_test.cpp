@@ -119,6 +119,20 @@ TEST(Kills, AGameKilledInTheBackgroundFindsAllThatItHadThenInTheCopyOfItsData) {
         testing::ElementsAre(testing::AllOf(testing::HasSubstr("the copy of"), testing::EndsWith("took its place"))));
 }
 
+/// While it lasts, the saves of a game stay in the log of its saved data, as they do while a tool reads the file: the
+/// log is put into the file only as far as it was when the tool began.
+class LogKeptByAReader {
+public:
+    explicit LogKeptByAReader(const std::filesystem::path& folder) {
+        EXPECT_EQ(sqlite3_open((folder / "scrimo.db").c_str(), &reader_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(reader_, "BEGIN; SELECT count(*) FROM cloud", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~LogKeptByAReader() { sqlite3_close(reader_); }
+
+private:
+    sqlite3* reader_ = nullptr;
+};
+
 /// Changes a byte of the log's first page, which SQLite then leaves out with every commit after it, without a word.
 void DropTheLogsLaterCommits(const std::filesystem::path& folder) {
     std::fstream(folder / "scrimo.db-wal", std::ios::in | std::ios::out | std::ios::binary).seekp(200).put('Z');
@@ -134,6 +148,7 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackFromTheCopyTakenInTheBackground) {
         game.Quit();
     }
     const auto playUntilKilled = [&] {
+        const LogKeptByAReader reader(folder.Path());
         StressedGame game(1, folder.Path());
         game.Run("until scene Menu");
         game.GetWorld().wallClock.Move(60); // a later session
@@ -215,6 +230,7 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) 
             ChangeStoredData(folder.Path() / "scrimo.db",
                              "SELECT max(json_extract(value, '$.savedAt')) FROM cloud WHERE key LIKE 'gameData.%'");
         const auto playUntilKilled = [&] {
+            const LogKeptByAReader reader(folder.Path());
             StressedGame game(1, folder.Path());
             game.Run(fmt::format("clock {}\nuntil scene Menu", secondRun));
             for (int save = 0; save < 4; ++save) {

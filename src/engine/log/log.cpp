@@ -1,12 +1,14 @@
 #include "engine/log/log.h"
 
+#include "engine/files/own_file.h"
 #include "engine/scene/world.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <mutex>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -24,6 +26,31 @@ spdlog::level::level_enum LevelOf(LogLevel level) {
     return levels[static_cast<int>(level)];
 }
 
+/// The file of the log. Each line is written at once, so that the file tells all even of a game that was killed. A line
+/// that cannot be written there is told once, as a warning on the terminal, and the lines after it are still tried.
+class FileSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    FileSink(OwnFile file, std::filesystem::path path, std::shared_ptr<spdlog::sinks::sink> terminal)
+        : file_(std::move(file)), path_(std::move(path)), terminal_(std::move(terminal)) {}
+
+private:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        if (!file_.Write({line.data(), line.size()}) && !std::exchange(isFailureTold_, true)) {
+            const std::string warning = "Lines of the log cannot be written to " + path_.string() + ": " +
+                                        std::strerror(errno);
+            terminal_->log(spdlog::details::log_msg("scrimo", spdlog::level::warn, warning));
+        }
+    }
+    void flush_() override {}
+
+    OwnFile file_;
+    std::filesystem::path path_;
+    std::shared_ptr<spdlog::sinks::sink> terminal_;
+    bool isFailureTold_ = false;
+};
+
 /// Standard error, and a file once one is opened; lines meant for that file are kept until it is.
 struct Printer {
     Printer() { terminal->set_pattern(terminalPattern); }
@@ -31,6 +58,7 @@ struct Printer {
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> terminal =
         std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> keptForFile;
+    std::shared_ptr<FileSink> file;
     spdlog::logger logger{"scrimo", terminal};
 };
 
@@ -87,31 +115,37 @@ void KeepLogForFile() {
     printer.logger.sinks().push_back(printer.keptForFile);
 }
 
+std::filesystem::path PreviousLog(const std::filesystem::path& file) {
+    return file.parent_path() / (file.stem().string() + ".previous" + file.extension().string());
+}
+
 std::string PrintLogTo(const std::filesystem::path& file) {
     Printer& printer = ThePrinter();
     auto& sinks = printer.logger.sinks();
     std::erase(sinks, printer.keptForFile);
+    std::erase(sinks, printer.file);
+    printer.file.reset();
     std::vector<std::string> kept;
     if (printer.keptForFile) {
         kept = printer.keptForFile->last_formatted();
         printer.keptForFile.reset();
     }
-    std::ofstream begun(file, std::ios::trunc);
+    // Where the log of the session before cannot be moved aside, the new one follows it in the same file.
+    if (NotARegularFile(file).empty()) {
+        std::error_code missing;
+        std::filesystem::rename(file, PreviousLog(file), missing);
+    }
+    OwnFile opened(file, O_WRONLY | O_CREAT | O_APPEND);
+    std::string begun;
     for (const std::string& line : kept) {
-        begun << line;
+        begun += line;
     }
-    if (!begun.flush()) {
-        return std::strerror(errno);
+    if (!opened || !opened.Write(begun)) {
+        return opened ? std::strerror(errno) : opened.Failure();
     }
-    try {
-        auto written = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string());
-        written->set_pattern(filePattern);
-        sinks.push_back(std::move(written));
-        // Every line, so that the file tells all even of a game that was killed.
-        printer.logger.flush_on(spdlog::level::info);
-    } catch (const spdlog::spdlog_ex& error) {
-        return error.what();
-    }
+    printer.file = std::make_shared<FileSink>(std::move(opened), file, printer.terminal);
+    printer.file->set_pattern(filePattern);
+    sinks.push_back(printer.file);
     return {};
 }
 

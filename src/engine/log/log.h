@@ -36,8 +36,11 @@ void WriteLog(LogLevel level, std::string text);
 void PrintLogFrom(LogLevel level);
 /// From now on the printed lines are kept, all of them, for the file that `PrintLogTo` opens.
 void KeepLogForFile();
-/// Writes the kept lines to a new file, and every printed line from now on. Gives the reason when it cannot.
+/// Writes the kept lines to the file, and every printed line from now on, in place of any file before; a file that is
+/// there already is first moved to its PreviousLog. Gives the reason when it cannot.
 std::string PrintLogTo(const std::filesystem::path& file);
+/// Where the log of the session before is kept: "scrimo.log" beside it as "scrimo.previous.log".
+std::filesystem::path PreviousLog(const std::filesystem::path& file);
 
 template <class... Args> void LogInfo(fmt::format_string<Args...> format, const Args&... args) {
     WriteLog(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));

@@ -1,9 +1,14 @@
 #include "services/stand_ins/analytics_file.h"
 
+#include "engine/files/own_file.h"
 #include "engine/log/log.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace scrimo {
 namespace {
@@ -20,26 +25,30 @@ std::string ToLine(WallTime time, const AnalyticsEvent& event) {
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-void DropOlderLines(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    file.seekg(-static_cast<std::streamoff>(analyticsFileLimit / 2), std::ios::end);
-    std::string cutLine;
-    std::getline(file, cutLine);
-    const std::string kept(std::istreambuf_iterator<char>(file), {});
-    std::ofstream(path) << kept;
+/// Keeps the newer half of the lines.
+bool DropOlderLines(OwnFile& file, off_t size) {
+    if (lseek(file.Descriptor(), size - static_cast<off_t>(analyticsFileLimit / 2), SEEK_SET) < 0) {
+        return false;
+    }
+    const std::optional<std::string> newer = file.ReadRest();
+    if (!newer) {
+        return false;
+    }
+    const std::size_t cut = newer->find('\n');
+    return ftruncate(file.Descriptor(), 0) == 0 &&
+           file.Write(cut == std::string::npos ? std::string_view() : std::string_view(*newer).substr(cut + 1));
 }
 
 } // namespace
 
 void AppendAnalytics(const std::filesystem::path& path, WallTime time, const AnalyticsEvent& event) {
     const std::string line = ToLine(time, event);
-    std::error_code isMissing;
-    if (const auto size = std::filesystem::file_size(path, isMissing);
-        !isMissing && size + line.size() > analyticsFileLimit) {
-        DropOlderLines(path);
-    }
-    if (!(std::ofstream(path, std::ios::app) << line << std::flush)) {
-        LogWarning("Cannot write {}", path.string());
+    OwnFile file(path, O_RDWR | O_CREAT | O_APPEND);
+    struct stat status {};
+    const bool isFull = file && fstat(file.Descriptor(), &status) == 0 &&
+                        static_cast<std::uintmax_t>(status.st_size) + line.size() > analyticsFileLimit;
+    if (!file || (isFull && !DropOlderLines(file, status.st_size)) || !file.Write(line)) {
+        LogWarning("Cannot write {}: {}", path.string(), file ? std::string(std::strerror(errno)) : file.Failure());
     }
 }
 

@@ -1,9 +1,12 @@
 #include "services/stand_ins/tuning_file.h"
 
+#include "engine/files/own_file.h"
 #include "engine/log/log.h"
 #include "engine/math/scalar.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -43,10 +46,19 @@ void TuningFile::BeginFrame() {
 
 void TuningFile::Read() {
     values_.clear();
-    if (std::error_code ignored; !std::filesystem::is_regular_file(path_, ignored)) {
+    if (path_.empty()) {
         return;
     }
-    const auto document = nlohmann::json::parse(std::ifstream(path_), nullptr, false);
+    OwnFile file(path_, O_RDONLY);
+    const std::optional<std::string> text = file ? file.ReadRest() : std::nullopt;
+    if (!text) {
+        if (!file.IsMissing()) {
+            LogError("{} cannot be read, and is ignored: {}", path_.string(),
+                     file ? std::string(std::strerror(errno)) : file.Failure());
+        }
+        return;
+    }
+    const auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object()) {
         LogError("{} is not a JSON object, and is ignored", path_.string());
         return;

@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include "engine/log/log.h"
 #include "services/crypto/crypto.h"
@@ -23,24 +25,26 @@ fs::path DataFolder::DefaultPath() {
     return fs::path(home ? home : ".") / ".local/share/scrimo";
 }
 
-DataFolder::DataFolder(fs::path path)
-    : path_(std::move(path)), lock_(nullptr, std::fclose), folderLock_(nullptr, std::fclose) {
+DataFolder::DataFolder(fs::path path) : path_(std::move(path)), folderLock_(nullptr, std::fclose) {
     std::error_code error;
     fs::create_directories(path_, error);
+    lock_ = OwnFile(File("scrimo.lock"), O_WRONLY | O_CREAT | O_APPEND);
+    const std::string cause = lock_.Failure();
     // Where the folder may not be written, a lock file that is there is held from reading it, which holds it as well.
-    lock_.reset(std::fopen(File("scrimo.lock").c_str(), "ae"));
-    const int cause = errno;
-    if (!lock_) {
-        lock_.reset(std::fopen(File("scrimo.lock").c_str(), "re"));
+    if (!lock_ && !lock_.IsRefused()) {
+        lock_ = OwnFile(File("scrimo.lock"), O_RDONLY);
+    }
+    if (lock_.IsRefused()) {
+        LogWarning("{} is left alone, and the folder alone is held: {}", File("scrimo.lock").string(), cause);
     }
     // The folder is held too, so that a game that found no lock file to hold, and one that made it later, still keep
     // each other out.
     folderLock_.reset(std::fopen(path_.c_str(), "re"));
     if (!lock_ && !folderLock_) {
         throw std::runtime_error("Cannot use the data folder " + path_.string() + ": " +
-                                 (error ? error.message() : std::strerror(cause)));
+                                 (error ? error.message() : cause));
     }
-    const bool isFileHeld = lock_ && flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) == 0;
+    const bool isFileHeld = lock_ && flock(lock_.Descriptor(), LOCK_EX | LOCK_NB) == 0;
     if ((lock_ && !isFileHeld) || (folderLock_ && flock(fileno(folderLock_.get()), LOCK_EX | LOCK_NB) != 0 &&
                                    (errno == EWOULDBLOCK || !isFileHeld))) {
         throw std::runtime_error("The data folder " + path_.string() + " is in use by another running game");
@@ -50,16 +54,20 @@ DataFolder::DataFolder(fs::path path)
 std::string DataFolder::DeviceIdentifier() const {
     const fs::path file = File("device-id");
     std::string identifier;
-    if (std::ifstream(file) >> identifier) {
+    OwnFile kept(file, O_RDONLY);
+    if (std::istringstream(kept ? kept.ReadRest().value_or("") : "") >> identifier) {
         return identifier;
     }
     identifier = NewGuid();
-    if (!(std::ofstream(file) << identifier << '\n' << std::flush)) {
-        LogError("Cannot write {}", file.string());
+    if (kept.IsRefused()) {
+        LogError("{} is left alone, and a new identifier is made at each start: {}", file.string(), kept.Failure());
+        return identifier;
     }
     // The identifier is the key of the stored credential.
-    std::error_code ignored;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    OwnFile made(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!made || fchmod(made.Descriptor(), S_IRUSR | S_IWUSR) != 0 || !made.Write(identifier + '\n')) {
+        LogError("Cannot write {}", file.string());
+    }
     return identifier;
 }
 

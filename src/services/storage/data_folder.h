@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/files/own_file.h"
+
 namespace scrimo {
 
 /// The folder of a player's files, held by one game at a time.
@@ -24,7 +26,7 @@ public:
 private:
     std::filesystem::path path_;
     /// The system lets go of these however the process ends.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
+    OwnFile lock_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> folderLock_;
 };
 

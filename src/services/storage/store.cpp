@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <system_error>
@@ -67,10 +68,13 @@ fs::path AsideName(const fs::path& path, int number) {
     return WithSuffix(path, number == 1 ? ".damaged" : ".damaged-" + std::to_string(number));
 }
 
-/// The numbers that files set aside, or their logs, have taken, and for each whether its log is there without it.
-/// Only the names that AsideName gives to a number that an int holds count, so that a file of another name is never
-/// taken for one of them.
-std::map<int, bool> AsideNumbers(const fs::path& path) {
+/// What a file set aside under a number left: the file, with its log when it had one, or only its log, which the
+/// file follows when the game that set them aside was killed in between.
+enum class Aside { File, LogAlone };
+
+/// The numbers that files set aside, or their logs, have taken. Only the names that AsideName gives to a number that
+/// an int holds count, so that a file of another name is never taken for one of them.
+std::map<int, Aside> AsideNumbers(const fs::path& path) {
     const std::string stem = path.filename().string() + ".damaged";
     std::set<int> taken;
     std::error_code error;
@@ -82,17 +86,36 @@ std::map<int, bool> AsideNumbers(const fs::path& path) {
         const std::string digits = name.starts_with(stem + "-") ? name.substr(stem.size() + 1) : "";
         if (name == stem) {
             taken.insert(1);
-        } else if (!digits.empty() && digits.size() < 10 && digits.front() != '0' &&
-                   digits.find_first_not_of("0123456789") == std::string::npos && digits != "1") {
-            taken.insert(std::stoi(digits));
+        } else if (!digits.empty() && digits.size() <= std::numeric_limits<int>::digits10 + 1 &&
+                   digits.front() != '0' && digits.find_first_not_of("0123456789") == std::string::npos &&
+                   digits != "1" && std::stoll(digits) <= std::numeric_limits<int>::max()) {
+            taken.insert(static_cast<int>(std::stoll(digits)));
         }
     }
-    std::map<int, bool> numbers;
+    std::map<int, Aside> numbers;
     for (const int number : taken) {
         const fs::path aside = AsideName(path, number);
-        numbers.emplace(number, fs::exists(WithSuffix(aside, "-wal"), error) && !fs::exists(aside, error));
+        numbers.emplace(number, fs::exists(WithSuffix(aside, "-wal"), error) && !fs::exists(aside, error)
+                                    ? Aside::LogAlone
+                                    : Aside::File);
     }
     return numbers;
+}
+
+/// Gives the files set aside the numbers from 1 on, in their order, so that a newer one can be numbered above them.
+std::map<int, Aside> Renumber(const fs::path& path, const std::map<int, Aside>& numbers) {
+    std::map<int, Aside> renumbered;
+    for (const auto& [number, left] : numbers) {
+        const int next = static_cast<int>(renumbered.size()) + 1;
+        // Each lower number is free by now: every number below this one has moved to one still lower.
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (std::error_code error; fs::exists(WithSuffix(AsideName(path, number), suffix), error)) {
+                fs::rename(WithSuffix(AsideName(path, number), suffix), WithSuffix(AsideName(path, next), suffix));
+            }
+        }
+        renumbered.emplace(next, left);
+    }
+    return renumbered;
 }
 
 /// Renames a database and its log under a name that no file set aside before has had, and keeps only the newest few
@@ -102,12 +125,15 @@ fs::path SetAside(const fs::path& path) {
     const bool hasData = fs::file_size(path, error) > 0 && !error;
     const bool hasLog = fs::file_size(WithSuffix(path, "-wal"), error) > 0 && !error;
     RemoveQuietly(WithSuffix(path, "-shm")); // only an index of the log, which SQLite makes again
-    std::map<int, bool> numbers = AsideNumbers(path);
+    std::map<int, Aside> numbers = AsideNumbers(path);
     // A game that was killed after it set aside the log left it without its file, under the number for the file.
-    const bool isLogAhead = !hasLog && !numbers.empty() && numbers.rbegin()->second;
+    const bool isLogAhead = !hasLog && !numbers.empty() && numbers.rbegin()->second == Aside::LogAlone;
     if (!hasData && !hasLog && !isLogAhead) {
         RemoveQuietly(WithSuffix(path, "-wal"));
         return {};
+    }
+    if (!numbers.empty() && numbers.rbegin()->first == std::numeric_limits<int>::max()) {
+        numbers = Renumber(path, numbers);
     }
     const int number = isLogAhead ? numbers.rbegin()->first : numbers.empty() ? 1 : numbers.rbegin()->first + 1;
     const fs::path aside = AsideName(path, number);
@@ -121,7 +147,7 @@ fs::path SetAside(const fs::path& path) {
         // A log is never left without a file, which would take it for its own.
         std::ofstream{aside};
     }
-    numbers[number] = false;
+    numbers[number] = Aside::File;
     while (numbers.size() > Store::damagedKept) {
         for (const char* suffix : {"", "-wal", "-shm"}) {
             RemoveQuietly(WithSuffix(AsideName(path, numbers.begin()->first), suffix));
@@ -198,6 +224,7 @@ Store::~Store() {
 fs::path Store::CopyPath(const fs::path& path) { return path.string() + ".copy"; }
 
 void Store::Open() {
+    StoreFile::RefuseOtherKinds(path_);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path_, error);
     const bool isMissing = error == std::errc::no_such_file_or_directory;
@@ -371,6 +398,7 @@ std::optional<fs::path> Store::FinishReplacing() {
     if (std::error_code error; !fs::exists(replacement, error)) {
         return std::nullopt;
     }
+    StoreFile::RefuseOtherKinds(replacement);
     const fs::path aside = SetAside(path_);
     fs::rename(replacement, path_);
     SyncFolder(path_);
@@ -447,6 +475,10 @@ void Store::Pause() {
 }
 
 void Store::Commit() {
+    if (file_ && failure_ == WriteFailure::DiskFull) {
+        // A log that could not be put into the file since takes room that the next save may need.
+        file_->FoldLog();
+    }
     try {
         const bool isReopened = pending_ == Pending::Reopening;
         if (isReopened) {

@@ -1,5 +1,7 @@
 #include "services/storage/store_file.h"
 
+#include "engine/files/own_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -72,6 +74,7 @@ bool IsNoRoom(int cause) { return cause == ENOSPC || cause == EDQUOT; }
 
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) : database_(nullptr, sqlite3_close) {
     if (access == Access::ReadInPlace || access == Access::Damaged) {
+        RefuseOtherKinds(path);
         OpenInPlace(path, access == Access::ReadInPlace);
         return;
     }
@@ -92,12 +95,12 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access) : databas
         Run("PRAGMA locking_mode = EXCLUSIVE");
     }
     Verify();
-    // A write-ahead log keeps commits whole without making a frame wait for the disk. It is put back into the file
-    // after every few saves and kept short, or on a disk that is nearly full the log itself would take the last room.
+    // A write-ahead log keeps commits whole. It is put into the file after every save and kept short, or on a disk
+    // that is nearly full the log itself would take the last room.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
-    Run(fmt::format("PRAGMA wal_autocheckpoint = {}", logPages));
-    Run(fmt::format("PRAGMA journal_size_limit = {}", (logPages + 32) * 4096));
+    Run("PRAGMA wal_autocheckpoint = 1");
+    Run(fmt::format("PRAGMA journal_size_limit = {}", logKeptBytes));
 }
 
 void StoreFile::WriteNew(const std::filesystem::path& path, const std::map<std::string, const StoredValues*>& tables) {
@@ -140,16 +143,30 @@ void StoreFile::CheckUnlocked(const std::filesystem::path& path) {
 
 StoreFile::StoreFile() : database_(nullptr, sqlite3_close) {}
 
+void StoreFile::RefuseOtherKinds(const std::filesystem::path& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path file = path.string() + suffix;
+        if (const std::string kind = NotARegularFile(file); !kind.empty()) {
+            throw StoreFileError(fmt::format("{} is {}, not a regular file", file.string(), kind), false);
+        }
+    }
+}
+
 void StoreFile::Open(const std::filesystem::path& path, Access access) {
+    RefuseOtherKinds(path);
     database_.reset();
     sqlite3* opened = nullptr;
     isReadOnly_ = access != Access::Write;
+    errno = 0;
     // Immutable, so that SQLite writes no lock and no index, which a full disk would refuse.
-    const int status = access == Access::ReadOnly ? sqlite3_open_v2((UriPath(path) + "?immutable=1").c_str(), &opened,
-                                                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                       : access == Access::ReadInPlace
-                           ? sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr)
-                           : sqlite3_open(path.c_str(), &opened);
+    const int status =
+        access == Access::ReadOnly
+            ? sqlite3_open_v2((UriPath(path) + "?immutable=1").c_str(), &opened,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
+        : access == Access::ReadInPlace
+            ? sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr)
+            : sqlite3_open_v2(path.c_str(), &opened,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(opened);
     Check(status);
 }
@@ -218,7 +235,8 @@ void StoreFile::Verify() {
 void StoreFile::CopyTo(const std::filesystem::path& path) {
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(nullptr, sqlite3_close);
     sqlite3* opened = nullptr;
-    int status = sqlite3_open(path.c_str(), &opened);
+    int status =
+        sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     target.reset(opened);
     if (status == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(opened, "main", database_.get(), "main");
@@ -286,6 +304,8 @@ void StoreFile::Write(const std::string& table, const StoredValues& values, cons
     }
 }
 
+void StoreFile::FoldLog() noexcept { TryRun("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
 void StoreFile::RollBack() noexcept {
     // Fails harmlessly when SQLite has already rolled back by itself.
     TryRun("ROLLBACK");
@@ -298,12 +318,14 @@ StoreFile::Statement StoreFile::Prepare(const std::string& sql) {
 }
 
 bool StoreFile::NextRow(const Statement& statement) {
+    errno = 0;
     const int status = sqlite3_step(statement.get());
     Check(status);
     return status == SQLITE_ROW;
 }
 
 int StoreFile::TryRun(const char* sql) noexcept {
+    errno = 0;
     return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
 }
 
@@ -315,7 +337,8 @@ void StoreFile::Check(sqlite3* database, int status) {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
         // The statements are fixed, so a plain error means tables of another shape.
         const bool isDamage = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-        const int cause = sqlite3_system_errno(database);
+        // SQLite keeps the system's cause of some of its I/O errors only in errno, which is cleared before each call.
+        const int cause = database && sqlite3_system_errno(database) != 0 ? sqlite3_system_errno(database) : errno;
         const bool isFull = status == SQLITE_FULL || (status == SQLITE_IOERR && IsNoRoom(cause));
         const bool isReadOnly = status == SQLITE_READONLY || status == SQLITE_PERM ||
                                 ((status == SQLITE_CANTOPEN || status == SQLITE_IOERR) &&

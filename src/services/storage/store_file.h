@@ -48,6 +48,10 @@ public:
     /// Throws when another process is writing to the file, or holds it for writing.
     static void CheckUnlocked(const std::filesystem::path& path);
 
+    /// Throws when the file or one of its side files is there as something else than a regular file, such as a link
+    /// or a FIFO, which SQLite would follow or wait on.
+    static void RefuseOtherKinds(const std::filesystem::path& path);
+
     /// Creates the table when it is missing, unless the file is only read, when a missing one reads as empty. Table
     /// names are the program's own, never input.
     StoredValues Read(const std::string& table);
@@ -71,8 +75,13 @@ public:
     void Commit() { Run("COMMIT"); }
     void RollBack() noexcept;
 
-    /// Pages that the log may reach before it is put back into the file.
-    static constexpr int logPages = 128;
+    /// Puts what the log holds into the file and cuts the log to nothing, which gives back the room that it took.
+    /// Does nothing when that cannot be done yet.
+    void FoldLog() noexcept;
+
+    /// The log is put into the file after every save, so that saving needs little more room than one save writes;
+    /// up to this much of the log's room is kept for the next save.
+    static constexpr int logKeptBytes = 64 * 1024;
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
