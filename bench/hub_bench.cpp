@@ -268,8 +268,8 @@ void HubUnderCrowds(benchmark::State& state) {
                 member.emplace(*machine, crowdUrl);
             }
         }
-        greeted.push_back(static_cast<double>(std::ranges::count_if(
-            members, [](const auto& member) { return member.second->IsGreeted(); })));
+        greeted.push_back(static_cast<double>(
+            std::ranges::count_if(members, [](const auto& member) { return member.second->IsGreeted(); })));
         for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(idleSeconds) + 100ms;
              std::chrono::steady_clock::now() < until;) {
             network.Wait(1ms);

@@ -277,7 +277,8 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
         {greeting + Call("Hello", ""), "cannot be deciphered"},
         {greeting + Call("Matching", "AAAA"), "Hello must come first"},
         {greeting + Call("Shutdown", ""), "no such method"},
-        {greeting + R"({"type":1,"invocationId":"7 7","target":"Hello","arguments":["x"]})" "\x1e",
+        {greeting + R"({"type":1,"invocationId":"7 7","target":"Hello","arguments":["x"]})"
+                    "\x1e",
          "invocation id is not valid"},
         {greeting + std::string(maxNetworkMessageSize, 'x'), ""},
     };
@@ -580,8 +581,8 @@ TEST_F(TeamHubTest, KeepsFewTeamsOfTheAddressesOfOneIPv6Host) {
     TeamHub dual(network, settings, {.address = "::"});
     Serve(dual, "::1");
     for (int team = 0; team < addresses; ++team) {
-        const std::string rival =
-            Player(*this, MachineAt(OneHostAddress(1 + team))).Ask(Packet(SampleTeam(fmt::format("Bot{}", team), team)));
+        const std::string rival = Player(*this, MachineAt(OneHostAddress(1 + team)))
+                                      .Ask(Packet(SampleTeam(fmt::format("Bot{}", team), team)));
         ASSERT_TRUE(team == 0 || rival.starts_with("Bot")) << rival;
     }
     EXPECT_EQ(Player(*this).Ask(Packet(SampleTeam("You", 0))),

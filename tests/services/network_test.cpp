@@ -135,11 +135,11 @@ TEST(OneHost, HasAFewConnectionsHoweverManyAddressesOfItsSlash64ItUses) {
     }
     Network network;
     std::vector<std::unique_ptr<WebSocket>> taken;
-    const auto listener = network.Listen(
-        "::", 0,
-        {.socketPath = "/s",
-         .accept = [&](std::unique_ptr<WebSocket> socket) { taken.push_back(std::move(socket)); },
-         .connectionsPerAddress = 2});
+    const auto listener =
+        network.Listen("::", 0,
+                       {.socketPath = "/s",
+                        .accept = [&](std::unique_ptr<WebSocket> socket) { taken.push_back(std::move(socket)); },
+                        .connectionsPerAddress = 2});
     std::list<Network> machines;
     for (int number = 1; number <= 3; ++number) {
         machines.emplace_back(15s, OneHostAddress(number));

@@ -30,8 +30,8 @@ std::string AsAnOrdinaryUser(const std::function<std::string()>& function) {
     if (child == 0) {
         close(report[0]);
         // A process that was root may not be traced, nor have its namespace's ids set, unless it says so.
-        const bool isUser = geteuid() != 0 || (setgid(nobody) == 0 && setuid(nobody) == 0 &&
-                                               prctl(PR_SET_DUMPABLE, 1) == 0);
+        const bool isUser =
+            geteuid() != 0 || (setgid(nobody) == 0 && setuid(nobody) == 0 && prctl(PR_SET_DUMPABLE, 1) == 0);
         const std::string found = isUser ? function() : "it cannot become an ordinary user";
         static_cast<void>(write(report[1], found.data(), found.size()));
         _exit(0);
@@ -85,8 +85,8 @@ TEST_F(SmallDiskTest, AnOrdinaryUserMountsOneInANamespaceOfItsOwnAndKeepsToThePe
     if (geteuid() == 0) {
         ASSERT_EQ(chown(locked.c_str(), nobody, nobody), 0);
     }
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
+    fs::permissions(locked,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     EXPECT_EQ(AsAnOrdinaryUser([&] {
                   std::string wrong;
                   {

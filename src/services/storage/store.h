@@ -55,9 +55,10 @@ public:
     Store();
 
     /// Opens or creates the file. A damaged, missing or empty one is replaced by its copy, or else by what can still
-    /// be read of a damaged one, or else by an empty file, and a damaged one is set aside. When that cannot be written, or the file may not be written, the store starts
-    /// from what it read and keeps trying. A file that cannot be opened for another reason, such as a lock that another
-    /// process holds, throws std::runtime_error and is left as it is.
+    /// be read of a damaged one, or else by an empty file, and a damaged one is set aside. When that cannot be written,
+    /// or the file may not be written, the store starts from what it read and keeps trying. A file that cannot be
+    /// opened for another reason, such as a lock that another process holds, throws std::runtime_error and is left as
+    /// it is.
     explicit Store(const std::filesystem::path& path);
     ~Store();
 
