@@ -1,4 +1,5 @@
 #include "stress/stress.h"
+#include "support/other_temporary_folder.h"
 
 #include "core/save/cloud_profile.h"
 #include "services/services.h"
@@ -6,7 +7,6 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -303,19 +303,6 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
     }
     return names;
 }
-
-/// Gives the process another folder for temporary files while it lasts.
-class OtherTemporaryFolder {
-public:
-    explicit OtherTemporaryFolder(const fs::path& folder) { setenv("TMPDIR", folder.c_str(), 1); }
-    OtherTemporaryFolder(const OtherTemporaryFolder&) = delete;
-    OtherTemporaryFolder& operator=(const OtherTemporaryFolder&) = delete;
-    ~OtherTemporaryFolder() { former_ ? setenv("TMPDIR", former_->c_str(), 1) : unsetenv("TMPDIR"); }
-
-private:
-    std::optional<std::string> former_ =
-        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
-};
 
 TEST(Kills, TheNextStartRemovesTheTemporaryFoldersOfKilledGamesAndNothingElse) {
     const TemporaryFolder temporary;
