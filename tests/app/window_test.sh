@@ -5,7 +5,7 @@ set -euo pipefail
 
 scrimo=$1
 folder=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
+trap 'exec 4>&-; kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
 
@@ -61,9 +61,10 @@ eventually "the keys did not close the dialog" close_dialog
 kill -TERM $game
 wait $game || fail "the game did not quit cleanly"
 
-# start [OPTION...]: a game with the machine's own sound, if any, that shows its terminal in $folder/terminal.
+# start [OPTION...]: a game with the machine's own sound, if any, that shows its terminal in $folder/terminal. It may
+# take SIGINT, which a shell has a command in the background ignore, and the game keeps to that.
 start() {
-    env -u SDL_AUDIODRIVER "$scrimo" --data "$folder/quiet" --scene DevGallery "$@" 2>"$folder/terminal" &
+    env -u SDL_AUDIODRIVER --default-signal=INT "$scrimo" --data "$folder/quiet" --scene DevGallery "$@"         2>"$folder/terminal" &
     game=$!
     eventually "the game did not say where its log is" grep -qx "The whole log is in $folder/quiet/scrimo.log" \
         "$folder/terminal"
@@ -99,3 +100,43 @@ start --verbose
 eventually "--verbose did not show the info lines" grep -q " info: Get Remote Variable" "$folder/terminal"
 kill -TERM $game
 wait $game || fail "the game did not quit cleanly"
+
+# However it is ended, by SIGTERM, by SIGINT or by the loss of its display, the game ends as a quit does, and so takes
+# the copy of its saved data once more.
+# ended_as_a_quit HOW FOLDER: waits for the game to end, and checks that it did so cleanly and took the copy.
+ended_as_a_quit() {
+    wait $game || fail "the game did not quit cleanly on $1"
+    test -f "$2/scrimo.db.copy" || fail "the game did not take the copy of the saved data on $1"
+}
+for signal in TERM INT; do
+    start
+    eventually "the game took no copy at its start" test -f "$folder/quiet/scrimo.db.copy"
+    rm "$folder/quiet/scrimo.db.copy"
+    kill -$signal $game
+    ended_as_a_quit "SIG$signal" "$folder/quiet"
+done
+
+# A signal while it starts, here while it waits for its settings, ends it as soon as it has started, before it has read
+# the profile and so may take a copy of it, but with the saved data closed as at a quit.
+mkfifo "$folder/settings.yaml"
+"$scrimo" --data "$folder/quiet" --scene DevGallery --settings "$folder/settings.yaml" 2>/dev/null &
+game=$!
+exec 4>"$folder/settings.yaml"
+kill -TERM $game
+echo "ads: {enabled: false}" >&4
+exec 4>&-
+wait $game || fail "the game did not quit cleanly on SIGTERM while it started"
+test ! -e "$folder/quiet/scrimo.db-wal" || fail "the game left its saved data open on SIGTERM while it started"
+
+# Xvfb ends along with a game that xvfb-run started, as on Ctrl-C.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$folder/lost-display" 2>/dev/null &
+server=$!
+eventually "the second virtual display did not start" test -s "$folder/lost-display"
+DISPLAY=:$(<"$folder/lost-display") "$scrimo" --data "$folder/lost" --scene DevGallery 2>"$folder/terminal" &
+game=$!
+eventually "the game on the second display took no copy at its start" test -f "$folder/lost/scrimo.db.copy"
+rm "$folder/lost/scrimo.db.copy"
+kill -TERM $server
+ended_as_a_quit "the loss of its display" "$folder/lost"
+grep -q "warning: The display has gone away, so the game quits" "$folder/terminal" ||
+    fail "the game did not say why it quit: $(<"$folder/terminal")"
