@@ -188,9 +188,9 @@ Display::Display(const DisplayOptions& options)
 }
 
 Display::~Display() {
-    // Without its server, SDL would wait for ever for the window to close; the process is ending anyway.
+    // Without its server, SDL would wait for ever for the window to close; SDL keeps it until the process ends.
+    passes_.reset();
     if (isLost) {
-        static_cast<void>(passes_.release());
         static_cast<void>(context_->gl.release());
         static_cast<void>(context_->window.release());
     }
