@@ -1,13 +1,12 @@
 #include "engine/render/display.h"
 
+#include "engine/log/log.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/model_painter.h"
 #include "engine/render/passes/edge_pass.h"
 #include "engine/render/passes/scene_pass.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_pass.h"
-
-#include "engine/log/log.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -188,7 +187,7 @@ Display::Display(const DisplayOptions& options)
 }
 
 Display::~Display() {
-    // Without its server, SDL would wait for ever for the window to close; SDL keeps it until the process ends.
+    // Once the server has gone, SDL would wait for ever for the window to close: it is left to the end of the process.
     passes_.reset();
     if (isLost) {
         static_cast<void>(context_->gl.release());
