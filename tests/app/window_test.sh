@@ -23,6 +23,19 @@ eventually() {
     fail "$1"
 }
 
+# Whether the game has ended, and is left for the shell to wait for.
+has_ended() {
+    local state=Z
+    [[ -r /proc/$game/stat ]] && read -r _ _ state _ <"/proc/$game/stat"
+    [[ $state == Z ]]
+}
+
+# quits WHAT: waits a minute at most for the game to end, and fails with WHAT unless it ended with status 0.
+quits() {
+    eventually "$1: it did not end" has_ended
+    wait $game || fail "$1"
+}
+
 # refused TEXT COMMAND...: it ends with an error and says that, in one line.
 refused() {
     local output
@@ -59,7 +72,7 @@ close_dialog() { dialog_is_closed || { xdotool key Return && sleep 1 && false; }
 eventually "the keys did not close the dialog" close_dialog
 
 kill -TERM $game
-wait $game || fail "the game did not quit cleanly"
+quits "the game did not quit cleanly"
 
 # start [OPTION...]: a game with the machine's own sound, if any, that shows its terminal in $folder/terminal. It may
 # take SIGINT, which a shell has a command in the background ignore, and the game keeps to that.
@@ -77,7 +90,7 @@ mkdir -p "$folder/quiet"
 echo "no database" >"$folder/quiet/scrimo.db"
 start
 kill -TERM $game
-wait $game || fail "the game did not quit cleanly"
+quits "the game did not quit cleanly"
 shown=$(grep -vx -e "The whole log is in .*" -e "[0-9:]\{8\} warning: .*" -e "[0-9:]\{8\} error: .*" "$folder/terminal") &&
     fail "the terminal showed more than warnings and errors: $shown"
 grep -q "error: The saved data is damaged" "$folder/terminal" || fail "the terminal did not show the start's error"
@@ -92,20 +105,20 @@ eventually "a log that cannot be written was not named" grep -q \
     "warning: The log cannot be written to $folder/unlogged/scrimo.log: Is a directory" "$folder/terminal"
 sleep 1
 kill -TERM $game
-wait $game || fail "the game without a log did not quit cleanly"
+quits "the game without a log did not quit cleanly"
 ! grep -q "The whole log is in" "$folder/terminal" || fail "the game named a log that it could not write"
 
 # --verbose shows the whole log there too.
 start --verbose
 eventually "--verbose did not show the info lines" grep -q " info: Get Remote Variable" "$folder/terminal"
 kill -TERM $game
-wait $game || fail "the game did not quit cleanly"
+quits "the game did not quit cleanly"
 
 # However it is ended, by SIGTERM, by SIGINT or by the loss of its display, the game ends as a quit does, and so takes
 # the copy of its saved data once more.
 # ended_as_a_quit HOW FOLDER: waits for the game to end, and checks that it did so cleanly and took the copy.
 ended_as_a_quit() {
-    wait $game || fail "the game did not quit cleanly on $1"
+    quits "the game did not quit cleanly on $1"
     test -f "$2/scrimo.db.copy" || fail "the game did not take the copy of the saved data on $1"
 }
 for signal in TERM INT; do
@@ -125,7 +138,7 @@ exec 4>"$folder/settings.yaml"
 kill -TERM $game
 echo "ads: {enabled: false}" >&4
 exec 4>&-
-wait $game || fail "the game did not quit cleanly on SIGTERM while it started"
+quits "the game did not quit cleanly on SIGTERM while it started"
 test ! -e "$folder/quiet/scrimo.db-wal" || fail "the game left its saved data open on SIGTERM while it started"
 
 # Xvfb ends along with a game that xvfb-run started, as on Ctrl-C.
