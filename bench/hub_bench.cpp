@@ -4,8 +4,6 @@
 #include "timings.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <list>
 
@@ -143,9 +141,9 @@ void HubUnderAttack(benchmark::State& state) {
     std::optional<Flood> flood;
     if (attack == Attack::IdleSocketsHoldEveryDescriptor) {
         idle.Open(hub.Port(), idleCount, 15);
-        for (std::size_t held = 0, look = 0; look < 100 && hub.OpenDescriptors() != held; ++look) {
-            held = hub.OpenDescriptors();
-            std::this_thread::sleep_for(50ms);
+        // Until it has taken what it will, and says so.
+        for (int look = 0; look < 1000 && hub.Log().find("Connections wait while") == std::string::npos; ++look) {
+            std::this_thread::sleep_for(10ms);
         }
     } else if (attack == Attack::OneAddressCrowds) {
         for (std::size_t count = 0; count < TeamHub::maxClients; ++count) {
@@ -204,18 +202,85 @@ BENCHMARK(HubUnderAttack)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-enum class Crowd { None, SixteenAddresses, SixtyFourAddressesOfOneHost };
+enum class Crowd { None, Asking, Silent, Ungreeted, SixtyFourAddressesOfOneHost };
 
-/// A newcomer's time from its first word to the hub to its match on the program scrimo-hub, and the hub's resident
-/// memory, while a crowd of few hosts tries to hold every place with connections that said Hello and then only ping:
-/// sixteen IPv4 addresses with sixteen connections each, all of which the hub takes; or sixty-four addresses of one
-/// IPv6 /64 with four each, of which it takes as many as one address may have. Before each newcomer, the crowd takes
-/// back every place that it lost and then waits as long as the hub lets an idle connection keep its place, which is
-/// one second here rather than a minute.
+/// One connection of a crowd that tries to hold the hub's places, opened again whenever the hub has closed it.
+class CrowdMember {
+public:
+    CrowdMember(Network& machine, Url url, Crowd crowd) : machine_(machine), url_(std::move(url)), crowd_(crowd) {}
+
+    /// Does what it does, without waiting, and opens its connection again if the hub closed it and `mayReopen`.
+    void Act(bool mayReopen) {
+        if (!IsHeld() && !IsOpening()) {
+            if (mayReopen) {
+                Open();
+            }
+            return;
+        }
+        if (socket_) {
+            while (const auto said = socket_->Receive()) { // a reader that takes what comes, and answers nothing
+                isAnswered_ = true;
+            }
+            return;
+        }
+        if (crowd_ == Crowd::Asking && player_->IsGreeted() && std::chrono::steady_clock::now() >= nextRequest_) {
+            player_->Ask(HonestTeam());
+            nextRequest_ = std::chrono::steady_clock::now() + askingPeriod;
+        }
+        player_->TakeAnswers(1); // a step each turn, as much as a game takes
+    }
+
+    /// Whether the hub holds its connection, as far as the answers that have come tell.
+    bool IsHeld() const { return socket_ ? isAnswered_ && !socket_->IsClosed() : player_ && player_->IsHeld(); }
+
+private:
+    static constexpr std::chrono::seconds askingPeriod{20};
+
+    bool IsOpening() const {
+        return socket_ ? !isAnswered_ && !socket_->IsClosed() : player_ && !player_->IsGreeted() && !player_->IsOver();
+    }
+
+    void Open() {
+        player_.reset();
+        socket_.reset();
+        if (crowd_ == Crowd::Silent || crowd_ == Crowd::Ungreeted) {
+            // It shakes hands, and the silent one says Hello; neither says anything after that, not even a ping.
+            static const StringCipher handshake(Settings::Defaults().hub.passPhrase, Settings::Defaults().cipherSalt);
+            socket_ = machine_.OpenSocket(url_);
+            isAnswered_ = false;
+            socket_->Send(R"({"protocol":"json","version":1})"
+                          "\x1e");
+            if (crowd_ == Crowd::Silent) {
+                socket_->Send(fmt::format(R"({{"type":1,"target":"Hello","arguments":["{}"]}})"
+                                          "\x1e",
+                                          handshake.Encrypt(HelloPackage::ToText())));
+            }
+        } else {
+            player_.emplace(machine_, url_, GreetedPlayer::Unawaited{});
+            nextRequest_ = std::chrono::steady_clock::now();
+        }
+    }
+
+    Network& machine_;
+    Url url_;
+    Crowd crowd_;
+    std::optional<GreetedPlayer> player_;
+    std::unique_ptr<WebSocket> socket_;
+    bool isAnswered_ = false;
+    std::chrono::steady_clock::time_point nextRequest_;
+};
+
+/// A newcomer's time from its first word to the hub to its match on the program scrimo-hub, how many of the newcomers
+/// are served, and the hub's resident memory, while a crowd of few hosts tries to hold every place. Before each
+/// newcomer, the crowd opens again every connection that the hub closed, until it holds every place that it can; while
+/// the newcomer waits, it goes on as before but opens none, so that its own work in this process is not counted. The
+/// crowds of sixteen IPv4 addresses with sixteen connections each: connections that said Hello and ask for a match
+/// every 20 s; that said Hello and then say nothing, so that the hub drops them after 30 s; that never say Hello, so
+/// that the hub drops them after 5 s. Last, sixty-four addresses of one IPv6 /64 with four greeted connections each, of
+/// which the hub takes as many as one address may have.
 void HubUnderCrowds(benchmark::State& state) {
     const auto crowd = static_cast<Crowd>(state.range(0));
-    constexpr int addressCount[] = {0, 16, 64};
-    const int addresses = addressCount[state.range(0)];
+    const int addresses = crowd == Crowd::None ? 0 : crowd == Crowd::SixtyFourAddressesOfOneHost ? 64 : 16;
     const int perAddress = addresses == 0 ? 0 : static_cast<int>(TeamHub::maxClients) / addresses;
     if (crowd == Crowd::SixtyFourAddressesOfOneHost) {
         if (const std::string why = WhyNoAddressesOfOneHost(addresses); !why.empty()) {
@@ -225,60 +290,56 @@ void HubUnderCrowds(benchmark::State& state) {
     if (!AllowOpenFiles(4 * TeamHub::maxClients)) {
         return state.SkipWithError("Too few open files are allowed");
     }
-    constexpr int idleSeconds = 1;
-    const std::filesystem::path settings =
-        std::filesystem::temp_directory_path() / fmt::format("hub-crowd-{}.yaml", getpid());
-    std::ofstream(settings) << fmt::format("hub: {{idleSeconds: {}}}\n", idleSeconds);
     World world; // for the packets' time stamps
-    HubProgram hub({.arguments = {"--listen=::", "--settings=" + settings.string()}});
-    std::filesystem::remove(settings);
+    HubProgram hub({.arguments = {"--listen=::"}});
     const Url crowdUrl{crowd == Crowd::SixtyFourAddressesOfOneHost ? "::1" : "127.0.0.1", hub.Port(), "/teamhub"};
     std::list<Network> machines;
-    std::list<std::pair<Network*, std::optional<GreetedPlayer>>> members;
+    std::list<CrowdMember> members;
     for (int address = 0; address < addresses; ++address) {
         machines.emplace_back(15s, crowd == Crowd::SixtyFourAddressesOfOneHost
                                        ? OneHostAddress(1 + address)
                                        : fmt::format("127.0.5.{}", 1 + address));
         for (int count = 0; count < perAddress; ++count) {
-            members.emplace_back(&machines.back(), std::nullopt);
+            members.emplace_back(machines.back(), crowdUrl, crowd);
         }
     }
-    const auto keepCrowdAlive = [&] {
+    const auto heldCount = [&] { return std::ranges::count_if(members, &CrowdMember::IsHeld); };
+    // Of the /64, only as many as one address may have are held.
+    const std::ptrdiff_t fullCrowd = crowd == Crowd::SixtyFourAddressesOfOneHost
+                                         ? Settings::Defaults().hub.connectionsPerAddress
+                                         : std::ssize(members);
+    const auto crowdActs = [&](bool mayReopen) {
         for (Network& machine : machines) {
             machine.Poll();
         }
-        for (auto& [machine, member] : members) {
-            if (member) {
-                member->TakeAnswers();
-            }
+        for (CrowdMember& member : members) {
+            member.Act(mayReopen);
         }
     };
+    const auto crowdKeepsItsPlaces = [&] { crowdActs(false); };
+    // What the hub tells a connection whose place a newcomer of another host takes.
+    const std::string placeTaken = "holds more of its places than a newcomer's";
     Network network;
     std::vector<double> matches;
     std::vector<double> megabytes;
-    std::vector<double> greeted;
+    std::vector<double> held;
     int served = 0;
     for ([[maybe_unused]] auto match : state) {
-        for (int turn = 0; turn < 10; ++turn) {
+        // Until the crowd holds every place that it can, and a moment more.
+        const auto limit = std::chrono::steady_clock::now() + 20s;
+        while (heldCount() < fullCrowd && std::chrono::steady_clock::now() < limit) {
             network.Wait(1ms);
-            keepCrowdAlive();
+            crowdActs(true);
         }
-        for (auto& [machine, member] : members) {
-            if (!member || !member->IsHeld()) {
-                member.emplace(*machine, crowdUrl);
-            }
-        }
-        greeted.push_back(static_cast<double>(
-            std::ranges::count_if(members, [](const auto& member) { return member.second->IsGreeted(); })));
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(idleSeconds) + 100ms;
-             std::chrono::steady_clock::now() < until;) {
+        for (const auto until = std::chrono::steady_clock::now() + 200ms; std::chrono::steady_clock::now() < until;) {
             network.Wait(1ms);
-            keepCrowdAlive();
+            crowdActs(true);
         }
+        held.push_back(static_cast<double>(heldCount()));
         std::optional<TeamModel> rival;
         matches.push_back(MillisecondsFor([&] {
-            GreetedPlayer newcomer(network, hub.Address());
-            rival = newcomer.Match(HonestTeam());
+            GreetedPlayer newcomer(network, hub.Address(), Settings::Defaults(), crowdKeepsItsPlaces);
+            rival = newcomer.Match(HonestTeam(), crowdKeepsItsPlaces);
         }));
         served += rival.has_value();
         state.SetIterationTime(matches.back() / 1000);
@@ -286,12 +347,18 @@ void HubUnderCrowds(benchmark::State& state) {
     }
     state.counters["median_match_ms"] = Median(matches);
     state.counters["hub_MB"] = Median(megabytes);
-    state.counters["crowd_greeted"] = Median(greeted);
+    state.counters["crowd_held"] = Median(held);
     state.counters["newcomers_served"] = served;
+    const std::string log = hub.Log();
+    std::ptrdiff_t placesTaken = 0;
+    for (auto line = log.find(placeTaken); line != std::string::npos; line = log.find(placeTaken, line + 1)) {
+        ++placesTaken;
+    }
+    state.counters["crowd_places_taken"] = static_cast<double>(placesTaken);
 }
 BENCHMARK(HubUnderCrowds)
     ->ArgName("crowd")
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 4)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

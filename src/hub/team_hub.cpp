@@ -59,44 +59,79 @@ private:
 TeamHub::TeamHub(Network& network, const Settings& settings, const TeamHubOptions& options)
     : salt(settings.cipherSalt), passPhrase(settings.hub.passPhrase), timing(options.timing),
       greetingLimit(options.greetingLimit), idleLimit(settings.hub.idleSeconds), matchmaker(options.seed),
-      server(network.Listen(
-          options.address, options.port,
-          {.answer = [this](const HttpRequest& request) { return Negotiate(request, [this] { return TurnsAway(); }); },
-           .socketPath = teamhub::path,
-           .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); },
-           .isFull = [this] { return TurnsAway(); },
-           .connectionsPerAddress = static_cast<std::size_t>(settings.hub.connectionsPerAddress)})) {}
+      server(network.Listen(options.address, options.port,
+                            {.answer =
+                                 [this](const HttpRequest& request) {
+                                     return Negotiate(request, [&] { return TurnsAway(request.peer); });
+                                 },
+                             .socketPath = teamhub::path,
+                             .accept = [this](std::unique_ptr<WebSocket> socket) { Accept(std::move(socket)); },
+                             .isFull = [this](const std::string& peer) { return TurnsAway(peer); },
+                             .connectionsPerAddress = static_cast<std::size_t>(settings.hub.connectionsPerAddress)})) {}
 
-std::list<TeamHub::Client>::iterator TeamHub::PlaceToGive() {
-    auto longestIdle = clients.end();
-    for (auto client = clients.begin(); client != clients.end(); ++client) {
-        if (client->tokenCipher && (longestIdle == clients.end() || client->lastRequest < longestIdle->lastRequest)) {
-            longestIdle = client;
-        }
-    }
-    const bool isIdleLongEnough =
-        longestIdle != clients.end() && std::chrono::steady_clock::now() - longestIdle->lastRequest >= idleLimit;
-    return isIdleLongEnough ? longestIdle : clients.end();
+std::size_t TeamHub::GreetedCount() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(clients, [](const Client& client) { return client.tokenCipher.has_value(); }));
 }
 
-bool TeamHub::TurnsAway() {
-    const bool isFull = IsFull();
+std::list<TeamHub::Client>::iterator TeamHub::PlaceToGive(const std::string& host) {
+    std::size_t most = 0;
+    for (auto held = hostsOfClients.begin(); held != hostsOfClients.end(); held = hostsOfClients.upper_bound(*held)) {
+        most = std::max(most, hostsOfClients.count(*held));
+    }
+    if (hostsOfClients.count(host) < most) {
+        return LongestWithoutARequest(
+            [&](const Client& client) { return hostsOfClients.count(client.requester.address) == most; });
+    }
+    const auto idle = LongestWithoutARequest(
+        [&](const Client& client) { return client.tokenCipher && client.requester.address == host; });
+    const bool isIdleLongEnough =
+        idle != clients.end() && std::chrono::steady_clock::now() - idle->lastRequest >= idleLimit;
+    return isIdleLongEnough ? idle : clients.end();
+}
+
+std::list<TeamHub::Client>::iterator
+TeamHub::LongestWithoutARequest(const std::function<bool(const Client&)>& isCandidate) {
+    auto longest = clients.end();
+    for (auto client = clients.begin(); client != clients.end(); ++client) {
+        if (isCandidate(*client) && (longest == clients.end() || client->lastRequest < longest->lastRequest)) {
+            longest = client;
+        }
+    }
+    return longest;
+}
+
+bool TeamHub::TurnsAway(const std::string& peer) {
+    const std::string host = HostOfAddress(peer);
+    const bool isFull = clients.size() >= maxClients && PlaceToGive(host) == clients.end();
     if (isFull && !std::exchange(isTurningAway, true)) {
-        LogInfo("The hub is full: newcomers are turned away until a place is free");
+        LogInfo("The hub is full: newcomers of {} are turned away until a place is free, as it holds as many places "
+                "as any host",
+                host);
     }
     return isFull;
 }
 
 void TeamHub::Accept(std::unique_ptr<WebSocket> socket) {
+    const std::string host = HostOfAddress(socket->PeerAddress());
     if (clients.size() >= maxClients) {
-        if (const auto idle = PlaceToGive(); idle != clients.end()) {
-            idle->Dismiss(HubMessage::Type::Close, "The hub is full, and this connection has made no request for a "
-                                                   "while; a new one is served as before");
-            clients.erase(idle);
+        if (const auto place = PlaceToGive(host); place != clients.end()) {
+            place->Dismiss(HubMessage::Type::Close,
+                           place->requester.address == host
+                               ? "The hub is full, and this connection has made no request for a while; a new one is "
+                                 "served as before"
+                               : "The hub is full, and the host of this connection holds more of its places than "
+                                 "a newcomer's");
+            Remove(place);
         }
     }
-    clients.emplace_back(std::move(socket), timing, ++clientsAccepted);
+    hostsOfClients.insert(clients.emplace_back(std::move(socket), timing, ++clientsAccepted).requester.address);
     isTurningAway = false;
+}
+
+std::list<TeamHub::Client>::iterator TeamHub::Remove(std::list<Client>::iterator client) {
+    hostsOfClients.erase(hostsOfClients.find(client->requester.address));
+    return clients.erase(client);
 }
 
 bool TeamHub::Poll() {
@@ -121,7 +156,7 @@ bool TeamHub::Poll() {
         if (!client->isDismissed && client->link.IsOver() && !client->link.Error().empty()) {
             LogInfo("{} is dropped: {}", client->peer, client->link.Error());
         }
-        client = client->isDismissed || client->link.IsOver() ? clients.erase(client) : std::next(client);
+        client = client->isDismissed || client->link.IsOver() ? Remove(client) : std::next(client);
     }
     return hadMessage;
 }

@@ -5,8 +5,10 @@
 #include "services/network/hub_link.h"
 #include "services/settings.h"
 
+#include <functional>
 #include <list>
 #include <optional>
+#include <set>
 
 namespace scrimo {
 
@@ -25,8 +27,11 @@ struct TeamHubOptions {
 /// A client that breaks the protocol, or that has not said Hello in time, is told why and dropped.
 class TeamHub {
 public:
-    /// With as many, a newcomer takes the place of the greeted client that has gone longest without a request, once
-    /// that one has made none for `settings.hub.idleSeconds`; while none has, newcomers are turned away.
+    /// With as many, the places are shared evenly between the hosts (see `HostOfAddress`) that want them: a newcomer
+    /// whose host holds fewer than the host that holds the most takes the place of that host's client that has gone
+    /// longest without a request, greeted or not. One whose own host holds the most takes the place of its host's
+    /// greeted client that has gone longest without a request, once that one has made none for
+    /// `settings.hub.idleSeconds`; until then it is turned away.
     static constexpr std::size_t maxClients = 256;
 
     /// Reads the tables that matching needs before it listens, so that no request waits on a file. Throws
@@ -39,6 +44,8 @@ public:
 
     int Port() const { return server->Port(); }
     std::size_t ClientCount() const { return clients.size(); }
+    /// Of the clients, those that have said Hello.
+    std::size_t GreetedCount() const;
 
 private:
     struct Client {
@@ -59,12 +66,15 @@ private:
         std::optional<StringCipher> tokenCipher;
     };
 
-    /// The greeted client that has gone longest without a request, once that is `idleLimit`.
-    std::list<Client>::iterator PlaceToGive();
-    bool IsFull() { return clients.size() >= maxClients && PlaceToGive() == clients.end(); }
-    /// Whether a newcomer is turned away; the first since a newcomer was let in is logged.
-    bool TurnsAway();
+    /// The client whose place a newcomer of that host takes while the hub is full, or none.
+    std::list<Client>::iterator PlaceToGive(const std::string& host);
+    /// Of the clients that `isCandidate` picks, the one that has gone longest without a request.
+    std::list<Client>::iterator LongestWithoutARequest(const std::function<bool(const Client&)>& isCandidate);
+    /// Whether a newcomer from that address is turned away; the first since a newcomer was let in is logged.
+    bool TurnsAway(const std::string& peer);
     void Accept(std::unique_ptr<WebSocket> socket);
+    /// Forgets the client, and that its host has it.
+    std::list<Client>::iterator Remove(std::list<Client>::iterator client);
     void Handle(Client& client, const HubMessage& message);
     /// These return why the call was refused, or nothing.
     std::string Invoke(Client& client, const HubMessage& message);
@@ -82,6 +92,7 @@ private:
     bool isTurningAway = false;
     Matchmaker matchmaker;
     std::list<Client> clients;
+    std::multiset<std::string> hostsOfClients; ///< the host of each client, so as many times as it has clients
     std::uint64_t clientsAccepted = 0;
     std::unique_ptr<WebServer> server;
 };

@@ -83,6 +83,8 @@ WriteFailure Services::SaveFailure() const { return standIns_->store.Failure(); 
 
 void Services::AllowCopyOfSavedData(bool isAllowed) { standIns_->store.AllowCopy(isAllowed); }
 
+bool Services::IsSavedDataSalvaged() const { return standIns_->store.IsSalvaged(); }
+
 std::optional<std::map<std::string, std::string>> Services::CopiedCloudVariables(Store::CopyReading reading) const {
     const std::optional<StoredValues> copied = standIns_->store.CopiedCloud(reading);
     if (!copied) {

@@ -43,6 +43,8 @@ public:
     /// read. See Store::CopiedCloud.
     std::optional<std::map<std::string, std::string>>
     CopiedCloudVariables(Store::CopyReading reading = Store::CopyReading::Whole) const;
+    /// Whether the saved data was damaged and is what could still be read of it, so that some variables may be lost.
+    bool IsSavedDataSalvaged() const;
 
     Settings settings;
     std::string deviceIdentifier;

@@ -1,9 +1,12 @@
 #include "core/records/admissions.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/time/clocks.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_query.h"
+#include "fighters/mana_controller.h"
 #include "support/battle_test.h"
 
 #include <set>
@@ -43,6 +46,44 @@ protected:
                     << when << ": " << later->Object().Path() << " is drawn over " << overlay;
             }
         }
+    }
+
+    /// Everything of the battle that moves, counts or keeps time: where each object is, and the health, mana,
+    /// animation and clock of whatever has them, with every label shown.
+    static std::vector<std::string> Standing() {
+        std::vector<std::string> lines = VisibleTexts();
+        TheWorld().scenes.Search(false, [&lines](const SceneObject& object) {
+            if (!object.IsHeld()) {
+                return false;
+            }
+            const Vec3 at = object.Position();
+            const Quat turn = object.Rotation();
+            std::string& line =
+                lines.emplace_back(fmt::format("{} at {:.5f} {:.5f} {:.5f} turned {:.5f} {:.5f} {:.5f}", object.Path(),
+                                               at.x, at.y, at.z, turn.x, turn.y, turn.z));
+            if (const auto* body = object.Get<HitAbleObject>()) {
+                line += fmt::format(" health {}", body->m_CurrentHealth);
+            }
+            if (const auto* mana = object.Get<ManaController>()) {
+                line += fmt::format(" mana {}", mana->curMp);
+            }
+            if (const auto* animator = object.Get<Animator>(); animator != nullptr && animator->IsRunning()) {
+                line += fmt::format(" {} {}", animator->CurrentStateName(), animator->CurrentState().normalizedTime);
+            }
+            if (const auto* clock = object.Get<LocalClock>()) {
+                line += fmt::format(" clock {}", clock->Time());
+            }
+            return false;
+        });
+        return lines;
+    }
+
+    static std::vector<Vec3> FighterPlaces() {
+        std::vector<Vec3> places;
+        for (const PlayerControl* fighter : PlayerControl::listAllPlayer()) {
+            places.push_back(fighter->Position());
+        }
+        return places;
     }
 
     bool HasSwung() const {
@@ -125,13 +166,77 @@ TEST_F(Overlays, APressThatShowsOrHidesThemDoesNothingElse) {
     driver.Run("expect /scene == DeathMatchDuo");
 }
 
-TEST_F(Overlays, TheHelpGoesWithTheButtonsWhenTheBattleIsOver) {
-    Begin("Pvp");
-    driver.Run("key F1\nwait 0.2");
-    ASSERT_THAT(VisibleTexts(), Contains("Heavy blow"));
-    KnockOut(Fighter(1), Fighter(0));
-    ASSERT_TRUE(FindFirst<BaseGameLogic>()->isGameEnd);
-    EXPECT_THAT(VisibleTexts(), Not(Contains("Heavy blow")));
+TEST_F(Overlays, EitherGamepadsBackShowsTheHelpThatItsHintNames) {
+    driver.Run("pad 1 attach\npad 2 attach");
+    Begin("DeathMatchDuo");
+    for (const char* pad : {"pad 1", "pad 2"}) {
+        SCOPED_TRACE(pad);
+        driver.Run("key J\nwait 0.2");
+        ASSERT_THAT(VisibleTexts(), Contains("F1: controls"));
+        driver.Run(fmt::format("{} press y\nwait 0.2", pad));
+        EXPECT_THAT(VisibleTexts(), Contains("Back: controls"));
+        driver.Run(fmt::format("{} press back\nwait 0.2", pad));
+        EXPECT_THAT(VisibleTexts(), Contains("Heavy blow"));
+        driver.Run(fmt::format("{} press back\nwait 0.2", pad));
+        EXPECT_THAT(VisibleTexts(), Not(Contains("Heavy blow")));
+        EXPECT_THAT(VisibleTexts(), Not(Contains("Give up?")));
+    }
+}
+
+TEST_F(Overlays, TheBattleWaitsUnderTheHelpAndEveryQuestionAndGoesOnFromWhereItStood) {
+    struct Case {
+        const char* scene;
+        const char* open;
+        const char* shown;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"Arcade", "key F1", "Heavy blow", "key J"},
+        {"DeathMatch", "key Escape", "Give up?", "tap Stay"},
+        {"DeathMatch", "pad 1 press back", "Heavy blow", "pad 1 press a"},
+        {"Pvp", "tap Leave", "Give up?", "key Escape"},
+        {"Tutorial", "key Escape", "Skip the lessons?", "tap Stay"},
+    };
+    driver.Run("pad 1 attach");
+    for (const auto& [scene, open, shown, close] : cases) {
+        SCOPED_TRACE(fmt::format("{} under '{}'", scene, shown));
+        driver.Run(fmt::format("scene {}\nwait 2.5\n{}\nuntil text \"{}\" 1", scene, open, shown));
+        const auto standing = Standing();
+        heard.clear();
+        // Whatever is pressed meanwhile reaches no fighter; the help closes at the first press.
+        if (std::string_view(shown) != "Heavy blow") {
+            driver.Run("key J\nwait 0.5\nkey U\nhold D\nhold Space\nwait 0.5\nrelease Space\nrelease D");
+        }
+        driver.Run("wait 4");
+        EXPECT_EQ(Standing(), standing);
+        EXPECT_FALSE(HasSwung());
+
+        const auto places = FighterPlaces();
+        driver.Run(fmt::format("{}\nwait 0.1", close));
+        ASSERT_THAT(VisibleTexts(), Not(Contains(shown)));
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_LT(Distance(FighterPlaces()[i], places[i]), 0.5f) << "fighter " << i << " jumped on";
+        }
+        driver.Run("wait 1");
+        EXPECT_NE(Standing(), standing) << "the battle goes on";
+    }
+}
+
+TEST_F(Overlays, ARespawnTakesAsLongAsEverOfTheBattlesOwnTime) {
+    const auto& logic = Begin("DeathMatch");
+    const auto respawnFrames = [&](std::size_t victim, const std::string& meanwhile) {
+        KnockOut(Fighter(victim), Fighter(0));
+        driver.Run(meanwhile);
+        const std::int64_t from = world.Frame();
+        const auto isBack = [victim] { return Fighter(victim).Object().IsActive() && Fighter(victim).canControl; };
+        EXPECT_TRUE(world.RunUntil(isBack, 20));
+        return world.Frame() - from;
+    };
+    const std::int64_t plain = respawnFrames(1, "wait 0.1");
+    const std::int64_t asked = respawnFrames(2, "key Escape\nwait 5\nkey Escape");
+    EXPECT_FALSE(logic.isGameEnd);
+    // Counted from the end of what happened meanwhile: the five seconds under the question are not the battle's.
+    EXPECT_NEAR(static_cast<double>(asked), static_cast<double>(plain + FramesIn(0.1f)), 3);
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "services/services.h"
 #include "support/profile_test.h"
 
+#include <limits>
+#include <set>
+
 namespace scrimo {
 namespace {
 
@@ -382,6 +385,65 @@ TEST_F(Loading, TheLastSaveComesBackWhicheverOfItsValuesIsDamagedOrMissing) {
     loaded.userName = standing.userName; // made up anew at each start, as the changed bit took the starter away
     EXPECT_EQ(loaded, standing);
     EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(Loading, ACopyNumberedOutOfReachNeitherOverflowsTheNextNumberNorOutlivesTheNewestSaves) {
+    CloudSave& cloud = TheServices().cloud;
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    // The copies by the gold of the profiles that they hold.
+    const auto copiedGold = [&] {
+        std::multiset<int> gold;
+        for (int index = 0; index < CloudProfile::copyCount; ++index) {
+            const auto copy = FromJson<ProfileCopy>(cloud.GetString(CloudProfile::CopyVariable(index)));
+            EXPECT_TRUE(copy && copy->number > 0) << "numbered below the first save";
+            const auto profile = copy ? Decode(copy->gameData) : std::nullopt;
+            gold.insert(profile ? profile->goldAmount : 0);
+        }
+        return gold;
+    };
+    // Changed afterwards, its seal shows it; or sealed anew, as only a deliberate change can.
+    for (const bool isSealedAnew : {false, true}) {
+        SCOPED_TRACE(isSealedAnew ? "sealed anew" : "with the seal of its save");
+        int gold = Restart().goldAmount;
+        for (int save = 0; save < 3; ++save) {
+            TheProfile().AddGold(1);
+            world.Step();
+        }
+        gold += 3;
+        std::string oldest;
+        ProfileCopy copy{.number = top};
+        for (int index = 0; index < CloudProfile::copyCount; ++index) {
+            const std::string variable = CloudProfile::CopyVariable(index);
+            if (auto stored = FromJson<ProfileCopy>(cloud.GetString(variable));
+                stored && stored->number < copy.number) {
+                copy = *stored;
+                oldest = variable;
+            }
+        }
+        ASSERT_EQ(Decode(copy.gameData).value_or(UserGameModel{}).goldAmount, gold - 2);
+        copy.number = top;
+        if (isSealedAnew) {
+            copy.seal = Base64Encode(Sha256(fmt::format("{} {}", copy.number, copy.checksum)));
+        }
+        cloud.SetString(oldest, ToJson(copy));
+
+        Restart();
+        for (int save = 0; save < 3; ++save) {
+            TheProfile().AddGold(1);
+            world.Step();
+        }
+        if (!isSealedAnew) {
+            // The copy that its seal gives away counts as the oldest, and goes first.
+            EXPECT_THAT(copiedGold(), ElementsAre(gold + 1, gold + 2, gold + 3));
+        }
+        gold += 3;
+        cloud.SetString("gameData", "garbage");
+        EXPECT_EQ(Restart().goldAmount, gold) << "from the copy of the newest save";
+        TheProfile().AddGold(1);
+        world.Step();
+        ++gold;
+        static_cast<void>(copiedGold());
+    }
 }
 
 TEST_F(Loading, ACopyLoadedInThePlaceOfTheSavedProfileIsToldWithItsAge) {

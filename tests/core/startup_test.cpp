@@ -16,12 +16,14 @@
 #include "support/profile_test.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
 namespace scrimo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -317,7 +319,11 @@ TEST_F(Startup, AnyDamagedPageOfTheSavedDataCostsNothing) {
 TEST_F(Startup, ADamagedFileBesideADamagedCopyGivesTheProfileThatEitherStillHolds) {
     namespace fs = std::filesystem;
     Start();
-    TheProfile().AddGold(477);
+    // Three saves, so that a profile whose own copy the damage took would give way to an older one.
+    for (int save = 0; save < 3; ++save) {
+        TheProfile().AddGold(159);
+        game->Run("wait 0.1");
+    }
     SaveGold(0);
     const auto bytes = [&](const char* name) {
         std::ifstream in(folder.Path() / name, std::ios::binary);
@@ -400,6 +406,68 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 bool IsCopyOfTheProfile(const std::string& key) { return key.starts_with(fmt::format("{}.", CloudProfile::variable)); }
 
+TEST_F(Startup, ADamagedFileGivesTheNewestProfileThatItStillHoldsWhateverItsOlderCopyHolds) {
+    namespace fs = std::filesystem;
+    Start();
+    TheProfile().AddGold(477);
+    SaveGold(0);
+    const std::string olderCopy = ReadFile(Store::CopyPath(File()));
+    // A later session of three saves, killed before it took the copy again.
+    Start();
+    for (int save = 0; save < 3; ++save) {
+        TheProfile().AddGold(50);
+        game->Run("wait 0.1");
+    }
+    SaveGold(0);
+    std::ofstream(Store::CopyPath(File()), std::ios::binary) << olderCopy;
+    const std::string sound = ReadFile(File());
+
+    constexpr std::size_t pageSize = 4096;
+    std::mt19937 noise(1);
+    int lost = 0;
+    for (std::size_t at = pageSize; at < sound.size(); at += pageSize) {
+        SCOPED_TRACE(fmt::format("page {}", at / pageSize + 1));
+        const TemporaryFolder damaged;
+        for (const char* name : {"scrimo.db.copy", "device-id"}) {
+            fs::copy_file(folder.Path() / name, damaged.Path() / name);
+        }
+        std::string bytes = sound;
+        std::generate_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), pageSize,
+                        [&] { return static_cast<char>(noise()); });
+        std::ofstream(damaged.Path() / "scrimo.db", std::ios::binary) << bytes;
+
+        drive::Driver restarted({.dataFolder = damaged.Path(), .printFrom = LogLevel::Error});
+        restarted.Run("until scene Menu");
+        const World& world = restarted.GetWorld();
+        if (TheProfile().goldAmount != 927) {
+            ++lost;
+            EXPECT_EQ(TheProfile().goldAmount, 777) << "from the copy";
+            continue;
+        }
+        // Told once by the store, and once by the profile: as the copy that took its place, or with its age where
+        // its own copy is still there to tell it.
+        const auto errors = world.log.Lines(LogLevel::Error);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors[0], testing::HasSubstr("; what could still be read of it took its place"));
+        if (errors.size() == 2) {
+            EXPECT_THAT(errors[1], testing::HasSubstr(", so the copy saved "));
+            continue;
+        }
+        StoreFile aside(damaged.Path() / "scrimo.db.damaged", StoreFile::Access::Damaged);
+        const StoredValues held = aside.ReadWhatCan("cloud");
+        const bool isOwnCopyHeld = std::ranges::any_of(held, [&](const auto& entry) {
+            const auto* text = std::get_if<std::string>(&entry.second);
+            const auto copy = text && IsCopyOfTheProfile(entry.first) ? FromJson<ProfileCopy>(*text) : std::nullopt;
+            return copy && copy->gameData == std::get<std::string>(held.at(std::string(CloudProfile::variable)));
+        });
+        EXPECT_THAT(world.log.Lines(LogLevel::Warning),
+                    Contains(testing::MatchesRegex(fmt::format("What could still be read of the damaged saved data "
+                                                               "holds the saved profile{}, which was loaded",
+                                                               isOwnCopyHeld ? ", saved [0-9]+ [a-z]+ ago" : ""))));
+    }
+    EXPECT_LE(lost, 1) << "only the page where the cloud table begins leaves nothing of the profile to read";
+}
+
 TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAgain) {
     namespace fs = std::filesystem;
     Start();
@@ -413,6 +481,18 @@ TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAg
          [&] { RewriteProfiles(File(), false); }, false},
         {"The saved profile is missing, so the one in the copy of the saved data, saved ",
          [&] { RewriteProfiles(File(), true); }, false},
+        // With numbers that their seals give away as changed, which count for nothing.
+        {"The saved profile cannot be read, so the one in the copy of the saved data, saved ",
+         [&] {
+             RewriteProfiles(File(), false);
+             ChangeCloudValues(Store::CopyPath(File()), IsCopyOfTheProfile,
+                               [](StoredValues& values, const std::string& key) {
+                                   auto copy = FromJson<ProfileCopy>(std::get<std::string>(values.at(key))).value();
+                                   copy.number = std::numeric_limits<std::int64_t>::max();
+                                   values[key] = ToJson(copy);
+                               });
+         },
+         false},
         // Without copies of its own, its time is unknown.
         {"The saved profile cannot be read, so the one in the copy of the saved data was loaded in its place",
          [&] {
@@ -436,6 +516,11 @@ TEST_F(Startup, AProfileThatTheSavedDataLostComesBackFromItsCopyUntilItIsSavedAg
         // killed before it took the copy of the saved data again.
         const std::string copyBeforeTheSave = ReadFile(Store::CopyPath(File()));
         SaveGold(1);
+        for (const auto& [key, value] : StoreFile(File(), StoreFile::Access::ReadOnly).Read("cloud")) {
+            if (IsCopyOfTheProfile(key)) {
+                EXPECT_LT(FromJson<ProfileCopy>(std::get<std::string>(value)).value().number, 1'000) << key;
+            }
+        }
         EXPECT_NE(ReadFile(Store::CopyPath(File())), copyBeforeTheSave) << "the copy is taken again after the save";
         std::ofstream(Store::CopyPath(File()), std::ios::binary) << copyBeforeTheSave;
         EXPECT_THAT(StartWithErrors(), IsEmpty());

@@ -134,6 +134,17 @@ TEST_F(Menu, ATeamFillsItsFirstEmptySlotAndNeedsALeader) {
     driver.Run("until scene ArcadeIntro 2");
 }
 
+TEST_F(Menu, TheTeamScreensHintNamesWhatWasUsedLast) {
+    driver.Run("pad 1 attach\ntap Enter\nuntil scene Team\nwait 1");
+    for (const auto& [press, hint] : {std::pair{"key Down", "Press Enter on a hero to put it in"},
+                                      {"pad 1 press dpup", "Press A on a hero to put it in"},
+                                      {"tap Slot2", "Tap a hero to put it in"},
+                                      {"key Up", "Press Enter on a hero to put it in"}}) {
+        driver.Run(fmt::format("{}\nwait 0.2", press));
+        EXPECT_THAT(VisibleTexts(), Contains(testing::StartsWith(hint))) << press;
+    }
+}
+
 TEST_F(Menu, TheProfileEditorAppliesItsEditsOnlyOnDone) {
     const std::string oldName = profile.userName;
     auto edit = [&] {
@@ -264,9 +275,24 @@ bool IsStraightAhead(const Area& from, const Area& to, Vec2 direction) {
            from.min[across] < to.max[across];
 }
 
+/// Whether a step from `from` in that direction is led into an element that holds `to`.
+bool IsLed(const SceneObject& from, const SceneObject& to, Vec2 direction) {
+    const auto leadsThere = [&](const StepLeads::Lead& lead) {
+        return lead.direction == direction &&
+               std::ranges::any_of(lead.to, [&](const SceneObject* into) { return into && to.IsWithin(*into); });
+    };
+    for (const SceneObject* area = &from; area; area = area->Parent()) {
+        if (const auto* leads = area->Get<StepLeads>(); leads && std::ranges::any_of(leads->leads, leadsThere)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Walk {
     std::set<const SceneObject*> reached;
-    std::vector<std::string> detours; ///< Steps that passed over a control straight ahead for one beside it.
+    /// Steps that passed over a control straight ahead for one beside it, but where they are led elsewhere.
+    std::vector<std::string> detours;
 };
 
 /// The controls that some series of arrow keys leads to.
@@ -309,7 +335,7 @@ Walk WalkByKeys() {
             const bool isNearerRow = direction.y != 0 && Distances(start, areaOf(to), direction).second < nearestAhead;
             const bool isInList = std::ranges::find(before, from->Get<UiRect>(), &ShownElement::rect)->clipper;
             if (to != from && !isInList && !ahead.empty() && !isNearerRow &&
-                !IsStraightAhead(start, areaOf(to), direction)) {
+                !IsStraightAhead(start, areaOf(to), direction) && !IsLed(from->Object(), to->Object(), direction)) {
                 walk.detours.push_back(fmt::format("{} ({}, {}) to {}, past {}", from->Object().Path(), direction.x,
                                                    direction.y, to->Object().Path(), fmt::join(ahead, ", ")));
             }
@@ -382,6 +408,68 @@ TEST_F(Menu, StepsGoStraightAheadAndReachEveryControlThatAFingerCan) {
         driver.Run("scene Menu\nwait 1\ntap Enter\nuntil scene Team\nwait 1");
         ExpectWalkedStraightToEveryControl();
         driver.Run("scene Menu\nwait 1");
+    }
+}
+
+TEST_F(Menu, StepsLeadFromTheListOfModesIntoThePanelThatShowsAndBackToItsMode) {
+    struct Case {
+        const char* path; ///< Of the panel that shows.
+        const char* from;
+        Vec2 direction;
+        const char* to;
+    };
+    const Vec2 left(-1, 0);
+    const Vec2 right(1, 0);
+    Focus& focus = world.Get<UiEvents>().focus;
+    const auto shownControl = [](std::string_view name) {
+        const auto shown = PerWorld<Canvases>().Shown();
+        const auto found = std::ranges::find_if(shown, [&](const ShownElement& element) {
+            return element.Object().name == name && element.Object().Get<Control>();
+        });
+        return found != shown.end() ? found->Object().Get<Control>() : nullptr;
+    };
+    for (const Screen screen : {Screen{1024, 768}, Screen{1280, 720}, Screen{2520, 1080}}) {
+        world.Get<Screen>() = screen;
+        for (const auto& [path, from, direction, to] : {Case{"/play/arena", "Arena", right, "Auto"},
+                                                        {"/play/standard", "Standard", right, "Easy"},
+                                                        {"/play/arcade", "Arena", right, "Easy"},
+                                                        {"/play/deathmatch", "Tutorial", right, "Duo"},
+                                                        {"/play/arcade", "Easy", left, "Arcade"},
+                                                        {"/play/arena", "Auto", left, "Arena"},
+                                                        {"/play/brawl", "Enter", left, "Brawl"},
+                                                        {"/play/arcade", "Normal", left, "Easy"},
+                                                        {"/play/arcade", "Arcade", Vec2(0, -1), "Standard"},
+                                                        {"/play/arcade", "Easy", Vec2(0, 1), "Gold"}}) {
+            SCOPED_TRACE(fmt::format("{} from {} at {}x{}", path, from, screen.width, screen.height));
+            UIManager::Instance().Route(path);
+            world.RunFor(1);
+            ASSERT_TRUE(shownControl(from));
+            focus.Select(shownControl(from));
+            focus.Show();
+            focus.Step(direction);
+            ASSERT_TRUE(focus.Selected());
+            EXPECT_EQ(focus.Selected(), shownControl(to)) << "it is on " << focus.Selected()->Object().Path();
+        }
+    }
+}
+
+TEST_F(Menu, TheTabOfThePageThatShowsStandsTallerWithItsLightWithinIt) {
+    const auto areaOf = [](const SceneObject& object) {
+        const auto shown = PerWorld<Canvases>().Shown();
+        return std::ranges::find(shown, object.Get<UiRect>(), &ShownElement::rect)->OnScreen();
+    };
+    const std::array tabs{"ShopTab", "HeroesTab", "PlayTab", "ChestsTab", "ArenasTab"};
+    for (const char* lit : tabs) {
+        SCOPED_TRACE(lit);
+        Tap({lit});
+        const Area area = areaOf(*FindObject(lit));
+        const Area light = areaOf(*FindObject(lit)->FindChild("Light"));
+        EXPECT_EQ(light.Overlap(area).Size(), light.Size()) << "the selection would go round only part of it";
+        for (const char* other : tabs) {
+            if (other != lit) {
+                EXPECT_GT(area.Size().y, areaOf(*FindObject(other)).Size().y) << other;
+            }
+        }
     }
 }
 
@@ -533,6 +621,59 @@ TEST_F(Menu, KeysAndPadsComeBackFromAFreeBattleOnTheButtonThatStartedIt) {
         focus.Show();
         driver.Run(
             fmt::format("{}\nuntil scene {} 5\nwait 1.5\n{}\nuntil scene Menu 10\nwait 1.5", confirm, scene, leave));
+        ASSERT_TRUE(focus.IsShown());
+        EXPECT_EQ(focus.Selected(), &FindObject(button)->Require<Button>())
+            << "it is on " << focus.Selected()->Object().Path();
+    }
+}
+
+TEST_F(Menu, KeysAndPadsComeBackFromAPaidBattleOnTheButtonThatStartedItWithOrWithoutTheAdAfterIt) {
+    struct Case {
+        const char* mode;
+        const char* button;
+        const char* result; ///< The scene of the results.
+        bool isLost;        ///< Else won; a lost run in the arcade is given up.
+        bool hasAd;
+        const char* confirm;
+        Screen screen;
+    };
+    Focus& focus = world.Get<UiEvents>().focus;
+    driver.Run("pad 1 attach");
+    profile.goldAmount = 100'000;
+    profile.AddStamina(20);
+    for (const auto& [mode, button, result, isLost, hasAd, confirm, screen] :
+         {Case{"Standard", "Enter", "PvpResult", false, true, "key Return", {1024, 768}},
+          {"Arena", "Enter", "ArenaResult", true, true, "pad 1 press a", {1280, 720}},
+          {"Arcade", "Enter", "ArcadeResult", true, true, "key Return", {2520, 1080}},
+          // An ad asked for while they are off fails, and is not asked for again.
+          {"Brawl", "Enter", "PvpResult", true, false, "pad 1 press a", {1024, 768}},
+          {"Arena", "Auto", "ArenaResult", false, false, "key Return", {1280, 720}},
+          {"Arcade", "Enter", "ArcadeResult", true, false, "pad 1 press a", {2520, 1080}}}) {
+        SCOPED_TRACE(fmt::format("{} by {} {} the ad at {}x{}", mode, button, hasAd ? "with" : "without", screen.width,
+                                 screen.height));
+        world.Get<Screen>() = screen;
+        TheServices().settings.ads.enabled = hasAd;
+        Tap({mode});
+        FindObject(button)->Require<Button>().Select();
+        focus.Show();
+        driver.Run(fmt::format("{}\nuntil scene Team 10\nwait 1\ntap Fight", confirm));
+        ASSERT_TRUE(world.RunUntil([] { return PlayerControl::listAllPlayer().size() > 1; }, 20));
+        ASSERT_TRUE(isLost ? EndTheBattle(world, 1, 0) : EndTheBattle(world));
+        // A lost run is offered a continuation while there are ads to pay for it.
+        const auto isOffered = [] { return std::ranges::count(VisibleTexts(), "Keep fighting?") > 0; };
+        ASSERT_TRUE(
+            world.RunUntil([&, result = result] { return isOffered() || world.scenes.Active().Name() == result; }, 10));
+        if (isOffered()) {
+            driver.Run("wait 1\ntap \"Give up\"");
+        }
+        driver.Run(fmt::format("until scene {} 10\nuntil text Done 20\nwait 1", result));
+        FindObject("Done")->Require<Button>().Select();
+        focus.Show();
+        driver.Run(fmt::format("{}\nuntil scene Menu 10", confirm));
+        if (hasAd) {
+            driver.Run(fmt::format("until text Close 10\nwait 0.5\n{}", confirm));
+        }
+        driver.Run("wait 1.5");
         ASSERT_TRUE(focus.IsShown());
         EXPECT_EQ(focus.Selected(), &FindObject(button)->Require<Button>())
             << "it is on " << focus.Selected()->Object().Path();

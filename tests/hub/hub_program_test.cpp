@@ -36,14 +36,14 @@ TEST_F(HubProgramTest, StaysUpAndServesWhileIdleSocketsCrowdInPastItsLimitOfOpen
     IdleSockets idle;
     idle.Open(hub.Port(), idleCount, 15);
     ASSERT_EQ(idle.Count(), idleCount);
-    // Until it has taken what it will.
-    std::size_t held = 0;
-    for (int look = 0, steady = 0; look < 200 && steady < 10; ++look) {
-        std::this_thread::sleep_for(50ms);
-        const std::size_t now = hub.OpenDescriptors();
-        steady = now == held ? steady + 1 : 0;
-        held = std::max(held, now);
+    // Until it has taken what it will, and says so.
+    const std::string waiting = "Connections wait while fewer than";
+    const auto start = std::chrono::steady_clock::now();
+    while (hub.Log().find(waiting) == std::string::npos && std::chrono::steady_clock::now() - start < 1min) {
+        std::this_thread::sleep_for(10ms);
     }
+    ASSERT_THAT(hub.Log(), testing::HasSubstr(waiting));
+    const std::size_t held = hub.OpenDescriptors();
     EXPECT_GT(held, softLimit) << "It took no more than its soft limit";
     EXPECT_LE(held + descriptorsKeptFree, hardLimit) << "It left itself no room";
 

@@ -140,9 +140,14 @@ protected:
     class Player {
     public:
         explicit Player(TeamHubTest& fixture) : Player(fixture, fixture.network) {}
-        /// From the address of that network.
-        Player(TeamHubTest& fixture, Network& from) : fixture(fixture), client(from, fixture.url) {
-            client.onConnected = [this] { client.Send("Hello", this->fixture.handshake.Encrypt("{}")); };
+        /// From the address of that network; one that does not greet only shakes hands.
+        Player(TeamHubTest& fixture, Network& from, bool isGreeting = true)
+            : fixture(fixture), client(from, fixture.url) {
+            client.onConnected = [this, isGreeting] {
+                if (isGreeting) {
+                    client.Send("Hello", this->fixture.handshake.Encrypt("{}"));
+                }
+            };
             client.onError = [this](const std::string& error) { outcome = error; };
             client.On("HelloAck", [this](const std::string& argument) {
                 const std::string& text = *this->fixture.tokens.insert(this->fixture.handshake.Decrypt(argument)).first;
@@ -168,11 +173,23 @@ protected:
         /// The opponent's name, or the hub's complaint.
         std::string Ask(const std::string& packet) {
             if (Greet()) {
-                client.Send("Matching", token->Encrypt(packet));
+                Send(packet);
             }
             RunUntil([&] { return outcome.has_value(); });
             return outcome.value_or("Hung up");
         }
+
+        /// Asks for a match, and awaits nothing.
+        void Send(const std::string& packet) { client.Send("Matching", token->Encrypt(packet)); }
+
+        /// Takes what has come.
+        void Poll() { client.Poll(); }
+
+        bool IsGreeted() const { return token.has_value(); }
+        bool HasShakenHands() const { return client.CurrentState() == HubConnection::State::Connected; }
+        bool IsClosed() const { return client.CurrentState() == HubConnection::State::Closed; }
+        /// What `Ask` returns, once it has come.
+        const std::optional<std::string>& Outcome() const { return outcome; }
 
     private:
         /// Or until the session is over.
@@ -215,6 +232,58 @@ protected:
     void Serve(TeamHub& other, const std::string& address = "127.0.0.1") {
         others.push_back(&other);
         url = {address, other.Port(), "/teamhub"};
+    }
+
+    /// How the members of a crowd hold the places that they have.
+    enum class Holding {
+        Asking,    ///< said Hello and asked for a match
+        Greeted,   ///< said Hello and nothing more
+        Ungreeted, ///< shook hands and said nothing
+    };
+
+    /// Adds so many members of that machine to the crowd, and runs until the hub holds each of them so.
+    void Join(std::list<Player>& crowd, Network& from, std::size_t count, Holding holding, const TeamHub& holder) {
+        if (HasFatalFailure()) { // an earlier one did not take its places, and this one would wait as long
+            return;
+        }
+        const std::size_t expected = holder.ClientCount() + count;
+        const std::size_t greeted = holder.GreetedCount() + (holding == Holding::Ungreeted ? 0 : count);
+        std::vector<Player*> joined;
+        for (std::size_t member = 0; member < count; ++member) {
+            joined.push_back(&crowd.emplace_back(*this, from, holding != Holding::Ungreeted));
+        }
+        std::set<Player*> asked;
+        ASSERT_TRUE(RunCrowdUntil(crowd, [&] {
+            for (Player* member : joined) {
+                if (holding == Holding::Asking && member->IsGreeted() && asked.insert(member).second) {
+                    member->Send(Packet(SampleTeam(fmt::format("Crowd{}", asked.size()))));
+                }
+            }
+            const bool isHeld = std::ranges::all_of(joined, [holding](const Player* member) {
+                switch (holding) {
+                case Holding::Asking:
+                    return member->Outcome().has_value();
+                case Holding::Greeted:
+                    return member->IsGreeted();
+                case Holding::Ungreeted:
+                    return member->HasShakenHands();
+                }
+                return false;
+            });
+            return isHeld && holder.ClientCount() == expected;
+        }));
+        ASSERT_EQ(holder.GreetedCount(), greeted);
+    }
+
+    /// Runs the hubs and every member of the crowd until `isReached`, and tells whether it was.
+    bool RunCrowdUntil(std::list<Player>& crowd, const std::function<bool()>& isReached) {
+        return Eventually([&] {
+            Poll();
+            for (Player& member : crowd) {
+                member.Poll();
+            }
+            return isReached();
+        });
     }
 
     /// Of the log's lines of information.
@@ -466,7 +535,6 @@ TEST_F(TeamHubTest, KeepsItsPlayersWhileSilentSocketsCrowdInAndServesNewOnesOnce
     ASSERT_TRUE(ada.Greet());
 
     // Half of them shake hands and then say nothing; the others not even that.
-    const auto start = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<WebSocket>> silent;
     for (std::size_t count = 0; count < silentCount; ++count) {
         // From many machines, since each may have only a few connections.
@@ -486,12 +554,12 @@ TEST_F(TeamHubTest, KeepsItsPlayersWhileSilentSocketsCrowdInAndServesNewOnesOnce
     ASSERT_TRUE(Eventually([&] { return closedCount() + hub.ClientCount() >= silentCount; }));
     EXPECT_EQ(hub.ClientCount(), TeamHub::maxClients);
 
-    EXPECT_THAT(Player(*this).Ask(Packet(SampleTeam("Al"))), HasSubstr("full"));
-    EXPECT_EQ(ada.Ask(Packet(SampleTeam("Ada"))), "Bo");
+    // This host holds fewer places than each of theirs, so a newcomer of it takes one of them.
+    EXPECT_EQ(Player(*this).Ask(Packet(SampleTeam("Al"))), "Bo");
+    EXPECT_EQ(ada.Ask(Packet(SampleTeam("Ada"))), "Al");
 
     EXPECT_TRUE(Eventually([&] { return closedCount() == silentCount; }));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, HubTiming{}.silenceLimit)
-        << "Only the limit on silence closed them";
+    EXPECT_EQ(LinesSaying("gone silent"), 0) << "The limit on silence closed them, not the one on greeting";
     EXPECT_EQ(hub.ClientCount(), 1u);
     EXPECT_EQ(Match(SampleTeam("Cy")), "Ada");
 }
@@ -527,48 +595,114 @@ TEST_F(TeamHubTest, OneAddressHasAFewConnectionsHoweverManyItOpens) {
     EXPECT_TRUE(Player(*this, Machine(1)).Greet());
 }
 
-TEST_F(TeamHubTest, WhenFullANewcomerTakesThePlaceOfTheGreetedClientThatHasGoneLongestWithoutARequest) {
+/// A full hub of 16 hosts; no connection is given up for having been idle, and one host may have any number.
+class FullHubTest : public TeamHubTest {
+protected:
+    void SetUp() override {
+        if (!AllowOpenFiles(2 * TeamHub::maxClients + 100)) {
+            GTEST_SKIP() << "The hard limit of open files is below " << 2 * TeamHub::maxClients + 100;
+        }
+        Serve(full);
+    }
+
+    Settings Shared() const {
+        Settings shared = settings;
+        shared.hub.connectionsPerAddress = 0;
+        shared.hub.idleSeconds = 3600;
+        return shared;
+    }
+
+    TeamHub full{network, Shared(), {.greetingLimit = 1min}};
+    std::list<Player> crowd;
+};
+
+TEST_F(FullHubTest, ANewcomerOfAnotherHostTakesThePlaceOfTheHostThatHoldsTheMostThatHasGoneLongestWithoutARequest) {
+    for (const Holding holding : {Holding::Asking, Holding::Greeted, Holding::Ungreeted}) {
+        SCOPED_TRACE(static_cast<int>(holding));
+        // Fifteen hosts with fifteen places each come first; then the sixteenth takes the other 31.
+        for (int host = 2; host <= 16; ++host) {
+            Join(crowd, Machine(host), 15, holding, full);
+        }
+        Join(crowd, Machine(1), 1, holding, full);
+        Player& longest = crowd.back();
+        Join(crowd, Machine(1), 30, holding, full);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(full.ClientCount(), TeamHub::maxClients);
+
+        EXPECT_THAT(Player(*this, Machine(17)).Ask(Packet(SampleTeam("New"))),
+                    testing::Not(testing::AnyOf(HasSubstr("full"), testing::Eq("Hung up"))));
+        ASSERT_TRUE(RunCrowdUntil(crowd, [&] { return longest.IsClosed(); }));
+        EXPECT_THAT(longest.Outcome().value_or(""), HasSubstr("holds more of its places than a newcomer's"));
+        EXPECT_EQ(std::ranges::count_if(crowd, &Player::IsClosed), 1);
+        EXPECT_EQ(LinesSaying("is dropped"), 1);
+
+        crowd.clear();
+        ASSERT_TRUE(Eventually([&] {
+            Poll();
+            return full.ClientCount() == 0;
+        }));
+        world.log.Clear();
+    }
+}
+
+TEST_F(FullHubTest, ItsPlacesAreSharedEvenlyAndANewcomerWhoseHostHoldsTheMostIsTurnedAway) {
+    for (int host = 1; host <= 16; ++host) {
+        Join(crowd, Machine(host), 16, Holding::Greeted, full);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    // Each newcomer of a seventeenth host takes a place, until it holds as many as any other host.
+    std::list<Player> newcomers;
+    for (int newcomer = 0; newcomer < 16; ++newcomer) {
+        ASSERT_TRUE(newcomers.emplace_back(*this, Machine(17)).Greet()) << newcomer;
+    }
+    for (int host = 1; host <= 16; ++host) {
+        EXPECT_EQ(LinesSaying(fmt::format("127.0.1.{} is dropped", host)), 1) << host;
+    }
+    for (const char* late : {"Late", "Later"}) {
+        EXPECT_THAT(Player(*this, Machine(17)).Ask(Packet(SampleTeam(late))), HasSubstr("full"));
+        EXPECT_EQ(LinesSaying("turned away"), 1) << "The first of them is not logged, or each is";
+    }
+    // Now the seventeenth holds the most, and one of the others wins a place back from it.
+    Player fromTheCrowd(*this, Machine(1));
+    ASSERT_TRUE(fromTheCrowd.Greet());
+    ASSERT_TRUE(RunCrowdUntil(newcomers, [&] { return newcomers.front().IsClosed(); }));
+    EXPECT_EQ(std::ranges::count_if(newcomers, &Player::IsClosed), 1);
+    EXPECT_EQ(full.ClientCount(), TeamHub::maxClients);
+    // That host holds the most now; the first of its newcomers to be turned away since one was let in is logged.
+    EXPECT_THAT(Player(*this, Machine(1)).Ask(Packet(SampleTeam("Again"))), HasSubstr("full"));
+    EXPECT_EQ(LinesSaying("newcomers of 127.0.1.1 are turned away"), 1);
+}
+
+TEST_F(TeamHubTest,
+       WhenFullANewcomerOfTheHostThatHoldsTheMostTakesThePlaceOfItsGreetedClientThatHasGoneLongestWithoutARequest) {
     if (!AllowOpenFiles(2 * TeamHub::maxClients + 100)) {
         GTEST_SKIP() << "The hard limit of open files is below " << 2 * TeamHub::maxClients + 100;
     }
     Settings roomy = settings;
-    // Long enough for a build with the sanitizers to greet all of them first.
-    roomy.hub.idleSeconds = 8;
+    roomy.hub.idleSeconds = 0;           // at once, so that the test waits for nothing
     roomy.hub.connectionsPerAddress = 0; // for no limit, so that one machine can fill it
     TeamHub full(network, roomy, {.greetingLimit = 1min});
     Serve(full);
-    const auto start = std::chrono::steady_clock::now();
-    // The oldest has not said Hello, and so has no place to give.
-    const auto silent = network.OpenSocket(url);
-    silent->Send(greeting);
-    ASSERT_TRUE(Eventually([&] {
-        Poll();
-        return full.ClientCount() == 1;
-    }));
+    // Another host holds half of the places, and has held them longest. Of this host's, the oldest has not said
+    // Hello, and so has no place to give; the greeted ones after it do so one by one.
+    constexpr std::size_t half = TeamHub::maxClients / 2;
+    std::list<Player> other;
+    Join(other, Machine(1), half, Holding::Greeted, full);
     std::list<Player> crowd;
-    std::chrono::steady_clock::time_point secondGreeted;
-    for (std::size_t count = 1; count < TeamHub::maxClients; ++count) {
-        ASSERT_TRUE(crowd.emplace_back(*this).Greet());
-        secondGreeted = count == 2 ? std::chrono::steady_clock::now() : secondGreeted;
-    }
-    const auto idle = std::chrono::seconds(roomy.hub.idleSeconds);
-    if (std::chrono::steady_clock::now() - start >= idle - 1s) {
-        GTEST_SKIP() << "This machine took longer than " << roomy.hub.idleSeconds - 1 << " s to greet them";
-    }
-    for (const char* early : {"Early", "Earlier"}) {
-        EXPECT_THAT(Player(*this).Ask(Packet(SampleTeam(early))), HasSubstr("full"));
-        EXPECT_EQ(LinesSaying("turned away"), 1) << "The first of them is not logged, or each is";
-    }
-    std::this_thread::sleep_until(secondGreeted + idle);
-    // The first asks again, so that the second is the one that has been idle longest.
-    EXPECT_NE(crowd.front().Ask(Packet(SampleTeam("First"))), "Hung up");
+    Join(crowd, network, 1, Holding::Ungreeted, full);
+    Join(crowd, network, 1, Holding::Greeted, full);
+    Join(crowd, network, 1, Holding::Greeted, full);
+    Join(crowd, network, half - 3, Holding::Greeted, full);
+    ASSERT_FALSE(HasFatalFailure());
+    // The first greeted one asks, so that the second is the one of this host that has gone longest without a request.
+    const auto first = std::next(crowd.begin());
+    EXPECT_NE(first->Ask(Packet(SampleTeam("First"))), "Hung up");
     Player newcomer(*this);
     ASSERT_TRUE(newcomer.Greet());
     EXPECT_EQ(full.ClientCount(), TeamHub::maxClients);
-    EXPECT_THAT(std::next(crowd.begin())->Ask(Packet(SampleTeam("Second"))), HasSubstr("no request for a while"));
+    EXPECT_THAT(std::next(first)->Ask(Packet(SampleTeam("Second"))), HasSubstr("no request for a while"));
     EXPECT_EQ(newcomer.Ask(Packet(SampleTeam("Newcomer"))), "First");
-    EXPECT_EQ(std::next(crowd.begin(), 2)->Ask(Packet(SampleTeam("Third"))), "Newcomer");
-    EXPECT_FALSE(silent->IsClosed());
+    EXPECT_EQ(std::next(first, 2)->Ask(Packet(SampleTeam("Third"))), "Newcomer");
 
     EXPECT_EQ(LinesSaying("is dropped"), 1);
 }

@@ -19,8 +19,9 @@ cipher: {salt: brass7412}
 hub: {passPhrase: moths-round-lamps-4}
 EOF
 "$hub" --port 0 --settings "$folder/hub.yaml" 2>"$folder/hub.log" &
+# Until it says that it serves; the limit only ends a start that would otherwise hang.
 served=
-for _ in {1..100}; do
+for _ in {1..600}; do
     served=$(grep -o 'Serving http://127.0.0.1:[0-9]*/teamhub' "$folder/hub.log" || true)
     [[ -n $served ]] && break
     sleep 0.1

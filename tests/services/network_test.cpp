@@ -109,13 +109,25 @@ TEST_F(Http, CountsAnIPv4PeerOfAnIPv6ServerByItsOwnAddress) {
     EXPECT_EQ(taken.size(), 1u);
 }
 
-TEST(HostOfAddress, CountsAnIPv6PeerByItsSlash64AndAnIPv4PeerByItself) {
+TEST(HostOfAddress, CountsAnIPv6PeerByItsSlash64AndAnIPv4PeerByItselfInEachOfItsForms) {
     for (const auto& [address, host] : {
              std::pair{"10.1.2.3", "10.1.2.3"},
              {"::ffff:10.1.2.3", "10.1.2.3"},
              {"64:ff9b::10.1.2.3", "10.1.2.3"},
              {"64:ff9b::1:10.1.2.3", "64:ff9b::/64"},
              {"64:ff9b:0:1::10.1.2.3", "64:ff9b:0:1::/64"},
+             // 6to4: each network of the /48 belongs to the IPv4 host in its second to fourth groups.
+             {"2002:a01:203::1", "10.1.2.3"},
+             {"2002:a01:203:ffff:aaaa:bbbb:cccc:dddd", "10.1.2.3"},
+             {"2002:a01:204::1", "10.1.2.4"},
+             {"2002:c000:201:1::10.9.9.9", "192.0.2.1"},
+             {"2003:a01:203::1", "2003:a01:203::/64"},
+             // Teredo: the client's IPv4 address, inverted, is in its last 32 bits.
+             {"2001:0:4136:e378:8000:63bf:f5fe:fdfc", "10.1.2.3"},
+             {"2001:0:ffff:ffff:0:0:f5fe:fdfc", "10.1.2.3"},
+             {"2001:0:4136:e378::ffff:ffff", "0.0.0.0"},
+             {"2001:1:4136:e378:8000:63bf:f5fe:fdfc", "2001:1:4136:e378::/64"},
+             {"2001:db8::f5fe:fdfc", "2001:db8::/64"},
              {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
              {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
              {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},

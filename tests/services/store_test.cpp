@@ -384,6 +384,49 @@ TEST_F(StoreTest, ADamagedFileBesideADamagedCopyGivesWhatCanStillBeReadOfBoth) {
     }
 }
 
+TEST_F(StoreTest, ADamagedFileGivesWhatCanStillBeReadOfItWhateverItsCopyHolds) {
+    {
+        Store store(file);
+        store.AllowCopy(true);
+        store.preferences.Set("volume", 3);
+        SaveGold(store, 100);
+    }
+    {
+        Store later(file); // a later session, which did not take the copy
+        SaveGold(later, 200);
+    }
+    const std::string sound = Contents(file);
+    // The page damaged, and the gold that comes back to each table: where only the preferences are lost, they come
+    // back from the copy.
+    const std::tuple<const char*, int, int> damages[] = {{"preferences", 100, 200},
+                                                         {"sqlite_autoindex_preferences_1", 200, 200},
+                                                         {"sqlite_autoindex_cloud_1", 200, 200}};
+    for (const auto& [table, preferencesGold, cloudGold] : damages) {
+        SCOPED_TRACE(table);
+        const int page = RootPage(file, table);
+        ASSERT_GT(page, 1);
+        std::string bytes = sound;
+        std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\x5a');
+        std::ofstream(file, std::ios::binary) << bytes;
+        world.log.Clear();
+        const Store store(file);
+        EXPECT_EQ(store.preferences.Get("gold", 0), preferencesGold);
+        EXPECT_EQ(store.preferences.Get("volume", 0), 3);
+        EXPECT_EQ(store.cloud.Get("gold", 0), cloudGold);
+        EXPECT_TRUE(store.IsSalvaged());
+        EXPECT_EQ(CopiedGold(store), 100) << "the copy is left as it was";
+        EXPECT_THAT(Errors(),
+                    testing::ElementsAre(testing::EndsWith("; what could still be read of it took its place")));
+        EXPECT_EQ(SetAside().size(), 1u);
+        for (const std::string& aside : SetAside()) {
+            fs::remove(folder.Path() / aside);
+        }
+    }
+    std::ofstream(file) << "no database";
+    EXPECT_EQ(SavedGold(), std::pair(100, 100)) << "from the copy, where nothing can be read";
+    EXPECT_FALSE(Store(file).IsSalvaged());
+}
+
 TEST_F(StoreTest, TheCopyIsTakenOnlyOnceAllowedAndThenAlsoAtAPause) {
     {
         Store store(file);
@@ -514,15 +557,15 @@ protected:
 };
 
 /// Leaves the gold in the file's log, as a game that was killed right after it saved would, with or without the index
-/// of the log.
-void LeaveInLog(const fs::path& file, int gold, bool withIndex) {
+/// of the log; in both tables, or in one of them.
+void LeaveInLog(const fs::path& file, int gold, bool withIndex, bool isInCloud = true, bool isInPreferences = true) {
     const TemporaryFolder kept;
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
     const std::string sql =
-        fmt::format("PRAGMA wal_autocheckpoint = 0; UPDATE cloud SET value = {0} WHERE key = 'gold'; "
-                    "UPDATE preferences SET value = {0} WHERE key = 'gold'",
-                    gold);
+        fmt::format("PRAGMA wal_autocheckpoint = 0; UPDATE cloud SET value = {0} WHERE key = 'gold' AND {1}; "
+                    "UPDATE preferences SET value = {0} WHERE key = 'gold' AND {2}",
+                    gold, isInCloud, isInPreferences);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::copy_file(file.string() + suffix, kept.Path() / ("db" + std::string(suffix)));
@@ -699,33 +742,98 @@ TEST_F(StoreTest, AFolderOrFileThatMayNotBeWrittenIsReadAndWrittenOnceItMayBe) {
     }
 }
 
-TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithoutItsLogWhereThereIsNoRoomToCopyThem) {
-    SaveGoldWithCopy(100);
-    LeaveInLog(file, 150, true);
-    const fs::perms permissions = fs::status(folder.Path()).permissions();
-    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    AsAUser([&] {
-        world.MakeCurrent();
-        std::optional<Store> store;
-        {
-            const FullDisk fullDisk;
-            EXPECT_NO_THROW(store.emplace(file));
+/// The gold that a file holds as it stands, in either table, whichever holds more.
+int GoldIn(const fs::path& file) {
+    StoreFile stored(file, StoreFile::Access::ReadOnly);
+    return std::max(std::get<int>(stored.Read("preferences").at("gold")),
+                    std::get<int>(stored.Read("cloud").at("gold")));
+}
+
+TEST_F(StoreTest, AFileThatMayOnlyBeReadIsReadWithItsLogOrElseTheSavesOfTheLogAreKept) {
+    enum class Index { Readable, Missing, Unreadable };
+    struct Case {
+        const char* name;
+        Index index;
+        bool isLogInFile;
+        int read;
+        bool isInCloud = true, isInPreferences = true;
+    };
+    // Where the index of the log cannot be read and there is no room to copy the file and its log, the file is read
+    // without its log; saves that the log holds beyond it are set aside once the folder may be written.
+    const Case cases[] = {{"with the index of the log", Index::Readable, false, 150},
+                          {"without the index of the log", Index::Missing, false, 100},
+                          {"with an index of the log that may not be read", Index::Unreadable, false, 100},
+                          {"without the index of a log that the file holds already", Index::Missing, true, 150},
+                          {"without the index of a log of preferences alone", Index::Missing, false, 100, false},
+                          {"without the index of a log of the cloud alone", Index::Missing, false, 100, true, false}};
+    const fs::path index = file.string() + "-shm";
+    for (const auto& [name, indexFound, isLogInFile, read, isInCloud, isInPreferences] : cases) {
+        SCOPED_TRACE(name);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove(entry.path());
         }
-        ASSERT_TRUE(store);
-        EXPECT_EQ(store->cloud.Get("gold", 0), 100) << "as the file holds it without its log";
-        EXPECT_EQ(store->Failure(), WriteFailure::Other);
-        EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("without what its log holds")));
+        SaveGoldWithCopy(100);
+        const int inLog = 150;
+        const bool withIndex = indexFound == Index::Readable;
+        LeaveInLog(file, inLog, indexFound != Index::Missing, isInCloud, isInPreferences);
+        if (indexFound == Index::Unreadable) {
+            fs::permissions(index, fs::perms::none);
+        }
+        if (isLogInFile) {
+            // As a game killed after it folded its log into the file, and before it started the log anew, leaves it.
+            const TemporaryFolder folded;
+            for (const char* suffix : {"", "-wal"}) {
+                fs::copy_file(file.string() + suffix, folded.Path() / ("db" + std::string(suffix)));
+            }
+            StoreFile(folded.Path() / "db").Read("cloud");
+            fs::copy_file(folded.Path() / "db", file, fs::copy_options::overwrite_existing);
+        }
+        const fs::perms permissions = fs::status(folder.Path()).permissions();
+        fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        const bool isLogKept = read != inLog;
+        AsAUser([&] {
+            world.MakeCurrent();
+            world.log.Clear();
+            std::optional<Store> store;
+            {
+                const FullDisk fullDisk;
+                EXPECT_NO_THROW(store.emplace(file));
+            }
+            ASSERT_TRUE(store);
+            EXPECT_EQ(store->cloud.Get("gold", 0), isInCloud ? read : 100);
+            EXPECT_EQ(store->preferences.Get("gold", 0), isInPreferences ? read : 100);
+            EXPECT_EQ(store->Failure(), WriteFailure::Other);
+            const std::vector<std::string> errors = Errors();
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_THAT(errors[0], testing::HasSubstr("the game goes on from what it read"));
+            EXPECT_EQ(errors[0].find("without what its log holds") == std::string::npos, withIndex);
+            fs::permissions(folder.Path(), permissions);
+            if (indexFound == Index::Unreadable) {
+                fs::permissions(index, fs::perms::owner_read | fs::perms::owner_write);
+            }
+            world.log.Clear();
+            for (int frame = 0; frame < Store::retryFrames; ++frame) {
+                store->EndFrame();
+            }
+            EXPECT_EQ(store->Failure(), WriteFailure::None) << "once it may be written, with nothing new to write";
+            if (isLogKept) {
+                EXPECT_THAT(Errors(), testing::ElementsAre(testing::MatchesRegex(
+                                          "The saved data held saves in its log that the game could not read when it "
+                                          "started; they were set aside as .*scrimo.db.damaged, and what was played "
+                                          "since took their place")));
+            } else {
+                EXPECT_THAT(Errors(), testing::IsEmpty());
+            }
+            SaveGold(*store, 200);
+        });
         fs::permissions(folder.Path(), permissions);
-        for (int frame = 0; frame < Store::retryFrames; ++frame) {
-            store->EndFrame();
+        EXPECT_EQ(SavedGold(), std::pair(200, 200));
+        EXPECT_EQ(SetAside().empty(), !isLogKept);
+        if (isLogKept) {
+            EXPECT_EQ(GoldIn(folder.Path() / "scrimo.db.damaged"), inLog) << "whole, with what its log held";
         }
-        EXPECT_EQ(store->Failure(), WriteFailure::None) << "once it may be written, with nothing new to write";
-        SaveGold(*store, 200);
-    });
-    fs::permissions(folder.Path(), permissions);
-    EXPECT_EQ(SavedGold(), std::pair(200, 200));
-    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    }
 }
 
 TEST_F(StoreTest, AStartThatMayNotWriteTheFolderGoesOnFromWhatItFinds) {
@@ -776,29 +884,39 @@ TEST_F(StoreTest, AStartThatMayNotWriteTheFolderGoesOnFromWhatItFinds) {
 }
 
 TEST_F(StoreTest, AFileThatIsWholeOnlyWithItsLogIsNeverTakenForDamagedWithoutIt) {
-    SaveGoldWithCopy(100);
-    // The page that the log holds anew, damaged in the file, so that only the log makes the file whole.
-    const int page = RootPage(file, "cloud");
-    ASSERT_GT(page, 1);
-    LeaveInLog(file, 150, true);
-    {
-        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-        bytes.seekp((page - 1) * 4096);
-        bytes << std::string(4096, '\x5a');
+    for (const bool withIndex : {true, false}) {
+        SCOPED_TRACE(withIndex ? "the log read in place with its index" : "the log without its index");
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove(entry.path());
+        }
+        SaveGoldWithCopy(100);
+        // The page that the log holds anew, damaged in the file, so that only the log makes the file whole.
+        const int page = RootPage(file, "cloud");
+        ASSERT_GT(page, 1);
+        LeaveInLog(file, 150, withIndex);
+        {
+            std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+            bytes.seekp((page - 1) * 4096);
+            bytes << std::string(4096, '\x5a');
+        }
+        const std::string before = Contents(file);
+        const fs::perms permissions = fs::status(folder.Path()).permissions();
+        fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        AsAUser([&] {
+            const FullDisk fullDisk;
+            if (withIndex) {
+                EXPECT_EQ(Store(file).cloud.Get("gold", 0), 150);
+            } else {
+                EXPECT_THAT([&] { Store store(file); }, testing::ThrowsMessage<std::runtime_error>(
+                                                            testing::HasSubstr("the file and its log cannot be read")));
+            }
+        });
+        fs::permissions(folder.Path(), permissions);
+        EXPECT_EQ(Contents(file), before);
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+        EXPECT_EQ(SavedGold(), std::pair(150, 150)) << "with its log, once it may be written";
     }
-    const std::string before = Contents(file);
-    const fs::perms permissions = fs::status(folder.Path()).permissions();
-    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    AsAUser([&] {
-        const FullDisk fullDisk;
-        EXPECT_THAT([&] { Store store(file); }, testing::ThrowsMessage<std::runtime_error>(
-                                                    testing::HasSubstr("the file and its log cannot be read")));
-    });
-    fs::permissions(folder.Path(), permissions);
-    EXPECT_EQ(Contents(file), before);
-    EXPECT_THAT(SetAside(), testing::IsEmpty());
-    EXPECT_EQ(SavedGold(), std::pair(150, 150)) << "with its log, once it may be written";
 }
 
 TEST_F(StoreTest, AFileThatMayNotEvenBeReadIsLeftAsItIs) {

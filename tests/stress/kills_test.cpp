@@ -185,7 +185,11 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) 
         double firstRun, secondRun;
         std::string copyChange;
         int gold;
+        std::string fileChange = "";
     };
+    constexpr const char* oldestNumberedHigh =
+        "UPDATE cloud SET value = json_set(value, '$.number', 99) WHERE key = (SELECT key FROM cloud WHERE key LIKE "
+        "'gameData.%' ORDER BY json_extract(value, '$.number') LIMIT 1)";
     const Case cases[] = {
         {day, 0, "", 877},
         {0, -day, "", 877},
@@ -195,15 +199,14 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) 
          std::string(earlierVersion) +
              "; UPDATE cloud SET value = json_set(value, '$.savedAt', {}) WHERE key LIKE 'gameData.%'",
          777},
-        // Its own copy tells which save the copy's profile is, whatever another copy's number.
-        {day, 0,
-         "UPDATE cloud SET value = json_set(value, '$.number', 99) WHERE key = (SELECT key FROM cloud WHERE key LIKE "
-         "'gameData.%' ORDER BY json_extract(value, '$.number') LIMIT 1)",
-         877},
+        // Its own copy tells which save the copy's profile is, whatever another copy's number; and a number that
+        // its seal gives away as changed hides no later save.
+        {day, 0, oldestNumberedHigh, 877},
+        {0, 0, "", 877, oldestNumberedHigh},
     };
-    for (const auto& [firstRun, secondRun, copyChange, gold] : cases) {
-        SCOPED_TRACE(fmt::format("the clock moved by {} s in the first run and {} s in the second; {}", firstRun,
-                                 secondRun, copyChange));
+    for (const auto& [firstRun, secondRun, copyChange, gold, fileChange] : cases) {
+        SCOPED_TRACE(fmt::format("the clock moved by {} s in the first run and {} s in the second; {}; {}", firstRun,
+                                 secondRun, copyChange, fileChange));
         const TemporaryFolder folder;
         {
             StressedGame game(1, folder.Path());
@@ -230,6 +233,9 @@ TEST(Kills, SavesThatADamagedLogLosesComeBackWhereverTheClockWasBetweenTwoRuns) 
         DropTheLogsLaterCommits(folder.Path());
         if (!copyChange.empty()) {
             ChangeStoredData(folder.Path() / "scrimo.db.copy", fmt::format(fmt::runtime(copyChange), lastSavedAt));
+        }
+        if (!fileChange.empty()) {
+            ChangeStoredData(folder.Path() / "scrimo.db", fileChange);
         }
         std::ifstream copy(folder.Path() / "scrimo.db.copy", std::ios::binary);
         const std::string copyBeforeTheSave(std::istreambuf_iterator<char>(copy), {});

@@ -76,7 +76,8 @@ public:
             throw std::runtime_error("Cannot start " + program.string());
         }
         const std::regex serving(R"(Serving http://(?:127\.0\.0\.1|\[::\]):(\d+)/teamhub)");
-        for (int look = 0; look < 200 && port_ == 0 && IsRunning(); ++look) {
+        // Until it says that it serves; the limit only ends a start that would otherwise hang.
+        for (int look = 0; look < 1200 && port_ == 0 && IsRunning(); ++look) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const std::string text = Log();
             if (std::smatch found; std::regex_search(text, found, serving)) {
@@ -202,7 +203,16 @@ private:
 /// A player who says Hello to a hub on its own and then asks for matches when told.
 class GreetedPlayer {
 public:
-    GreetedPlayer(Network& network, const Url& url, const Settings& settings = Settings::Defaults())
+    /// Waits until the hub has greeted it or turned it away; `eachTurn` runs while it waits.
+    GreetedPlayer(Network& network, const Url& url, const Settings& settings = Settings::Defaults(),
+                  const std::function<void()>& eachTurn = {})
+        : GreetedPlayer(network, url, Unawaited{}, settings) {
+        RunUntil([&] { return token_.has_value(); }, eachTurn);
+    }
+
+    struct Unawaited {};
+    /// Returns at once; `TakeAnswers` brings the greeting.
+    GreetedPlayer(Network& network, const Url& url, Unawaited, const Settings& settings = Settings::Defaults())
         : network_(network), client_(network, url), handshake_(settings.hub.passPhrase, settings.cipherSalt),
           salt_(settings.cipherSalt) {
         client_.onConnected = [this] { client_.Send(teamhub::hello, handshake_.Encrypt(HelloPackage::ToText())); };
@@ -211,7 +221,6 @@ public:
         client_.On(teamhub::matchResult,
                    [this](const std::string& result) { rival_ = ReadPacketTeam(token_->Decrypt(result)); });
         client_.Start();
-        RunUntil([&] { return token_.has_value(); });
     }
 
     /// False when the hub turned the player away.
@@ -219,6 +228,9 @@ public:
 
     /// Whether the hub still holds the greeted connection, as far as what has been taken of it tells.
     bool IsHeld() const { return IsGreeted() && client_.CurrentState() == HubConnection::State::Connected; }
+
+    /// Whether the connection is over, as far as what has been taken of it tells.
+    bool IsOver() const { return client_.CurrentState() == HubConnection::State::Closed; }
 
     /// The rival that the hub found, or none when it did not answer. `eachTurn` runs while the player waits.
     std::optional<TeamModel> Match(const TeamModel& team, const std::function<void()>& eachTurn = {}) {
@@ -235,9 +247,9 @@ public:
         client_.Send(teamhub::matching, token_->Encrypt(TeamMatchingResultPackage(team).ToText()));
     }
 
-    /// Takes what the hub has said, as far as the network has brought it.
-    void TakeAnswers() {
-        for (int step = 0; step < 64; ++step) {
+    /// Takes what the hub has said, as far as the network has brought it, in so many steps of the connection.
+    void TakeAnswers(int steps = 64) {
+        for (int step = 0; step < steps; ++step) {
             client_.Poll();
         }
     }

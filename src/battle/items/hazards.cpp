@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "fighters/damage/hit_boxes.h"
 #include "fighters/player_control.h"
+#include "fighters/time/elapsed.h"
 
 namespace scrimo {
 namespace {
@@ -41,7 +42,7 @@ void ResetFloor::OnContactEnter(const Contact& contact) {
 }
 
 void Firewall::OnFrame() {
-    if (EngineTime() - lastTimeStamp <= firewallInterval) {
+    if (SceneTime(*this) - lastTimeStamp <= firewallInterval) {
         return;
     }
     for (HitAbleObject* body : checkHit->Holding<HitAbleObject>()) {
@@ -49,7 +50,7 @@ void Firewall::OnFrame() {
         if (body->isDie()) {
             continue;
         }
-        lastTimeStamp = EngineTime();
+        lastTimeStamp = SceneTime(*this);
         body->TakeDamage({.damage = 1,
                           .attacker = Object(),
                           .attackerInCharge = Object(),

@@ -75,14 +75,14 @@ void GasItem::SafeDespawn() const { DespawnOrDeactivate(Object()); }
 
 void BananaItem::Eat(PlayerControl& eaterVal) {
     eater = eaterVal;
-    addHealthTimeStamp = EngineTime();
+    addHealthTimeStamp = SceneTime(*this);
 }
 
 void BananaItem::OnFrame() {
-    if (!eater || !eater->isEating || eater->IsDie() || !HasElapsed(addHealthTimeStamp, regenInterval)) {
+    if (!eater || !eater->isEating || eater->IsDie() || !HasElapsed(*this, addHealthTimeStamp, regenInterval)) {
         return;
     }
-    addHealthTimeStamp = EngineTime();
+    addHealthTimeStamp = SceneTime(*this);
     eater->hitObject->AddHealth(healthRegenPerSec * regenInterval);
     WearOut(*hitObject, regenInterval);
 }

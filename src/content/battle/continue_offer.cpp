@@ -3,12 +3,15 @@
 #include "content/battle/layers.h"
 #include "content/kit/kit.h"
 #include "content/kit/ticker.h"
+#include "engine/scene/hold_scene.h"
 
 namespace scrimo {
 
 PanelContinue& AddContinueOffer(Scene& scene) {
     const auto dialog = kit::Dialog(kit::AddScreen(scene, "Continue Screen", layers::overlay), "Continue Offer",
                                     "Keep fighting?", {640, 450}, kit::Tone::Night);
+    // The battle waits for the answer while the offer counts down.
+    dialog.object.Add<HoldScene>();
     dialog.object.SetActive(false);
     dialog.close.Object().SetActive(false);
     auto& offer = dialog.object.Add<PanelContinue>();

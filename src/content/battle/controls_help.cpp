@@ -4,6 +4,7 @@
 #include "content/battle/key_names.h"
 #include "content/battle/layers.h"
 #include "content/kit/kit.h"
+#include "engine/scene/hold_scene.h"
 
 namespace scrimo {
 namespace {
@@ -68,8 +69,12 @@ void AddControlsHelp(Scene& scene, SceneObject& controls, SceneObject& question)
                           help.key, help.gamepad),
               place::Sized(800, 62), kit::text::onLight.Sized(22));
 
+    // The battle waits while the help is up; the key that closes it is watched all the same.
+    dialog.object.Add<HoldScene>();
     dialog.object.SetActive(false);
-    auto& toggle = controls.Add<ToggleHelp>();
+    SceneObject& watch = controls.AddChild("Help Key");
+    watch.runsWhileHeld = true;
+    auto& toggle = watch.Add<ToggleHelp>();
     toggle.controlLayout = dialog.object;
     toggle.question = question;
 }

@@ -3,6 +3,7 @@
 #include "content/battle/layers.h"
 #include "content/kit/kit.h"
 #include "engine/input/input.h"
+#include "engine/scene/hold_scene.h"
 #include "engine/ui/ui_events.h"
 
 namespace scrimo {
@@ -29,9 +30,12 @@ LeaveBattle& AddLeaveBattle(Scene& scene, SceneObject& hud) {
                                       {"Fight on", "glove", Tone::Gold});
     const auto leave = kit::PushButton(dialog.body, "Confirm Leave", place::At(anchor::bottomLeft, {}, {268, 80}),
                                        {"Leave", "door", Tone::Coral});
+    // The battle waits for the answer; the door's keys, which also close the question, are watched all the same.
+    screen.Add<HoldScene>();
     screen.SetActive(false);
 
     Button& door = kit::IconButton(hud, "Leave", place::At(anchor::top, {0, -10}, {64, 64}), "door", Tone::Night);
+    door.Object().runsWhileHeld = true;
     auto& exit = door.Object().Add<LeaveBattle>();
     exit.question = screen;
     exit.stay = stay.button;

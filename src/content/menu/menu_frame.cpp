@@ -39,11 +39,16 @@ public:
 
     void OnLateFrame() override {
         light->SetActive(IsCurrent());
+        // The lit tab stands taller, so that the selection goes round all of it.
+        Require<UiRect>().SetSize(IsCurrent() ? litSize : size);
         const Vec2 squash = Lerp(icon->squash, Vec2(IsCurrent() ? litIconScale : 1), 0.35f);
         icon->squash = glm::round(squash * 100.0f) / 100.0f;
     }
 
+    static constexpr Vec2 size{212, 80};
+
 private:
+    static constexpr Vec2 litSize = size + Vec2(0, 6);
     static constexpr float litIconScale = 1.18f;
 
     bool IsCurrent() const { return route->IsOpen(); }
@@ -62,10 +67,10 @@ SceneObject& AddTabBar(SceneObject& screen) {
 /// `chain` must already end on the page.
 MenuTab AddTab(UIRoute& route, SceneObject& bar, const std::string& name, std::string_view icon, Chain& chain) {
     SceneObject& button =
-        Shape(*bar.FindChild("Tabs"), name + "Tab", place::Sized(212, 80), ButtonLook(Tone::Dusk)).Object();
+        Shape(*bar.FindChild("Tabs"), name + "Tab", {.size = TabLight::size}, ButtonLook(Tone::Dusk)).Object();
     auto& tab = button.Add<TabLight>();
     tab.route = route;
-    tab.light = Shape(button, "Light", place::Fill({.top = -6}), ButtonLook(Tone::Sky)).Object();
+    tab.light = Shape(button, "Light", place::Fill(), ButtonLook(Tone::Sky)).Object();
     SceneObject& row = Row(button, "Row", place::Fill({.bottom = 8}), 10).Object();
     tab.icon = Icon(row, icon, place::Sized(54, 54)).Rect();
     Words(row, name, text::label.Sized(30));

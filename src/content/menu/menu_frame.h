@@ -42,7 +42,13 @@ struct MenuFrame {
 /// back to this one while none is kept; it lasts as long as the game runs.
 struct LastFreeBattle {
     std::string path;
-    std::string button; ///< The one that started it, which the selection comes back to; once.
+};
+
+/// The button that started the last battle, on the panel of that path, which the selection comes back to when the
+/// menu does; once. It lasts as long as the game runs.
+struct LastBattleButton {
+    std::string path;
+    std::string button;
 };
 
 /// Makes the layers, the tabs and their empty pages.

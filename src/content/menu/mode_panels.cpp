@@ -62,6 +62,32 @@ void AddRankBlock(SceneObject& body, EnterRankUI& league) {
     }
 }
 
+/// Selects its control as soon as it is shown, once: the menu that comes back opens its page only after a while.
+class SelectOnceShown final : public Component {
+public:
+    void OnFrame() override {
+        const auto shown = PerWorld<Canvases>().Shown();
+        const auto element = std::ranges::find(shown, Get<UiRect>(), &ShownElement::rect);
+        if (element != shown.end()) {
+            Require<Control>().Select();
+            SetEnabled(false);
+        }
+    }
+};
+
+/// The menu comes back from the battle that the button starts with the button selected. Bound ahead of what the
+/// button does.
+void ComeBackTo(const ModePanel& panel, Button& button) {
+    button.onClick.Bind([path = panel.path, name = button.Object().name] {
+        PerWorld<LastBattleButton>() = {.path = path, .button = name};
+    });
+    if (LastBattleButton& last = PerWorld<LastBattleButton>();
+        last.path == panel.path && last.button == button.Object().name) {
+        last = {};
+        button.Object().Add<SelectOnceShown>();
+    }
+}
+
 void AddLeagueMode(const ModePanel& panel, const Admission& admission, const char* blurb) {
     auto& league = panel.body.Add<EnterRankUI>();
     league.leagueName = admission.league;
@@ -91,6 +117,7 @@ void AddLeagueMode(const ModePanel& panel, const Admission& admission, const cha
     const PriceTag fee = AddPriceTag(enter.row, tiers.front().fee.currency, 50);
     play.pricePvpFee = fee.price;
     play.feeCurrentcySprite = fee.currency;
+    ComeBackTo(panel, enter.button);
     enter.button.onClick.Bind(play, &PlayButton::PlayGame);
     AddAdmission(panel, league, league.eventConfirmPvp, admission);
 }
@@ -113,31 +140,13 @@ void AddNextChest(SceneObject& well) {
     Text(corner, "Next win", place::Bottom(22), text::onLight.Sized(19));
 }
 
-/// Selects its control as soon as it is shown, once: the menu that comes back opens its page only after a while.
-class SelectOnceShown final : public Component {
-public:
-    void OnFrame() override {
-        const auto shown = PerWorld<Canvases>().Shown();
-        const auto element = std::ranges::find(shown, Get<UiRect>(), &ShownElement::rect);
-        if (element != shown.end()) {
-            Require<Control>().Select();
-            SetEnabled(false);
-        }
-    }
-};
-
-/// A free battle brings its own line-up, whatever team an abandoned run has left behind, and the menu comes back to it
-/// with the button that started it selected.
+/// A free battle brings its own line-up, whatever team an abandoned run has left behind, and the menu comes back to it.
 void AddFreeBattle(const ModePanel& panel, Button& button, std::string sceneName) {
-    button.onClick.Bind([path = panel.path, name = button.Object().name] {
+    ComeBackTo(panel, button);
+    button.onClick.Bind([path = panel.path] {
         prefs::SetInt(GlobalPrefKey::IntIsFromMenuScene, 0);
-        PerWorld<LastFreeBattle>() = {.path = path, .button = name};
+        PerWorld<LastFreeBattle>().path = path;
     });
-    if (LastFreeBattle& last = PerWorld<LastFreeBattle>();
-        last.path == panel.path && last.button == button.Object().name) {
-        last.button.clear();
-        button.Object().Add<SelectOnceShown>();
-    }
     Chain(panel.menu.screen).Add<ClearPrefLastPlayModeCommand>().LoadScene(std::move(sceneName)).On(button.onClick);
 }
 
@@ -178,6 +187,7 @@ void AddArcadeMode(const ModePanel& panel) {
     const PriceTag cost = AddPriceTag(play.row, KVCurrency::STAMINA, 50);
     arcade.textPricePlayCost = cost.price;
     arcade.spriteCost = cost.currency;
+    ComeBackTo(panel, play.button);
     play.button.onClick.Bind(arcade, &ArcadePlayButton::PlayArcade);
     AddAdmission(panel, arcade, arcade.eventStartArcadeBattle, {LeagueName::STORY, &SetPrefPlayMode::SetPlayModeStory});
 }
@@ -214,6 +224,7 @@ void AddArenaMode(const ModePanel& panel) {
             .label.Object()
             .Require<TextFitter>()
             .widest = infinity;
+        ComeBackTo(panel, enter.button);
         enter.button.onClick.Bind(arena, [&arena, isAuto] { arena.EnterArena(isAuto); });
     };
     addWayIn("Auto", place::At(anchor::bottomLeft, {}, {160, goButtonHeight}), {"Auto"}, true);

@@ -1,6 +1,7 @@
 #include "content/kit/kit.h"
 #include "content/menu/menu_screens.h"
 #include "content/menu/mode_panels.h"
+#include "engine/ui/focus.h"
 #include "frontend/screens/play/play_mode.h"
 #include "frontend/widgets/small_widgets.h"
 
@@ -56,14 +57,20 @@ SceneObject& AddPlayPage(const MenuFrame& menu) {
     hilight.hilightColor = {0.42f, 0.86f, 1.3f}; // Turns cream into sky blue.
 
     SceneObject& column = Column(page, "Modes", place::Left(262, {.left = 16, .top = 8}), 8).Object();
+    // Steps lead from the list into the panel that shows, and from a panel back to its mode.
+    StepLeads::Lead intoPanel{.direction = {1, 0}};
     for (const Mode& mode : modes) {
         Button& button = AddModeButton(column, mode);
         if (mode.button) {
             hilight.*mode.button = button;
         }
         Chain(page).Route(mode.path).On(button.onClick);
-        AddModeRoute(menu, mode).onPayload.Bind(hilight, [&hilight, &button] { hilight.Hilight(&button); });
+        UIRoute& route = AddModeRoute(menu, mode);
+        route.onPayload.Bind(hilight, [&hilight, &button] { hilight.Hilight(&button); });
+        intoPanel.to.emplace_back(route.Object());
+        route.Object().Add<StepLeads>().leads.push_back({.direction = {-1, 0}, .to = {button.Object()}});
     }
+    column.Add<StepLeads>().leads.push_back(std::move(intoPanel));
     return AddElement(page, "ChestSlots", place::At(anchor::bottom, {-84, 6}, {520, 150}));
 }
 

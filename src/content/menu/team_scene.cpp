@@ -1,3 +1,4 @@
+#include "content/battle/key_names.h"
 #include "content/kit/kit.h"
 #include "content/menu/collection/pieces.h"
 #include "content/menu/menu_scenes.h"
@@ -125,8 +126,11 @@ void TeamScene(Scene& scene) {
     for (std::size_t slot = 0; slot < TeamPanel::slotCount; ++slot) {
         AddSlot(slots, panel, slot);
     }
-    Text(side, "Tap a hero to put it in or take it out. Every team needs a leader.", place::Top(76, {20, 266, 20, 0}),
-         text::onDark);
+    constexpr std::string_view toDo = " a hero to put it in or take it out. Every team needs a leader.";
+    NameControlByDevice(
+        Text(side, "", place::Top(76, {20, 266, 20, 0}), text::onDark), "Submit",
+        [toDo](const std::string& name) { return fmt::format("Press {} on{}", name, toDo); },
+        fmt::format("Tap{}", toDo));
     panel.buttonTeamDone = PushButton(side, "Fight", place::Bottom(100), {"Fight!", "swords", Tone::Gold}).button;
 
     auto& control = body.Add<SetTeamSceneControl>();

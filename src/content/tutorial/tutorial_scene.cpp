@@ -186,7 +186,8 @@ void PlaceAnnouncer(const BattleSet& set, float height) {
 void BindEndings(TutorialGameLogic& logic, const BattleSet& set) {
     set.leave.heading->SetText("Skip the lessons?");
     NameControlByDevice(
-        *set.leave.warning, "Help", [](const std::string& name) { return name + " shows the controls in any battle."; },
+        *set.leave.warning, "Help",
+        [](const std::string& name) { return name + " shows the controls in every battle in which you steer a hero."; },
         "You can take them again from Play, at any time.");
     set.leave.stayCaption->SetText("Carry on");
     set.leave.eventLeave.Bind(TutorialGameLogic::SaveTutorialEverPlay);

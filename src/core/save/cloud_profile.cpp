@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 namespace scrimo {
@@ -59,6 +60,8 @@ bool ProfileCopy::IsSound() const { return !checksum.empty() && checksum == Chec
 
 bool ProfileCopy::IsNumberSound() const { return seal == Seal(number, checksum); }
 
+std::int64_t ProfileCopy::TrustedNumber() const { return seal.empty() || IsNumberSound() ? number : 0; }
+
 CloudProfile::CloudProfile() : cipher(TheServices().settings.cloudPassPhrase, TheServices().settings.cipherSalt) {}
 
 std::string CloudProfile::CopyVariable(int index) { return fmt::format("{}.{}", variable, index + 1); }
@@ -71,14 +74,16 @@ std::array<ProfileCopy, CloudProfile::copyCount> CloudProfile::ReadCopies(const 
     return copies;
 }
 
-std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& variables, std::string& unreadable) const {
+std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& variables, bool isSalvaged,
+                                                           std::string& unreadable) const {
     const std::string stored = variables(variable);
     auto copies = ReadCopies(variables);
-    // A copy that cannot be read, or that was saved before copies had checksums, may be the profile's own.
+    // A copy that cannot be read, or that was saved before copies had checksums, may be the profile's own; so may one
+    // that damage took away.
     const bool isAnyCopyUnknown = std::ranges::any_of(std::views::iota(0, copyCount), [&](int index) {
-        return copies[index].checksum.empty() && !variables(CopyVariable(index)).empty();
+        return copies[index].checksum.empty() && (isSalvaged || !variables(CopyVariable(index)).empty());
     });
-    std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::number);
+    std::ranges::sort(copies, std::ranges::greater(), &ProfileCopy::TrustedNumber);
 
     if (!stored.empty()) {
         auto profile = Decode(cipher, stored);
@@ -92,18 +97,19 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
         const auto own = std::ranges::find_if(copies, isOwnCopy);
         if (profile && (lastSound == copies.end() || isAnyCopyUnknown || own != copies.end())) {
             // Its own copy tells which save it is, or else the newest copy does.
-            return Found{std::move(*profile), "", false, own != copies.end() ? *own : copies.front()};
+            return Found{std::move(*profile), "", false, own != copies.end() ? *own : copies.front(),
+                         own != copies.end()};
         }
         unreadable = stored;
         if (profile) {
             if (auto last = Decode(cipher, lastSound->gameData)) {
-                return Found{std::move(*last), "is not the one last saved", true, *lastSound};
+                return Found{std::move(*last), "is not the one last saved", true, *lastSound, true};
             }
         }
     }
     for (const ProfileCopy& copy : copies) {
         if (auto profile = Decode(cipher, copy.gameData)) {
-            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy};
+            return Found{std::move(*profile), stored.empty() ? "is missing" : "cannot be read", true, copy, true};
         }
     }
     if (unreadable.empty()) {
@@ -114,7 +120,11 @@ std::optional<CloudProfile::Found> CloudProfile::LoadSaved(const Variables& vari
 
 std::optional<CloudProfile::Found> CloudProfile::LoadCopyOfSavedData(const std::string& fault,
                                                                      const Variables& newerThan) const {
-    const auto copied = TheServices().CopiedCloudVariables(Store::CopyReading::WhatCanBeRead);
+    auto copied = TheServices().CopiedCloudVariables();
+    const bool isSalvaged = !copied;
+    if (isSalvaged) {
+        copied = TheServices().CopiedCloudVariables(Store::CopyReading::WhatCanBeRead);
+    }
     if (!copied) {
         return std::nullopt;
     }
@@ -123,7 +133,7 @@ std::optional<CloudProfile::Found> CloudProfile::LoadCopyOfSavedData(const std::
         return found == copied->end() ? std::string() : found->second;
     };
     std::string ignored;
-    auto found = LoadSaved(variables, ignored);
+    auto found = LoadSaved(variables, isSalvaged, ignored);
     if (!found) {
         return std::nullopt;
     }
@@ -134,7 +144,7 @@ std::optional<CloudProfile::Found> CloudProfile::LoadCopyOfSavedData(const std::
         const bool isSealed = !save.seal.empty();
         if ((isSealed && !save.IsNumberSound()) ||
             std::ranges::any_of(ReadCopies(newerThan), [&](const ProfileCopy& copy) {
-                return copy.number >= save.number || (!isSealed && copy.savedAt >= save.savedAt);
+                return copy.TrustedNumber() >= save.number || (!isSealed && copy.savedAt >= save.savedAt);
             })) {
             return std::nullopt;
         }
@@ -173,8 +183,9 @@ std::optional<UserGameModel> CloudProfile::Load() {
     isCopyDueAtSave = false;
     Services& services = TheServices();
     const Variables saved = SavedValue;
+    const bool isSalvaged = services.IsSavedDataSalvaged();
     std::string unreadable;
-    if (auto found = LoadSaved(saved, unreadable)) {
+    if (auto found = LoadSaved(saved, isSalvaged, unreadable)) {
         if (!unreadable.empty()) {
             KeepUnreadable(unreadable);
         }
@@ -188,6 +199,11 @@ std::optional<UserGameModel> CloudProfile::Load() {
         if (found->isCopy) {
             LogError("The saved profile {}, so the copy saved {} ago was loaded in its place", found->fault,
                      Age(SecondsBetween(found->save.savedAt, UtcFileTime())));
+        } else if (isSalvaged) {
+            LogWarning("What could still be read of the damaged saved data holds the saved profile{}, which was loaded",
+                       found->isSaveKnown
+                           ? ", saved " + Age(SecondsBetween(found->save.savedAt, UtcFileTime())) + " ago"
+                           : "");
         }
         services.AllowCopyOfSavedData(true);
         return std::move(found->profile);
@@ -200,7 +216,7 @@ std::optional<UserGameModel> CloudProfile::Load() {
     const std::string fault = isMissing ? "is missing" : "cannot be read";
     std::optional<UserGameModel> profile;
     if (auto copied = LoadCopyOfSavedData(fault)) {
-        loadedNumber = copied->save.number;
+        loadedNumber = copied->save.TrustedNumber();
         profile = std::move(copied->profile);
     } else {
         profile = LoadKept(fault);
@@ -232,11 +248,13 @@ std::optional<UserGameModel> CloudProfile::Load() {
 void CloudProfile::Save(const UserGameModel& profile) {
     if (!copyNumbers) {
         copyNumbers.emplace();
-        std::ranges::transform(ReadCopies(SavedValue), copyNumbers->begin(), &ProfileCopy::number);
+        std::ranges::transform(ReadCopies(SavedValue), copyNumbers->begin(), &ProfileCopy::TrustedNumber);
     }
     // The oldest copy goes, so the newest that could be read is always still there, whatever happens to this save.
     const auto oldest = std::ranges::min_element(*copyNumbers);
-    const std::int64_t number = std::max(*std::ranges::max_element(*copyNumbers), loadedNumber) + 1;
+    const std::int64_t last = std::max(*std::ranges::max_element(*copyNumbers), loadedNumber);
+    // A sealed number at the top, which no count of saves reaches, is followed by itself rather than wrapping.
+    const std::int64_t number = last == std::numeric_limits<std::int64_t>::max() ? last : last + 1;
     const std::string stored = cipher.Encrypt(Base64Encode(ToJson(profile)));
     const std::string checksum = Checksum(stored);
 

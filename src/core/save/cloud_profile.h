@@ -23,6 +23,9 @@ struct ProfileCopy {
     bool IsSound() const;
     /// Whether `number` is as it was saved. Unknown, and so false, without a seal.
     bool IsNumberSound() const;
+    /// The number by which the copy counts among the others: as it was saved where the seal holds, or where it was
+    /// saved before there were seals; below every save where the seal shows that it was changed since.
+    std::int64_t TrustedNumber() const;
 };
 
 /// The profile's copy in the cloud store: its JSON, as Base64, enciphered. One for each world.
@@ -52,13 +55,15 @@ private:
         std::string fault; ///< what was wrong with the saved profile, when it was not taken
         bool isCopy;       ///< a copy was taken in its place
         ProfileCopy save;  ///< the copy of the save that was found, or else the newest copy; empty without any
+        bool isSaveKnown;  ///< `save` is the found profile's own copy
     };
 
     /// The copies as stored, an empty one where a value is missing or is no copy.
     static std::array<ProfileCopy, copyCount> ReadCopies(const Variables& variables);
-    /// From the saved profile and its copies alone.
+    /// From the saved profile and its copies alone. `isSalvaged` tells that the variables are what could still be
+    /// read of damaged saved data, where a copy that is missing may have been lost.
     /// Sets `unreadable` to the text that the saved profile should have been, when it cannot be read.
-    std::optional<Found> LoadSaved(const Variables& variables, std::string& unreadable) const;
+    std::optional<Found> LoadSaved(const Variables& variables, bool isSalvaged, std::string& unreadable) const;
     /// From the copy of the saved data; only a later save than any of the copies that `variables` hold, when they are
     /// given.
     std::optional<Found> LoadCopyOfSavedData(const std::string& fault, const Variables& newerThan = {}) const;

@@ -8,7 +8,14 @@ namespace scrimo {
 class Animators {
 public:
     explicit Animators(World& world) {
-        world.Schedule(Phase::Animation, [this] { roster.ForEach<Animator>([](Animator& each) { each.RunPass(); }); });
+        world.Schedule(Phase::Animation, [this, &world] {
+            const bool isAnyHeld = world.scenes.IsAnyHeld();
+            roster.ForEach<Animator>([isAnyHeld](Animator& each) {
+                if (!isAnyHeld || !each.Object().IsHeld()) {
+                    each.RunPass();
+                }
+            });
+        });
     }
 
     Roster roster;

@@ -13,6 +13,7 @@ BehaviourTree::~BehaviourTree() = default;
 void BehaviourTree::OnStart() { std::ranges::for_each(tasks_, &Task::OnLoad); }
 
 void BehaviourTree::OnEarlyFrame() {
+    const TreeTime time(*this);
     isTicking_ = true;
     status_ = root_->Tick();
     isTicking_ = false;
@@ -26,6 +27,7 @@ void BehaviourTree::OnDisable() {
         isAbortDue_ = true;
         return;
     }
+    const TreeTime time(*this);
     root_->Abort();
     status_ = TaskStatus::Inactive;
 }

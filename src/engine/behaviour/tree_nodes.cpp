@@ -7,6 +7,16 @@ namespace scrimo {
 
 using enum TaskStatus;
 
+namespace {
+
+thread_local const Scene* tickingScene = nullptr;
+
+} // namespace
+
+TreeTime::TreeTime(const Component& tree) : outer_(std::exchange(tickingScene, &tree.Object().GetScene())) {}
+
+TreeTime::~TreeTime() { tickingScene = outer_; }
+
 TaskStatus TreeNode::Tick() {
     if (!std::exchange(isRunning_, true)) {
         Enter();
@@ -53,12 +63,14 @@ void TaskNode::Leave() {
 
 namespace {
 
+std::int64_t Now() { return tickingScene != nullptr ? tickingScene->Frame() : TheWorld().Frame(); }
+
 /// The frame at which a time drawn from that range will have passed.
 std::int64_t FrameAfter(Vec2 seconds) {
-    return TheWorld().Frame() + FramesIn(seconds.x == seconds.y ? seconds.x : Rng().Range(seconds.x, seconds.y));
+    return Now() + FramesIn(seconds.x == seconds.y ? seconds.x : Rng().Range(seconds.x, seconds.y));
 }
 
-bool HasCome(std::int64_t frame) { return TheWorld().Frame() >= frame; }
+bool HasCome(std::int64_t frame) { return Now() >= frame; }
 
 class Composite : public TreeNode {
 public:

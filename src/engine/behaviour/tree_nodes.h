@@ -50,6 +50,18 @@ private:
     bool hasStarted_ = false;
 };
 
+/// While it lasts, timed nodes count the frames of the tree's scene, which stand still while that is held.
+class TreeTime {
+public:
+    explicit TreeTime(const Component& tree);
+    TreeTime(const TreeTime&) = delete;
+    TreeTime& operator=(const TreeTime&) = delete;
+    ~TreeTime();
+
+private:
+    const Scene* outer_;
+};
+
 struct AbortRule {
     bool self = false;
     bool lower = false;

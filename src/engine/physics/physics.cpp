@@ -30,7 +30,13 @@ Physics::Physics(World& world)
     : solver_(std::make_unique<Solver>([this](const Collider& a, const Collider& b) { return MayMeet(a, b); })),
       triggers_(std::make_unique<Meetings>()), contacts_(std::make_unique<Meetings>()) {
     layersMet_.fill(LayerMask::All());
-    world.Schedule(Phase::Physics, [this] { Step(); });
+    // Bodies are stepped together, and so all wait while any scene is held: a battle is never loaded beside another
+    // scene with bodies.
+    world.Schedule(Phase::Physics, [this, &world] {
+        if (!world.scenes.IsAnyHeld()) {
+            Step();
+        }
+    });
 }
 
 Physics::~Physics() = default;

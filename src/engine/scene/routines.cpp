@@ -1,6 +1,6 @@
 #include "engine/scene/routines.h"
 
-#include "engine/scene/world.h"
+#include "engine/scene/component.h"
 
 namespace scrimo {
 
@@ -8,7 +8,7 @@ namespace scrimo {
 struct RoutineRun {
     enum class Waiting { Nothing, Frame, EndOfFrame, OtherRun };
 
-    const Entity* owner = nullptr; ///< Only ever compared.
+    const Component* owner = nullptr; ///< Followed only while its life lasts.
     Lifetime ownerLife;
     Routines::Kind kind = Routines::Kind::Routine;
     Routine root;
@@ -24,6 +24,7 @@ struct RoutineRun {
     bool isOver = false;
 
     bool IsRunning() const { return !isOver && ownerLife.IsAlive(); }
+    bool IsHeld() const { return owner->Object().IsHeld(); }
 
     void Begin(Routine routine) {
         root = std::move(routine);
@@ -70,7 +71,8 @@ struct RoutineRun {
 
     void ResumeWaiters() {
         for (const auto& entry : std::exchange(waiters, {})) {
-            if (const auto waiter = entry.lock(); waiter && waiter->IsRunning()) {
+            // A held waiter goes on once its scene does, as it would had it been waiting when this run ended.
+            if (const auto waiter = entry.lock(); waiter && waiter->IsRunning() && !waiter->IsHeld()) {
                 waiter->Resume();
             }
         }
@@ -163,7 +165,7 @@ Routine Until(std::function<bool()> condition) {
     }
 }
 
-RoutineHandle Routines::Start(const Entity& owner, Kind kind, Routine routine) {
+RoutineHandle Routines::Start(const Component& owner, Kind kind, Routine routine) {
     const auto run = std::make_shared<RoutineRun>();
     run->owner = &owner;
     run->ownerLife = owner.Life();
@@ -174,11 +176,11 @@ RoutineHandle Routines::Start(const Entity& owner, Kind kind, Routine routine) {
     return RoutineHandle(run);
 }
 
-RoutineHandle Routines::Call(const Entity& owner, float delay, float period, std::function<void()> call) {
+RoutineHandle Routines::Call(const Component& owner, float delay, float period, std::function<void()> call) {
     return Start(owner, Kind::Call, CallLater(delay, period, std::move(call)));
 }
 
-void Routines::Stop(const Entity& owner, Kind kind) {
+void Routines::Stop(const Component& owner, Kind kind) {
     // By index, since unwinding a routine runs the destructors of its locals, which may start others.
     for (std::size_t index = 0, count = runs_.size(); index < count; ++index) {
         if (RoutineRun& run = *runs_[index]; run.owner == &owner && run.kind == kind) {
@@ -189,8 +191,16 @@ void Routines::Stop(const Entity& owner, Kind kind) {
 
 void Routines::ResumeDue(bool isAtEndOfFrame) {
     const std::int64_t frame = TheWorld().Frame();
+    const bool isAnyHeld = TheWorld().scenes.IsAnyHeld();
     for (std::size_t index = 0, count = runs_.size(); index < count; ++index) {
-        if (RoutineRun& run = *runs_[index]; run.IsRunning() && run.IsDue(frame, isAtEndOfFrame)) {
+        RoutineRun& run = *runs_[index];
+        if (!run.IsRunning()) {
+            continue;
+        }
+        if (isAnyHeld && run.IsHeld()) {
+            // Counted once a frame, in the pass after the frame's callbacks.
+            run.wakeFrame += isAtEndOfFrame ? 0 : 1;
+        } else if (run.IsDue(frame, isAtEndOfFrame)) {
             run.Resume();
         }
     }

@@ -7,8 +7,10 @@
 
 namespace scrimo {
 
+class Component;
+
 /// The routines and delayed calls of a world, resumed in the order started. Components use it through their own
-/// methods.
+/// methods. Those of a component whose scene is held wait, and their timed waits grow by each frame held.
 class Routines {
 public:
     enum class Kind {
@@ -17,10 +19,10 @@ public:
     };
 
     /// Runs the first stretch at once.
-    RoutineHandle Start(const Entity& owner, Kind kind, Routine routine);
+    RoutineHandle Start(const Component& owner, Kind kind, Routine routine);
     /// Calls after `delay` seconds, and then every `period` seconds if that is above 0.
-    RoutineHandle Call(const Entity& owner, float delay, float period, std::function<void()> call);
-    void Stop(const Entity& owner, Kind kind);
+    RoutineHandle Call(const Component& owner, float delay, float period, std::function<void()> call);
+    void Stop(const Component& owner, Kind kind);
 
     void ResumeAfterFrameCallbacks() { ResumeDue(false); }
     void ResumeAtEndOfFrame() { ResumeDue(true); }

@@ -167,6 +167,16 @@ SceneObject& SceneObject::Root() { return parent_ != nullptr ? parent_->Root() :
 
 Scene& SceneObject::GetScene() const { return parent_ != nullptr ? parent_->GetScene() : *scene_; }
 
+bool SceneObject::IsHeld() const {
+    const SceneObject* object = this;
+    for (; !object->runsWhileHeld; object = object->parent_) {
+        if (object->parent_ == nullptr) {
+            return object->scene_->IsHeld();
+        }
+    }
+    return false;
+}
+
 std::vector<SceneObject*>& SceneObject::Siblings() const {
     return parent_ != nullptr ? parent_->children_ : scene_->roots_;
 }

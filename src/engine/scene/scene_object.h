@@ -28,6 +28,8 @@ public:
 
     std::string name;
     std::string tag;
+    /// It and everything under it go on while their scene is held.
+    bool runsWhileHeld = false;
 
     Layer GetLayer() const { return layer_; }
     void SetLayer(Layer layer);
@@ -56,6 +58,8 @@ public:
     SceneObject* Parent() const { return parent_; }
     SceneObject& Root();
     Scene& GetScene() const;
+    /// Whether its scene is held, and nothing from here up `runsWhileHeld`.
+    bool IsHeld() const;
     /// Destroyed children are listed until they are freed. Loop over a copy to add or move children on the way.
     const std::vector<SceneObject*>& Children() const { return children_; }
     /// True for the object itself too.

@@ -8,6 +8,10 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() = default;
 
+std::int64_t Scene::Frame() const { return TheWorld().Frame() - heldFrames_; }
+
+float Scene::Time() const { return static_cast<float>(static_cast<double>(Frame()) / framesPerSecond); }
+
 SceneObject& Scene::Add(std::string name, Recipe recipe) {
     return SceneObject::Make(*this, nullptr, std::move(name), std::move(recipe));
 }
@@ -48,6 +52,14 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name, LoadMode mode) {
 
 bool Scenes::IsLoaded(std::string_view name) const {
     return std::ranges::any_of(loaded_, [name](const auto& scene) { return scene->Name() == name; });
+}
+
+bool Scenes::IsAnyHeld() const { return std::ranges::any_of(loaded_, &Scene::IsHeld); }
+
+void Scenes::CountHeldFrame() {
+    for (const auto& scene : loaded_) {
+        scene->heldFrames_ += scene->IsHeld() ? 1 : 0;
+    }
 }
 
 SceneObject* Scenes::Search(bool includeInactive, const std::function<bool(SceneObject&)>& visit) const {

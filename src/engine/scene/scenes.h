@@ -20,11 +20,26 @@ public:
     SceneObject& Add(const Template& source) { return Add(source.Name(), source); }
     const std::vector<SceneObject*>& Roots() const { return roots_; }
 
+    /// While it is held, the scene stands still: its components get no per-frame callbacks, their routines, delayed
+    /// calls, tweens and animators wait, and the physics does not step. What lies under an object that
+    /// `runsWhileHeld` (a question over the scene, say) goes on as ever. Each hold ends with a release of its own.
+    void Hold() { ++holds_; }
+    void Release() { holds_ = std::max(holds_ - 1, 0); }
+    bool IsHeld() const { return holds_ > 0; }
+    /// The count of frames that have run while it was not held, from the world's first frame. A timer of the
+    /// scene's own reads this, and so stands still with it.
+    std::int64_t Frame() const;
+    /// The same in seconds: engine time less the time that the scene was held.
+    float Time() const;
+
 private:
     friend class SceneObject;
+    friend class Scenes;
 
     std::string name_;
     std::vector<SceneObject*> roots_;
+    int holds_ = 0;
+    std::int64_t heldFrames_ = 0;
 };
 
 using SceneRecipe = std::function<void(Scene&)>;
@@ -69,6 +84,7 @@ public:
     Scene& Active() const { return *loaded_.front(); }
     int LoadedCount() const { return static_cast<int>(loaded_.size()); }
     bool IsLoaded(std::string_view name) const;
+    bool IsAnyHeld() const;
 
     /// Visits every object, parents before children, those that are kept across loads last, until `visit` returns
     /// true; the result is the object at which it did.
@@ -82,6 +98,8 @@ private:
     friend class World;
 
     void FinishLoads();
+    /// Counts a frame in which the held scenes stood still.
+    void CountHeldFrame();
     void Enter(const std::string& name, LoadMode mode);
     void UnloadAll(bool includeKept);
 

@@ -54,14 +54,15 @@ void World::RunFrame() {
     Run(Phase::Input);
 
     StartNewComponents();
-    physicsStepRoster_.ForEach<Component>([](Component& component) { component.OnPhysicsStep(); });
+    ForEachUnheld(physicsStepRoster_, &Component::OnPhysicsStep);
     Run(Phase::Physics);
 
     Run(Phase::UiEvents);
     StartNewComponents();
-    earlyFrameRoster_.ForEach<Component>([](Component& component) { component.OnEarlyFrame(); });
-    frameRoster_.ForEach<Component>([](Component& component) { component.OnFrame(); });
+    ForEachUnheld(earlyFrameRoster_, &Component::OnEarlyFrame);
+    ForEachUnheld(frameRoster_, &Component::OnFrame);
 
+    scenes.CountHeldFrame();
     routines_.ResumeAfterFrameCallbacks();
     Run(Phase::Tweens);
 
@@ -69,7 +70,7 @@ void World::RunFrame() {
     Run(Phase::Animation);
 
     StartNewComponents();
-    lateFrameRoster_.ForEach<Component>([](Component& component) { component.OnLateFrame(); });
+    ForEachUnheld(lateFrameRoster_, &Component::OnLateFrame);
     Run(Phase::Cameras);
     Run(Phase::Effects);
     Run(Phase::Layout);
@@ -77,6 +78,19 @@ void World::RunFrame() {
     routines_.ResumeAtEndOfFrame();
     FreeDestroyed();
     Run(Phase::Commit);
+}
+
+void World::ForEachUnheld(Roster& roster, void (Component::*callback)()) {
+    // A hold is rare, and asking each object about it is not free.
+    if (!scenes.IsAnyHeld()) {
+        roster.ForEach<Component>([callback](Component& component) { (component.*callback)(); });
+        return;
+    }
+    roster.ForEach<Component>([callback](Component& component) {
+        if (!component.Object().IsHeld()) {
+            (component.*callback)();
+        }
+    });
 }
 
 void World::Schedule(Phase phase, std::function<void()> work) {

@@ -108,6 +108,8 @@ private:
     void RunFrame();
     void Run(Phase phase);
     void StartNewComponents();
+    /// Calls each member of the roster whose scene is not held.
+    void ForEachUnheld(Roster& roster, void (Component::*callback)());
     void NotifyAll(const std::function<void(Component&)>& notify);
     void FreeDestroyed();
 

@@ -50,8 +50,13 @@ namespace {
 class Tweens final : public Entity {
 public:
     explicit Tweens(World& world) : random(world.Seed()) {
-        world.Schedule(Phase::Tweens, [this] {
-            ForEachRunning([](TweenRun& run) { run.Advance(); });
+        world.Schedule(Phase::Tweens, [this, &world] {
+            const bool isAnyHeld = world.scenes.IsAnyHeld();
+            ForEachRunning([isAnyHeld](TweenRun& run) {
+                if (!isAnyHeld || !run.object->IsHeld()) {
+                    run.Advance();
+                }
+            });
             std::erase_if(runs_, [](const auto& run) { return !run->IsRunning(); });
         });
         world.Get<Pools>().eventDespawned.Bind(*this, [this](SceneObject& root) {

@@ -95,6 +95,27 @@ template <class Cost> Control* Cheapest(std::span<const ShownElement> shown, Cos
     return FirstInReach(shown, std::move(candidates));
 }
 
+/// Where a lead takes a step from `from` that would otherwise go to `next`, or none.
+const SceneObject* LeadOut(const SceneObject& from, const Control* next, Vec2 direction) {
+    for (const SceneObject* area = &from; area; area = area->Parent()) {
+        const auto* leads = area->Get<StepLeads>();
+        if (!leads || (next && next->Object().IsWithin(*area))) {
+            continue;
+        }
+        for (const StepLeads::Lead& lead : leads->leads) {
+            if (lead.direction != direction) {
+                continue;
+            }
+            for (const SceneObject* to : lead.to) {
+                if (to && to->IsActive()) {
+                    return to;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Focus::Select(Control* control) {
@@ -141,7 +162,13 @@ bool Focus::Step(Vec2 direction) {
         const float leaving = from.clipper && to->clipper != from.clipper ? from.clip.Size().x + from.clip.Size().y : 0;
         candidates.emplace_back(std::pair{!bearing.IsLevel() && !isNearer, bearing.Cost() + leaving}, to);
     }
-    Control* next = FirstInReach(shown, std::move(candidates));
+    Control* next = FirstInReach(shown, candidates);
+    if (const SceneObject* into = LeadOut(selected_->Object(), next, direction)) {
+        std::erase_if(candidates, [into](const auto& entry) { return !entry.second->Object().IsWithin(*into); });
+        if (Control* led = FirstInReach(shown, std::move(candidates))) {
+            next = led;
+        }
+    }
     if (next) {
         MoveTo(*next);
     }

@@ -7,6 +7,18 @@
 
 namespace scrimo {
 
+/// Leads the steps that would take the selection out of its element, in a direction, into another element: to the
+/// control there that such a step reaches first. As between a list and the panel of the entry chosen in it.
+class StepLeads final : public Component {
+public:
+    struct Lead {
+        Vec2 direction;
+        std::vector<Handle<SceneObject>> to; ///< The first of these that is shown.
+    };
+
+    std::vector<Lead> leads;
+};
+
 /// The selected control, and its journey across the screen by keys and gamepad. The selection only goes to controls
 /// that a pointer could reach too, so a dialog's backdrop keeps it in the dialog.
 class Focus {

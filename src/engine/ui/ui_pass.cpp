@@ -59,16 +59,15 @@ void PaintCanvases(World& world, Painter& painter, DrawList& list) {
     const Focus& focus = world.Get<UiEvents>().focus;
     const auto selected =
         focus.IsShown() ? std::ranges::find(shown, focus.Selected()->Get<UiRect>(), &ShownElement::rect) : shown.end();
-    // What a selected control holds out beyond its edge, such as a badge, stays in front of the ring round it.
+    // What a selected control holds out beyond its edge, such as a badge, stays in front of the ring round it, and
+    // so does all of the control that is drawn after it, which would otherwise vanish behind it.
     std::vector<const ShownElement*> heldOut;
     auto isHeldOut = [&](const ShownElement& element) {
         if (selected == shown.end() || !IsBelow(element.Object(), selected->Object())) {
             return false;
         }
         const Area area = element.OnScreen();
-        return area.Overlap(selected->OnScreen()).Size() != area.Size() ||
-               std::ranges::any_of(heldOut,
-                                   [&](const ShownElement* out) { return IsBelow(element.Object(), out->Object()); });
+        return !heldOut.empty() || area.Overlap(selected->OnScreen()).Size() != area.Size();
     };
     auto paint = [&](const ShownElement& element) {
         auto* graphic = element.IsInView() ? element.Object().Get<Graphic>() : nullptr;

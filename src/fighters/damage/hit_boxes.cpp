@@ -36,13 +36,13 @@ bool CollisionDoDamage::StampHit(HitAbleObject& hit) {
     const auto stamp =
         std::ranges::find_if(listHitStamp, [&hit](const HitStamp& known) { return known.hitObject == &hit; });
     if (stamp == listHitStamp.end()) {
-        listHitStamp.push_back({.hitObject = hit, .timeStamp = EngineTime()});
+        listHitStamp.push_back({.hitObject = hit, .timeStamp = SceneTime(*this)});
         return true;
     }
-    if (!HasElapsed(stamp->timeStamp, hitInterval)) {
+    if (!HasElapsed(*this, stamp->timeStamp, hitInterval)) {
         return false;
     }
-    stamp->timeStamp = EngineTime();
+    stamp->timeStamp = SceneTime(*this);
     return true;
 }
 

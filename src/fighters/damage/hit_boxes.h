@@ -34,7 +34,7 @@ private:
     std::vector<SceneObject*> ListedObjects() const;
 };
 
-/// When a target was last hit, in engine time.
+/// When a target was last hit, in its scene's time.
 struct HitStamp {
     Handle<HitAbleObject> hitObject;
     float timeStamp = 0;
@@ -47,7 +47,7 @@ using CollisionDoDamageEvent = Event<HitAbleObject&>;
 /// owner sets it up and enables it for the length of the damaging phase.
 class CollisionDoDamage final : public Component {
 public:
-    float hitInterval = 1; ///< In engine time.
+    float hitInterval = 1; ///< In the scene's time.
     Handle<PlayerControl> caster;
     Handle<HitAbleObject> hitObject; ///< Pays `selfDamage` for every hit, when set.
     float damage = 1;

@@ -3,6 +3,7 @@
 
 #include "engine/log/log.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <fcntl.h>
@@ -63,6 +64,10 @@ std::string AddressText(asio::ip::address address) {
 constexpr std::size_t networkBytes = 8;
 /// 64:ff9b::/96, whose addresses stand for IPv4 hosts that reach an IPv6 server through a translator.
 constexpr std::array<unsigned char, 12> translatedPrefix{0, 0x64, 0xff, 0x9b};
+/// 2002::/16, whose addresses stand for the IPv4 host of the 32 bits after it (6to4).
+constexpr std::array<unsigned char, 2> sixToFourPrefix{0x20, 0x02};
+/// 2001::/32, whose addresses stand for the IPv4 host of their last 32 bits, each inverted (Teredo).
+constexpr std::array<unsigned char, 4> teredoPrefix{0x20, 0x01, 0, 0};
 
 std::string PeerOf(const tcp::socket& socket) {
     error_code error;
@@ -402,9 +407,10 @@ private:
         }
         const RawRequest& request = parser_.get();
         const std::string target(request.target());
+        const std::string peer = PeerOf(stream_.socket());
         HttpResponse answer;
         if (websocket::is_upgrade(request) && target.substr(0, target.find('?')) == handlers->socketPath) {
-            if (handlers->isFull && handlers->isFull()) {
+            if (handlers->isFull && handlers->isFull(peer)) {
                 answer = {.status = static_cast<int>(http::status::service_unavailable), .body = "The server is full"};
             } else {
                 const auto channel = std::make_shared<Channel>(stream_.release_socket(), patience_, seat_);
@@ -413,8 +419,10 @@ private:
             }
         } else {
             try {
-                answer = handlers->answer(
-                    {.method = std::string(request.method_string()), .target = target, .body = request.body()});
+                answer = handlers->answer({.method = std::string(request.method_string()),
+                                           .target = target,
+                                           .body = request.body(),
+                                           .peer = peer});
             } catch (const std::exception& error) { // one visitor's failure is no reason to stop serving the others
                 LogError("{} {}: {}", std::string(request.method_string()), target, error.what());
                 answer = {.status = static_cast<int>(http::status::internal_server_error),
@@ -488,8 +496,12 @@ public:
 private:
     void TakeOne() {
         if (!HasRoomForAConnection(acceptor_.native_handle())) {
+            if (!std::exchange(isWaitingForRoom_, true)) {
+                LogInfo("Connections wait while fewer than {} more files may be opened", descriptorsKeptFree);
+            }
             return PauseAccepting();
         }
+        isWaitingForRoom_ = false;
         error_code error;
         tcp::socket socket = acceptor_.accept(error);
         if (error == asio::error::would_block || error == asio::error::try_again) {
@@ -523,6 +535,7 @@ private:
     std::shared_ptr<const WebHandlers> handlers_;
     std::shared_ptr<Seat::Counts> seats_ = std::make_shared<Seat::Counts>(); ///< open connections by host
     Patience patience_;
+    bool isWaitingForRoom_ = false; ///< since it last had room, so that the wait is logged once
 };
 
 class ServerLease final : public Lease<WebServer, Listener> {
@@ -551,8 +564,24 @@ std::string HostOfAddress(const std::string& address) {
         return AddressText(parsed);
     }
     asio::ip::address_v6::bytes_type bytes = parsed.to_v6().to_bytes();
-    if (std::equal(translatedPrefix.begin(), translatedPrefix.end(), bytes.begin())) {
-        return asio::ip::address_v4({bytes[12], bytes[13], bytes[14], bytes[15]}).to_string();
+    const auto startsWith = [&bytes](const auto& prefix) {
+        return std::equal(prefix.begin(), prefix.end(), bytes.begin());
+    };
+    // The IPv4 address in the four bytes from `first`, each of them XORed with `flipped`.
+    const auto ipv4At = [&bytes](std::size_t first, unsigned char flipped = 0) {
+        asio::ip::address_v4::bytes_type ipv4{};
+        std::ranges::transform(bytes.begin() + first, bytes.begin() + first + ipv4.size(), ipv4.begin(),
+                               [flipped](unsigned char byte) { return static_cast<unsigned char>(byte ^ flipped); });
+        return asio::ip::address_v4(ipv4).to_string();
+    };
+    if (startsWith(translatedPrefix)) {
+        return ipv4At(12);
+    }
+    if (startsWith(sixToFourPrefix)) {
+        return ipv4At(2);
+    }
+    if (startsWith(teredoPrefix)) {
+        return ipv4At(12, 0xff);
     }
     std::fill(bytes.begin() + networkBytes, bytes.end(), 0);
     return asio::ip::address_v6(bytes).to_string() + "/64";

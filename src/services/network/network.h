@@ -22,6 +22,7 @@ struct HttpRequest {
     std::string method;
     std::string target; ///< path and query
     std::string body;
+    std::string peer{}; ///< the address of the visitor, as `WebSocket::PeerAddress` gives it
 };
 
 struct HttpResponse {
@@ -61,9 +62,10 @@ public:
 };
 
 /// The host that a peer's address stands for, as servers count their peers: an IPv4 address is a host of its own
-/// (also in its IPv6 forms, "::ffff:10.0.0.1" and, through a translator, "64:ff9b::10.0.0.1"), and an IPv6 address is
-/// of the /64 network that one host is given, written as "2001:db8:1:2::/64". Text that is no address stands for
-/// itself.
+/// (also in its IPv6 forms: "::ffff:10.0.0.1"; through a translator, "64:ff9b::10.0.0.1"; through 6to4,
+/// "2002:a00:1::/48"; and through Teredo, "2001:0:...:f5ff:fffe", whose last 32 bits are the host's inverted), and any
+/// other IPv6 address is of the /64 network that one host is given, written as "2001:db8:1:2::/64". Text that is no
+/// address stands for itself.
 std::string HostOfAddress(const std::string& address);
 
 /// What a server does with its visitors. All are called from Network::Poll.
@@ -71,7 +73,8 @@ struct WebHandlers {
     std::function<HttpResponse(const HttpRequest&)> answer;
     std::string socketPath;                                 ///< the one path at which WebSockets are accepted
     std::function<void(std::unique_ptr<WebSocket>)> accept; ///< takes each of them
-    std::function<bool()> isFull; ///< while it says so, WebSockets are turned away with 503 Service Unavailable
+    /// While it says so for a visitor's address, that visitor's WebSocket is turned away with 503 Service Unavailable.
+    std::function<bool(const std::string& peer)> isFull;
     /// Connections of one host (see `HostOfAddress`) that may be open at a time, whatever they are for; 0 for no
     /// limit. Any more are closed as soon as they are accepted.
     std::size_t connectionsPerAddress = 0;

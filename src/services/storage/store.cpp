@@ -222,8 +222,10 @@ void Store::Open() {
                 const std::string leftOut = ReadInPlace();
                 LogError("The saved data cannot be written ({}); until it can, the game goes on from what it read{}",
                          fault.what(),
-                         leftOut.empty() ? "" : ", without what its log holds, which cannot be read (" + leftOut + ")");
-                GoOnWithoutFile(fault, false);
+                         leftOut.empty() ? ""
+                                         : ", without what its log holds, which cannot be read (" + leftOut +
+                                               "); saves that the log holds are kept once it can be written");
+                GoOnWithoutFile(fault, Pending::Reopening);
                 return;
             } catch (const StoreFileError& readFault) {
                 fault = readFault;
@@ -243,20 +245,34 @@ void Store::Open() {
 std::string Store::ReadInPlace() {
     StoreFile file(path_, StoreFile::Access::ReadInPlace);
     ReadFrom(file);
+    if (!file.LeftOut().empty()) {
+        readWithoutLog_.emplace(preferences.values_, cloud.values_);
+    }
     return file.LeftOut();
 }
 
 void Store::Reopen() {
+    std::unique_ptr<StoreFile> file;
     try {
-        file_ = std::make_unique<StoreFile>(path_);
+        file = std::make_unique<StoreFile>(path_);
     } catch (const StoreFileError& error) {
         if (!error.isDamage) {
             throw;
         }
         // Damaged since it was read, whole, into memory: that takes its place.
-        isReplacing_ = true;
+        pending_ = Pending::Replacement;
+        return;
     }
-    isReopening_ = false;
+    // Opened for writing, the file takes in its log. Where that holds saves that were never read, the file is closed,
+    // which folds the log into it, and is set aside whole.
+    if (readWithoutLog_ &&
+        (file->Read(preferencesTable) != readWithoutLog_->first || file->Read(cloudTable) != readWithoutLog_->second)) {
+        hasUnreadSaves_ = true;
+        pending_ = Pending::Replacement;
+        return;
+    }
+    file_ = std::move(file);
+    pending_ = Pending::Nothing;
 }
 
 void Store::Load() {
@@ -270,26 +286,26 @@ void Store::ReadFrom(StoreFile& file) {
 }
 
 void Store::Replace(const std::string& fault, bool isDamaged) {
-    // What takes the file's place: the copy when it can be read, or else an empty store.
-    std::string source = "an empty store";
+    // What takes the file's place: what can still be read of a damaged one, which may hold later saves than its
+    // copy; or else the copy when it can be read; or else an empty store. Which of the two holds the newer profile
+    // only the cloud table's owner can tell, from both, so the copy is left as it is.
+    StoredValues copiedPreferences;
+    StoredValues copiedCloud;
     std::string copyFault;
-    bool isFromCopy = false;
-    preferences.values_.clear();
-    cloud.values_.clear();
+    bool isCopyRead = false;
     if (std::error_code error; fs::exists(copyPath_, error)) {
         try {
             StoreFile copy(copyPath_, StoreFile::Access::ReadOnly);
-            ReadFrom(copy);
-            source = "the copy of " + ModificationTime(copyPath_);
-            isFromCopy = true;
+            copiedPreferences = copy.Read(preferencesTable);
+            copiedCloud = copy.Read(cloudTable);
+            isCopyRead = true;
         } catch (const StoreFileError& error) {
-            preferences.values_.clear();
-            cloud.values_.clear();
             copyFault = fmt::format(", and its copy cannot be read ({})", error.what());
         }
     }
-    bool isSalvaged = false;
-    if (isDamaged && !isFromCopy) {
+    preferences.values_.clear();
+    cloud.values_.clear();
+    if (isDamaged) {
         try {
             StoreFile damaged(path_, StoreFile::Access::Damaged);
             preferences.values_ = damaged.ReadWhatCan(preferencesTable);
@@ -297,10 +313,17 @@ void Store::Replace(const std::string& fault, bool isDamaged) {
         } catch (const StoreFileError&) {
             // Not even that can be read.
         }
-        isSalvaged = !preferences.values_.empty() || !cloud.values_.empty();
-        if (isSalvaged) {
-            source = "what could still be read of it";
-        }
+    }
+    isSalvaged_ = !preferences.values_.empty() || !cloud.values_.empty();
+    std::string source = "an empty store";
+    if (isSalvaged_) {
+        source = "what could still be read of it";
+        // The preferences that the damage took come back from the copy.
+        preferences.values_.merge(copiedPreferences);
+    } else if (isCopyRead) {
+        source = "the copy of " + ModificationTime(copyPath_);
+        preferences.values_ = std::move(copiedPreferences);
+        cloud.values_ = std::move(copiedCloud);
     }
     fs::path aside;
     try {
@@ -312,7 +335,7 @@ void Store::Replace(const std::string& fault, bool isDamaged) {
         return;
     }
     const std::string setAside = aside.empty() ? "" : " and was set aside as " + aside.string();
-    if (isFromCopy || isSalvaged) {
+    if (isSalvaged_ || isCopyRead) {
         LogError("The saved data {}{}{}; {} took its place", fault, setAside, copyFault, source);
     } else if (isDamaged || !copyFault.empty()) {
         LogError("The saved data {}{}{}", fault, setAside, copyFault);
@@ -334,7 +357,12 @@ fs::path Store::PutInPlace() {
     file_ = std::make_unique<StoreFile>(path_);
     preferences.unsaved_.clear();
     cloud.unsaved_.clear();
-    isReplacing_ = false;
+    pending_ = Pending::Nothing;
+    if (std::exchange(hasUnreadSaves_, false)) {
+        LogError("The saved data held saves in its log that the game could not read when it started; they were set "
+                 "aside as {}, and what was played since took their place",
+                 aside.string());
+    }
     return aside;
 }
 
@@ -349,10 +377,9 @@ std::optional<fs::path> Store::FinishReplacing() {
     return aside;
 }
 
-void Store::GoOnWithoutFile(const std::exception& error, bool isReplacing) {
+void Store::GoOnWithoutFile(const std::exception& error, Pending pending) {
     file_.reset();
-    isReplacing_ = isReplacing;
-    isReopening_ = !isReplacing;
+    pending_ = pending;
     failure_ = IsDiskFull(error) ? WriteFailure::DiskFull : WriteFailure::Other;
     framesUntilRetry_ = retryFrames;
 }
@@ -421,11 +448,11 @@ void Store::Pause() {
 
 void Store::Commit() {
     try {
-        const bool isReopened = isReopening_;
+        const bool isReopened = pending_ == Pending::Reopening;
         if (isReopened) {
             Reopen();
         }
-        if (isReplacing_) {
+        if (pending_ == Pending::Replacement) {
             PutInPlace();
         } else if (!file_ || (preferences.unsaved_.empty() && cloud.unsaved_.empty())) {
             if (!isReopened) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace scrimo {
@@ -54,11 +55,11 @@ public:
     /// A store that lives in memory only.
     Store();
 
-    /// Opens or creates the file. A damaged, missing or empty one is replaced by its copy, or else by what can still
-    /// be read of a damaged one, or else by an empty file, and a damaged one is set aside. When that cannot be written,
-    /// or the file may not be written, the store starts from what it read and keeps trying. A file that cannot be
-    /// opened for another reason, such as a lock that another process holds, throws std::runtime_error and is left as
-    /// it is.
+    /// Opens or creates the file. A damaged one is replaced by what can still be read of it, with the preferences
+    /// that it lost from its copy, and is set aside; where nothing can be read of it, and for a missing or empty one,
+    /// the copy takes its place, or else an empty file. When that cannot be written, or the file may not be written,
+    /// the store starts from what it read and keeps trying. A file that cannot be opened for another reason, such as a
+    /// lock that another process holds, throws std::runtime_error and is left as it is.
     explicit Store(const std::filesystem::path& path);
     ~Store();
 
@@ -85,10 +86,20 @@ public:
     /// Since the last write that failed, unless one has worked since.
     WriteFailure Failure() const { return failure_; }
 
+    /// Whether the values are what could still be read of a damaged file, so that some of them may be lost.
+    bool IsSalvaged() const { return isSalvaged_; }
+
     StoreTable preferences;
     StoreTable cloud;
 
 private:
+    /// What is still to be done with the file on the disk before it can take the changes.
+    enum class Pending {
+        Nothing,
+        Reopening,   ///< it is sound, was only read, and is to be opened for writing
+        Replacement, ///< it is to be replaced by what is in memory
+    };
+
     void Open();
     void Load();
     /// Takes every value of the file, in place of those in memory.
@@ -99,18 +110,21 @@ private:
     /// Why the file's log was left out; empty when it was read.
     std::string ReadInPlace();
     void Reopen();
-    /// Until the file can be written: replaced by what is in memory, or else opened again for writing.
-    void GoOnWithoutFile(const std::exception& error, bool isReplacing = true);
+    /// Until the file can be written, and then `pending`.
+    void GoOnWithoutFile(const std::exception& error, Pending pending = Pending::Replacement);
     void Commit();
     void RefreshCopy();
 
     std::filesystem::path path_;
     std::unique_ptr<StoreFile> file_;
     std::filesystem::path copyPath_;
-    /// The file on the disk is still to be replaced by what is in memory.
-    bool isReplacing_ = false;
-    /// The file on the disk, sound, was only read, and is still to be opened for writing.
-    bool isReopening_ = false;
+    Pending pending_ = Pending::Nothing;
+    /// The preferences and the cloud table as the file held them without its log, which could not be read: what the
+    /// log holds beyond them when the file is reopened was never read, and is not written over.
+    std::optional<std::pair<StoredValues, StoredValues>> readWithoutLog_;
+    /// The file on the disk holds saves that were never read, and is set aside whole when it is replaced.
+    bool hasUnreadSaves_ = false;
+    bool isSalvaged_ = false;
     bool isCopyAllowed_ = false;
     bool isCopyDue_ = false;
     int framesUntilRetry_ = 0;

@@ -155,10 +155,25 @@ void StoreFile::Open(const std::filesystem::path& path, Access access) {
 }
 
 void StoreFile::OpenInPlace(const std::filesystem::path& path, bool isChecked) {
-    // Without a log, it is read as immutable, which leaves no side file behind; but that would leave a log out, so a
-    // file with a log is read from a copy of both.
+    // Without a log, it is read as immutable, which leaves no side file behind; but that would leave a log out. A file
+    // with a log is read in place where the index of its log is there to be read, as SQLite then needs to write
+    // nothing; or else from a copy of both.
     const std::filesystem::path log = path.string() + "-wal";
     if (std::error_code error; std::filesystem::file_size(log, error) > 0 && !error) {
+        if (std::filesystem::exists(path.string() + "-shm", error)) {
+            sqlite3* opened = nullptr;
+            const int status = sqlite3_open_v2((UriPath(path) + "?readonly_shm=1").c_str(), &opened,
+                                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            database_.reset(opened);
+            isReadOnly_ = true;
+            if (status == SQLITE_OK && TryRun("PRAGMA schema_version") == SQLITE_OK) {
+                if (isChecked) {
+                    Verify();
+                }
+                return;
+            }
+            database_.reset();
+        }
         std::filesystem::path copy;
         try {
             readFrom_ = std::make_unique<TemporaryFolder>();

@@ -44,7 +44,7 @@ void QuillorAbsorbDamageCaster::PretakeDamage(HitAbleObject& hitObject) {
 Routine PowerAbsorbCaster::CastingSkill() {
     SetShown(aura, false);
     return Follow([this, hasStarted = false, nextTick = std::int64_t{0}]() mutable {
-        const std::int64_t now = TheWorld().Frame();
+        const std::int64_t now = Object().GetScene().Frame();
         if (TakesCueIn(finalStateId, hasStarted)) {
             StartDraining();
             nextTick = now + FramesIn(tickInterval);

@@ -112,9 +112,9 @@ void LumoraBeamCaster::BeamHitTarget() {
 
     // Every hit stops the caster for a moment. Victims hit in turn would keep it stopped, and the beam on, for as long
     // as they lived; so whoever is caught later joins the beat of the first.
-    float beat = EngineTime();
+    float beat = SceneTime(*this);
     for (const HitStamp& stamp : collisionDoDamage->listHitStamp) {
-        if (!HasElapsed(stamp.timeStamp, collisionDoDamage->hitInterval)) {
+        if (!HasElapsed(*this, stamp.timeStamp, collisionDoDamage->hitInterval)) {
             beat = std::min(beat, stamp.timeStamp);
         }
     }

@@ -100,6 +100,16 @@ protected:
     Animator& animator = chest.Add<Animator>();
 };
 
+TEST_F(AnimatorTest, StandsStillWhileItsSceneIsHeldUnlessItRunsWhileHeld) {
+    const float shown = animator.CurrentState().normalizedTime;
+    world.scenes.Active().Hold();
+    world.Step(5);
+    EXPECT_FLOAT_EQ(animator.CurrentState().normalizedTime, shown);
+    chest.runsWhileHeld = true;
+    world.Step(5);
+    EXPECT_FLOAT_EQ(animator.CurrentState().normalizedTime, shown + 0.5f);
+}
+
 TEST_F(AnimatorTest, ShowsTheNextStateForAPassThenChangesEverythingAtOnce) {
     animator.SetBool("IsAsked", true);
     world.Step();

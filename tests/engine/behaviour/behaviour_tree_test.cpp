@@ -117,6 +117,28 @@ TEST_F(BehaviourTreeTest, NodesRunTheirChildrenByTheirRules) {
     }
 }
 
+TEST_F(BehaviourTreeTest, TimedNodesLeaveOutTheFramesInWhichTheirSceneWasHeld) {
+    const struct {
+        const char* root;
+        const char* before; ///< The ticks before the hold, and after it.
+        const char* after;
+        const char* trace;
+    } cases[] = {
+        {"{limit: L, seconds: 0.03}", "-", "- -", "(l..)F"},
+        {"{cooldown: {Flag: {is: x}}, seconds: 0.05}", "x", "x x x", "SFFS"},
+        {"{wait: 0.05}", "- -", "- -", "...S"},
+    };
+    for (const auto& [root, before, after, trace] : cases) {
+        Load(root);
+        std::string seen = Run(before);
+        world.scenes.Active().Hold();
+        world.Step(10);
+        world.scenes.Active().Release();
+        seen += Run(after);
+        EXPECT_EQ(seen, trace) << root;
+    }
+}
+
 TEST_F(BehaviourTreeTest, GuardsAbortTheirOwnBranchOrLaterOnes) {
     const std::pair<std::string, std::string> cases[] = {{"", "(l...."},
                                                          {", abort: self", "(l...."},

@@ -40,6 +40,21 @@ TEST_F(InterfaceDrawing, WhatASelectedControlHoldsOutStaysInFrontOfItsRing) {
     EXPECT_GT(PixelAt(middle + Vec2(0, 40 + 5)).g, 0.5f) << "the ring is not drawn at all";
 }
 
+TEST_F(InterfaceDrawing, WhatASelectedControlDrawsOverWhatItHoldsOutStaysInFrontOfThatToo) {
+    auto& button = Add<Button>(place::Sized(300, 80));
+    Add<Image>(place::Fill({.top = -6}), &button.Object()).panel = PanelStyle{.top = colors::blue};
+    Add<Image>(place::Sized(100, 40), &button.Object()).panel = PanelStyle{.top = colors::red};
+    world.Get<UiEvents>().focus.Select(&button);
+    world.Get<UiEvents>().focus.Show();
+    world.Step();
+    ASSERT_TRUE(world.Get<UiEvents>().focus.IsShown());
+
+    const Color mark = PixelAt(middle);
+    EXPECT_GT(mark.r, 0.8f);
+    EXPECT_LT(mark.b, 0.2f) << "what sticks out is drawn over what comes after it";
+    EXPECT_GT(PixelAt(middle + Vec2(0, 40 + 3)).b, 0.8f) << "what sticks out is not drawn in front of the ring";
+}
+
 TEST_F(InterfaceDrawing, TypedTextStaysInItsRectangleHoweverHighItsMarksAreStacked) {
     Add<Image>(place::Fill()).panel = PanelStyle{.top = colors::blue};
     auto& label = Add<Label>(place::Sized(200, 40));

@@ -119,6 +119,36 @@ TEST_F(Typesetting, FindsAGlyphForEveryScript) {
     }
 }
 
+TEST_F(Typesetting, DrawsAMarkOnItsLetterFromAFaceThatHasItOrGivesItNoRoom) {
+    const struct {
+        const char* text;
+        const char* bare; ///< The same without the marks that the game's face lacks.
+        std::size_t marksDrawn;
+    } cases[] = {
+        {"ae\u0304be\u0305co\u0336dx", "a\u0113becodx", 2},
+        {"x\U00011F00y\u0301z", "xy\u0301z", 0},
+        {"x\u1DFAy", "xy", 0},
+    };
+    for (const auto& [text, bare, marksDrawn] : cases) {
+        const TextLayout layout = Set(text);
+        EXPECT_EQ(layout.glyphs.size(), Set(bare).glyphs.size() + marksDrawn) << text;
+        for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+            const PlacedGlyph& glyph = layout.glyphs[i];
+            EXPECT_NE(glyph.index, 0u) << text << ", glyph " << i;
+            if (i > 0 && layout.glyphs[i - 1].character == glyph.character) {
+                EXPECT_EQ(glyph.face, layout.glyphs[i - 1].face) << "a mark from another face than its letter's";
+            }
+        }
+        EXPECT_NEAR(layout.size.x, Set(bare).size.x, Set("x").size.x * 0.5f) << text;
+    }
+    // Letters that no face has keep their places, as boxes.
+    EXPECT_EQ(Set("x\U00011F04\U00011F05").glyphs.size(), 3u);
+    // A variation selector only picks a look, and faces need not list it: the letter keeps its own face.
+    for (const char* text : {"a\uFE00", "a\uFE0F"}) {
+        EXPECT_EQ(Set(text).glyphs.at(0).face, Set("a").glyphs.at(0).face) << text;
+    }
+}
+
 TEST_F(Typesetting, TurnsRightToLeftWordsButNotTheirNumbers) {
     std::vector<std::uint32_t> order;
     for (const PlacedGlyph& glyph : Set("a \u05D0\u05D1 12").glyphs) {

@@ -8,12 +8,18 @@ namespace {
 /// Runs after everything has moved, so that the picture never trails a frame behind.
 struct CameraSystem {
     explicit CameraSystem(World& world) {
-        world.Schedule(Phase::Cameras, [this] {
+        world.Schedule(Phase::Cameras, [this, &world] {
+            const bool isAnyHeld = world.scenes.IsAnyHeld();
+            const auto isHeld = [isAnyHeld](const Component* each) { return isAnyHeld && each->Object().IsHeld(); };
             for (VirtualCamera* camera : cameras.All()) {
-                camera->Advance();
+                if (!isHeld(camera)) {
+                    camera->Advance();
+                }
             }
             for (CameraDirector* director : directors.All()) {
-                director->Direct();
+                if (!isHeld(director)) {
+                    director->Direct();
+                }
             }
         });
     }

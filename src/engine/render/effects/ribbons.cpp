@@ -7,7 +7,7 @@
 namespace scrimo {
 
 void Trail::OnLateFrame() {
-    const float now = EngineTime();
+    const float now = Object().GetScene().Time();
     while (!marks_.empty() && now - marks_.front().time > seconds) {
         marks_.pop_front();
     }
@@ -23,8 +23,9 @@ void Trail::OnLateFrame() {
 void Trail::Submit(DrawQueue& queue) const {
     const Color color = Look().color;
     std::vector<RibbonPoint> points;
+    const float now = Object().GetScene().Time();
     for (const Mark& mark : marks_) {
-        const float freshness = InverseLerp(seconds, 0, EngineTime() - mark.time);
+        const float freshness = InverseLerp(seconds, 0, now - mark.time);
         points.push_back({mark.position, width * freshness, color.WithAlpha(color.a * freshness)});
     }
     queue.AddRibbon(points, Picture::Band, additive);
@@ -42,12 +43,15 @@ void Beam::Submit(DrawQueue& queue) const {
     const float length = Distance(from, to);
     const int stretches = std::clamp(CeilToInt(length / pointSpacing), 1, mostStretches);
 
-    Random random(static_cast<std::uint64_t>(TheWorld().Frame() / framesPerZigzag) + Serial());
+    // Its scene's time, so that the beam stands still with a held battle.
+    const Scene& scene = Object().GetScene();
+    const float now = scene.Time();
+    Random random(static_cast<std::uint64_t>(scene.Frame() / framesPerZigzag) + Serial());
     std::vector<RibbonPoint> spine;
     for (int index = 0; index <= stretches; ++index) {
         const float along = static_cast<float>(index) / static_cast<float>(stretches);
         const float swerve = index == 0 || index == stretches ? 0 : random.Range(-jitter, jitter);
-        const float throb = 1 + 0.14f * std::sin(along * length * 3 - EngineTime() * 35);
+        const float throb = 1 + 0.14f * std::sin(along * length * 3 - now * 35);
         spine.push_back({Lerp(from, to, along) + axis::up * swerve, width * throb, {}});
     }
 
@@ -65,7 +69,7 @@ void Beam::Submit(DrawQueue& queue) const {
     addLayer(1.1f, {Picture::Band, color, 0.1f});
     addLayer(0.5f, {Picture::Band, white, 0.1f});
     for (const RibbonPoint& end : {spine.front(), spine.back()}) {
-        queue.AddBillboard(end.position, Vec2(end.width * 2.4f), EngineTime() * 700, {Picture::Burst, color, 0.2f});
+        queue.AddBillboard(end.position, Vec2(end.width * 2.4f), now * 700, {Picture::Burst, color, 0.2f});
         queue.AddBillboard(end.position, Vec2(end.width * 1.1f), 0, {Picture::Disc, white, 0.1f});
     }
 }

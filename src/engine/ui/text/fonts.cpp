@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -84,6 +85,22 @@ struct Fonts::Library {
         return *fonts;
     }
 
+    std::optional<FaceId> ChooseForAll(std::u32string_view characters, FontWeight weight) {
+        // A variation selector only picks one of a character's looks, and faces need not list it.
+        std::u32string needed(characters);
+        std::erase_if(needed, [](char32_t each) { return each >= U'\uFE00' && each <= U'\uFE0F'; });
+        const FcFontSet& fonts = Candidates(weight);
+        for (int i = 0; i < fonts.nfont; ++i) {
+            FcCharSet* covered = nullptr;
+            if (FcPatternGetCharSet(fonts.fonts[i], FC_CHARSET, 0, &covered) == FcResultMatch &&
+                std::ranges::all_of(needed,
+                                    [covered](char32_t each) { return FcCharSetHasChar(covered, each) != 0; })) {
+                return Open(fonts.fonts[i]);
+            }
+        }
+        return std::nullopt;
+    }
+
     FaceId Choose(char32_t character, FontWeight weight) {
         const FcFontSet& fonts = Candidates(weight);
         for (int i = 0; i < fonts.nfont; ++i) {
@@ -128,6 +145,7 @@ struct Fonts::Library {
     std::array<Owned<FcFontSet, FcFontSetDestroy>, 2> candidates;
     std::vector<Face> faces;
     std::map<std::pair<char32_t, FontWeight>, FaceId> chosen;
+    std::map<std::pair<std::u32string, FontWeight>, std::optional<FaceId>> chosenForAll;
 };
 
 Fonts::Fonts() : library_(std::make_unique<Library>()) {}
@@ -141,6 +159,15 @@ FaceId Fonts::FaceFor(char32_t character, FontWeight weight) {
         return known->second;
     }
     return library_->chosen[key] = library_->Choose(character, weight);
+}
+
+std::optional<FaceId> Fonts::FaceForAll(std::u32string_view characters, FontWeight weight) {
+    std::pair key{std::u32string(characters), weight};
+    const auto known = library_->chosenForAll.find(key);
+    if (known != library_->chosenForAll.end()) {
+        return known->second;
+    }
+    return library_->chosenForAll[std::move(key)] = library_->ChooseForAll(characters, weight);
 }
 
 std::vector<ShapedGlyph> Fonts::Shape(FaceId faceId, std::u32string_view text, std::size_t first, std::size_t count,

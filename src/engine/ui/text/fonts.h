@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +41,9 @@ public:
 
     /// Throws when the system has no font at all.
     FaceId FaceFor(char32_t character, FontWeight weight);
+    /// The first face, in the order of `FaceFor`, that has all of the characters, but for variation selectors, which
+    /// only pick a look and which faces need not list; none when no face has them all.
+    std::optional<FaceId> FaceForAll(std::u32string_view characters, FontWeight weight);
 
     /// Shapes `count` characters of one face, script and direction. The glyphs come in reading order.
     std::vector<ShapedGlyph> Shape(FaceId face, std::u32string_view text, std::size_t first, std::size_t count,

@@ -1,5 +1,7 @@
 #include "engine/ui/text/text_layout.h"
 
+#include "engine/ui/text/unicode.h"
+
 #include <fribidi.h>
 #include <hb.h>
 
@@ -59,15 +61,34 @@ struct RunKind {
     bool operator==(const RunKind&) const = default;
 };
 
+/// The face of each character. What a reader sees as one character takes one face for all of it where a face has it
+/// all, so that marks sit on their letters. Else each character takes its own, and a mark or joiner that of the
+/// character before it.
+std::vector<FaceId> Faces(Fonts& fonts, std::u32string_view characters, FontWeight weight) {
+    std::vector<FaceId> faces;
+    for (std::size_t first = 0; const std::size_t end : GraphemeEnds(characters)) {
+        const auto shared =
+            end - first > 1 ? fonts.FaceForAll(characters.substr(first, end - first), weight) : std::nullopt;
+        for (std::size_t i = first; i < end; ++i) {
+            const bool isInherited =
+                hb_unicode_script(hb_unicode_funcs_get_default(), characters[i]) == HB_SCRIPT_INHERITED;
+            faces.push_back(shared                 ? *shared
+                            : i > 0 && isInherited ? faces.back()
+                                                   : fonts.FaceFor(characters[i], weight));
+        }
+        first = end;
+    }
+    return faces;
+}
+
 std::vector<RunKind> RunKinds(Fonts& fonts, const StyledText& text, FontWeight weight) {
     const auto levels = EmbeddingLevels(text.characters);
+    const auto faces = Faces(fonts, text.characters, weight);
     std::vector<RunKind> kinds;
     RunKind kind;
     for (std::size_t i = 0; i < text.characters.size(); ++i) {
         const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), text.characters[i]);
-        if (i == 0 || script != HB_SCRIPT_INHERITED) {
-            kind.face = fonts.FaceFor(text.characters[i], weight);
-        }
+        kind.face = faces[i];
         if (script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_COMMON) {
             kind.script = script;
         }
@@ -91,7 +112,15 @@ std::vector<Piece> Shape(Fonts& fonts, StyledText text, const TextRules& rules) 
         }
         const float size = rules.size * kind.scale;
         const bool rightToLeft = kind.level % 2 == 1;
-        for (const ShapedGlyph& shaped : fonts.Shape(kind.face, text.characters, first, end - first, rightToLeft)) {
+        const auto glyphs = fonts.Shape(kind.face, text.characters, first, end - first, rightToLeft);
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const ShapedGlyph& shaped = glyphs[i];
+            // A mark that no face has would take a letter's room beside its letter: it takes none.
+            const bool isMark = (i > 0 && glyphs[i - 1].character == shaped.character) ||
+                                HowItShows(original[shaped.character]) == Showing::OnBase;
+            if (shaped.index == 0 && isMark) {
+                continue;
+            }
             pieces.push_back({.glyph = {.face = kind.face,
                                         .index = shaped.index,
                                         .character = shaped.character,
