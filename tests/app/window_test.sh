@@ -79,7 +79,7 @@ quits "the game did not quit cleanly"
 start() {
     env -u SDL_AUDIODRIVER --default-signal=INT "$scrimo" --data "$folder/quiet" --scene DevGallery "$@"         2>"$folder/terminal" &
     game=$!
-    eventually "the game did not say where its log is" grep -qx "The whole log is in $folder/quiet/scrimo.log" \
+    eventually "the game did not say where its log is" grep -sqx "The whole log is in $folder/quiet/scrimo.log" \
         "$folder/terminal"
     eventually "the start's lines did not reach the log" grep -q " info: Get Remote Variable" "$folder/quiet/scrimo.log"
 }
@@ -118,15 +118,16 @@ quits "the game did not quit cleanly"
 # the copy of its saved data once more.
 # ended_as_a_quit HOW FOLDER: waits for the game to end, and checks that it did so cleanly and took the copy.
 ended_as_a_quit() {
-    quits "the game did not quit cleanly on $1"
+    quits "the game did not quit cleanly on $1; it said: $(<"$folder/terminal")"
     test -f "$2/scrimo.db.copy" || fail "the game did not take the copy of the saved data on $1"
 }
 for signal in TERM INT; do
-    start
-    eventually "the game took no copy at its start" test -f "$folder/quiet/scrimo.db.copy"
-    rm "$folder/quiet/scrimo.db.copy"
+    env --default-signal=INT "$scrimo" --data "$folder/ended-$signal" --scene DevGallery 2>"$folder/terminal" &
+    game=$!
+    eventually "the game took no copy at its start" test -f "$folder/ended-$signal/scrimo.db.copy"
+    rm "$folder/ended-$signal/scrimo.db.copy"
     kill -$signal $game
-    ended_as_a_quit "SIG$signal" "$folder/quiet"
+    ended_as_a_quit "SIG$signal" "$folder/ended-$signal"
 done
 
 # A signal while it starts, here while it waits for its settings, ends it as soon as it has started, before it has read
