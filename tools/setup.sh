@@ -109,26 +109,77 @@ install_packages() {
     touch "$stamp"
 }
 
-# Shows one line of progress for a build, kept up to date on a terminal, and whatever the compiler says.
+# The line of progress that a long step keeps up to date on a terminal, and the lines shown below it, on the
+# descriptor `progress_to`. Off a terminal, the line is said once.
+progress_to=2
+progress_begun=false
+progress_midline=false
+
+# update_progress TEXT ONCE: puts TEXT in place of the line of progress on a terminal; elsewhere says ONCE, the first
+# time.
+update_progress() {
+    if [[ -t $progress_to ]]; then
+        printf '\r\033[K%s' "$1" >&"$progress_to"
+        progress_midline=true
+    elif [[ $progress_begun == false ]]; then
+        echo "$2..." >&"$progress_to"
+    fi
+    progress_begun=true
+}
+
+# show_below_progress LINE
+show_below_progress() {
+    [[ $progress_midline == false ]] || printf '\n' >&"$progress_to"
+    progress_midline=false
+    echo "$1" >&"$progress_to"
+}
+
+end_progress() { [[ $progress_midline == false ]] || printf '\n' >&"$progress_to"; }
+
+# Shows one line of progress for a build, and whatever the compiler says, on the standard error.
 show_build_progress() {
-    local line begun=false midline=false
+    local line
     while IFS= read -r line; do
         if [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
             [[ $line == *"] Re-checking globbed directories..." || $line == *"] Re-running CMake..." ]] && continue
-            if [[ -t 2 ]]; then
-                printf '\rBuilding: %s of %s steps' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >&2
-                midline=true
-            elif [[ $begun == false ]]; then
-                step "Building: ${BASH_REMATCH[2]} steps"
-            fi
-            begun=true
+            update_progress "Building: ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} steps" "Building: ${BASH_REMATCH[2]} steps"
         elif [[ $line != "ninja: no work to do." && $line != "-- "* ]]; then
-            [[ $midline == true ]] && printf '\n' >&2
-            midline=false
-            echo "$line" >&2
+            show_below_progress "$line"
         fi
     done
-    [[ $midline == false ]] || printf '\n' >&2
+    end_progress
+}
+
+# Shows one line of progress for a run of CTest, each test that does not pass with its output, and CTest's closing
+# lines, on the standard output.
+show_test_progress() {
+    local line failed=0 showing=true
+    progress_to=1
+    while IFS= read -r line; do
+        if [[ $line =~ ^\ *([0-9]+)/([0-9]+)\ +Test\ +#[0-9]+:\  ]]; then
+            local done=${BASH_REMATCH[1]} count=${BASH_REMATCH[2]}
+            showing=false
+            if [[ $line =~ (\ Passed|\ Skipped|\*Skipped)\ +[0-9.]+\ sec$ ]]; then
+                update_progress "Testing: $done of $count tests$( ((failed == 0)) || echo ", $failed failed")" \
+                    "Testing: $count tests"
+            else
+                failed=$((failed + 1))
+                showing=true
+                show_below_progress "$line"
+            fi
+        elif [[ $line =~ ^\ +Start\ +[0-9]+:\  ]]; then
+            showing=false
+        elif [[ $line == "Test project "* ]]; then
+            continue
+        elif [[ $line =~ ^[0-9]+%\ tests\ passed ]]; then
+            showing=true
+            show_below_progress ""
+            show_below_progress "$line"
+        elif [[ $showing == true ]]; then
+            show_below_progress "$line"
+        fi
+    done
+    end_progress
 }
 
 # build PRESET [TARGET]

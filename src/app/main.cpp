@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
         game.dataFolder = DataFolder::DefaultPath();
     }
 
+    QuitOnSignals();
     // The game comes first, so that a mistake in the options or the settings opens no window.
     World world(std::random_device{}());
     world.wallClock.SetFromMachine();

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <thread>
 
 namespace scrimo {
@@ -38,8 +39,9 @@ private:
     Clock::time_point due_ = Clock::now();
 };
 
-/// SDL reports SIGTERM and SIGINT as a request to quit too. A phone sends the game to the background, and a desktop
-/// takes the focus away.
+volatile std::sig_atomic_t quitSignal = 0;
+
+/// A phone sends the game to the background, and a desktop takes the focus away.
 void HandleSystemEvent(World& world, const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         world.RequestQuit();
@@ -54,13 +56,24 @@ void HandleSystemEvent(World& world, const SDL_Event& event) {
 
 } // namespace
 
+void QuitOnSignals() {
+    // SDL would turn them into a request to quit only once its video has started.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        // One that was ignored when the game started, as a shell does SIGINT for a command in the background, stays so.
+        if (std::signal(signal, [](int caught) { quitSignal = caught; }) == SIG_IGN) {
+            std::signal(signal, SIG_IGN);
+        }
+    }
+}
+
 void RunWindowLoop(World& world, Display& display) {
     SdlInput input(world.Get<Input>());
     world.Get<Audio>().Connect(OpenSpeaker());
     const auto& screen = world.Get<Screen>();
 
     FramePacer pacer;
-    while (!world.IsQuitRequested()) {
+    while (!world.IsQuitRequested() && quitSignal == 0 && !display.IsLost()) {
         const int frames = pacer.WaitForFrames(world.Get<FrameCap>().picturesPerSecond);
         display.Measure(world);
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

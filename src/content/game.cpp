@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "hub/team_hub.h"
 #include "services/services.h"
+#include "services/storage/temporary_folder.h"
 
 namespace scrimo {
 
@@ -35,6 +36,7 @@ void DefineContent(World& world) {
 }
 
 void StartGame(World& world, const GameOptions& options) {
+    TemporaryFolder::RemoveStale();
     InstallServices(
         world,
         {.dataFolder = options.dataFolder, .settingsFile = options.settingsFile, .opensLinks = options.opensLinks});

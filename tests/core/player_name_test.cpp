@@ -19,7 +19,14 @@ TEST(PlayerName, KeepsOnlyWhatShows) {
         SCOPED_TRACE(testing::PrintToString(character));
         EXPECT_EQ(ShownName("Bo" + character + "b"), character == "\u0301" ? "Bo\u0301b" : "Bob");
         EXPECT_THAT(ShownName(character), testing::MatchesRegex("Player[0-9]+"));
-        EXPECT_EQ(ShownName(character + character), ShownName(character + character)) << "the same every time";
+    }
+    // The new player's name that a text decides, the same on every machine and in every version.
+    for (const auto& [typed, shown] : {std::pair<std::string, std::string>{"", "Player261"},
+                                       {" ", "Player159"},
+                                       {"\u200B", "Player836"},
+                                       {"\u200B\u200B", "Player111"},
+                                       {"\x01\x01", "Player79"}}) {
+        EXPECT_EQ(ShownName(typed), shown) << testing::PrintToString(typed);
     }
     for (const auto& [typed, shown] :
          {std::pair<std::string, std::string>{"\u00C5sa", "\u00C5sa"},

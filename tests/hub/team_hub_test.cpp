@@ -346,7 +346,8 @@ TEST_F(TeamHubTest, DropsClientsThatMisbehaveAndServesTheOthers) {
         {greeting + Call("Hello", ""), "cannot be deciphered"},
         {greeting + Call("Matching", "AAAA"), "Hello must come first"},
         {greeting + Call("Shutdown", ""), "no such method"},
-        {greeting + R"({"type":1,"invocationId":"7 7","target":"Hello","arguments":["x"]})" "\x1e",
+        {greeting + R"({"type":1,"invocationId":"7 7","target":"Hello","arguments":["x"]})"
+                    "\x1e",
          "invocation id is not valid"},
         {greeting + std::string(maxNetworkMessageSize, 'x'), ""},
     };

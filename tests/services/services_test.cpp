@@ -48,13 +48,14 @@ TEST_F(ServicesTest, AHubsLimitsTakeZero) {
 }
 
 TEST_F(ServicesTest, ABadSettingsFileIsNamedWithLineAndReason) {
-    for (const auto& [text, complaint] : {std::pair{"hub:\n  port: 70000", "bad.yaml:2: a port is"},
-                                          {"hub:\n  hots: a", "bad.yaml:2: unknown key 'hots'"},
-                                          {"\n\ncloud: {passPhrase: ''}", "bad.yaml:3: 'passPhrase' must not be empty"},
-                                          {"ads: {enabled: maybe}", "bad.yaml:1: 'maybe'"},
-                                          {"hub: {connectionsPerAddress: -1}", "bad.yaml:1: 'connectionsPerAddress' is"},
-                                          {"hub: {idleSeconds: -1}", "bad.yaml:1: 'idleSeconds' is a number from 0"},
-                                          {"hub: [", "bad.yaml:1:"}}) {
+    for (const auto& [text, complaint] :
+         {std::pair{"hub:\n  port: 70000", "bad.yaml:2: a port is"},
+          {"hub:\n  hots: a", "bad.yaml:2: unknown key 'hots'"},
+          {"\n\ncloud: {passPhrase: ''}", "bad.yaml:3: 'passPhrase' must not be empty"},
+          {"ads: {enabled: maybe}", "bad.yaml:1: 'maybe'"},
+          {"hub: {connectionsPerAddress: -1}", "bad.yaml:1: 'connectionsPerAddress' is"},
+          {"hub: {idleSeconds: -1}", "bad.yaml:1: 'idleSeconds' is a number from 0"},
+          {"hub: [", "bad.yaml:1:"}}) {
         const std::string file = Write("bad.yaml", text);
         EXPECT_THAT([&] { Restart(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
     }

@@ -21,17 +21,21 @@ namespace fs = std::filesystem;
 
 constexpr uid_t nobody = 65534;
 
-/// Runs the function in a child process of one thread, as an ordinary user even under root, and gives back what it
-/// found wrong.
-std::string AsAnOrdinaryUser(const std::function<std::string()>& function) {
+/// Runs the function in a child process of one thread, as an ordinary user even under root, from the folder, and
+/// gives back what it found wrong. The folder is entered first, so that the user needs no way to it: a temporary
+/// folder may be one that only root may enter.
+std::string AsAnOrdinaryUser(const fs::path& folder, const std::function<std::string()>& function) {
     int report[2];
     EXPECT_EQ(pipe(report), 0);
     const pid_t child = fork();
     if (child == 0) {
         close(report[0]);
+        if (chdir(folder.c_str()) != 0) {
+            _exit(1);
+        }
         // A process that was root may not be traced, nor have its namespace's ids set, unless it says so.
-        const bool isUser = geteuid() != 0 || (setgid(nobody) == 0 && setuid(nobody) == 0 &&
-                                               prctl(PR_SET_DUMPABLE, 1) == 0);
+        const bool isUser =
+            geteuid() != 0 || (setgid(nobody) == 0 && setuid(nobody) == 0 && prctl(PR_SET_DUMPABLE, 1) == 0);
         const std::string found = isUser ? function() : "it cannot become an ordinary user";
         static_cast<void>(write(report[1], found.data(), found.size()));
         _exit(0);
@@ -62,7 +66,7 @@ int MakeFile(const fs::path& file) {
 /// Whether the system lets an ordinary user make a user and mount namespace, as Debian 12 does; nothing if so.
 std::string NamespacesRefused() {
     return AsAnOrdinaryUser(
-        [] { return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 ? "" : std::string(std::strerror(errno)); });
+        "/", [] { return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 ? "" : std::string(std::strerror(errno)); });
 }
 
 class SmallDiskTest : public testing::Test {
@@ -85,47 +89,47 @@ TEST_F(SmallDiskTest, AnOrdinaryUserMountsOneInANamespaceOfItsOwnAndKeepsToThePe
     if (geteuid() == 0) {
         ASSERT_EQ(chown(locked.c_str(), nobody, nobody), 0);
     }
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
-    EXPECT_EQ(AsAnOrdinaryUser([&] {
-                  std::string wrong;
-                  {
-                      const SmallDisk disk(folder.Path() / "disk");
-                      if (!disk.Failure().empty()) {
-                          return disk.SkipReason();
-                      }
-                      if (MakeFile(disk.Path() / "saved") != 0) {
-                          wrong += "its disk cannot be written; ";
-                      }
-                      disk.SetReadOnly(true);
-                      if (MakeFile(disk.Path() / "refused") != EROFS) {
-                          wrong += "its disk can be written while it is read only; ";
-                      }
-                      disk.SetReadOnly(false);
-                      if (MakeFile(disk.Path() / "again") != 0) {
-                          wrong += "its disk cannot be written again; ";
-                      }
-                      const SmallDisk second(folder.Path() / "second");
-                      if (!second.Failure().empty()) {
-                          wrong += "a second disk cannot be mounted: " + second.SkipReason() + "; ";
-                      }
-                      if (getuid() == 0 || geteuid() == 0) {
-                          wrong += "it became root; ";
-                      }
-                      if (MakeFile(locked / "file") != EACCES) {
-                          wrong += "it may write where its owner may not; ";
-                      }
-                  }
-                  if (fs::exists(folder.Path() / "disk" / "saved")) {
-                      wrong += "its disk stays mounted; ";
-                  }
-                  return wrong;
-              }),
-              "");
+    fs::permissions(locked,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto mountAndWrite = [&] {
+        std::string wrong;
+        {
+            const SmallDisk disk("disk");
+            if (!disk.Failure().empty()) {
+                return disk.SkipReason();
+            }
+            if (MakeFile(disk.Path() / "saved") != 0) {
+                wrong += "its disk cannot be written; ";
+            }
+            disk.SetReadOnly(true);
+            if (MakeFile(disk.Path() / "refused") != EROFS) {
+                wrong += "its disk can be written while it is read only; ";
+            }
+            disk.SetReadOnly(false);
+            if (MakeFile(disk.Path() / "again") != 0) {
+                wrong += "its disk cannot be written again; ";
+            }
+            const SmallDisk second("second");
+            if (!second.Failure().empty()) {
+                wrong += "a second disk cannot be mounted: " + second.SkipReason() + "; ";
+            }
+            if (getuid() == 0 || geteuid() == 0) {
+                wrong += "it became root; ";
+            }
+            if (MakeFile("locked/file") != EACCES) {
+                wrong += "it may write where its owner may not; ";
+            }
+        }
+        if (fs::exists("disk/saved")) {
+            wrong += "its disk stays mounted; ";
+        }
+        return wrong;
+    };
+    EXPECT_EQ(AsAnOrdinaryUser(folder.Path(), mountAndWrite), "");
 }
 
 TEST_F(SmallDiskTest, AProgramOfSeveralThreadsIsToldWhyItMayNotMountOneAndMayOnceItHasOne) {
-    const std::string found = AsAnOrdinaryUser([&] {
+    const std::string found = AsAnOrdinaryUser(folder.Path(), [&] {
         // Outside, the whole range of ids is mapped.
         std::string mapped;
         std::getline(std::ifstream("/proc/self/uid_map"), mapped);
@@ -134,10 +138,10 @@ TEST_F(SmallDiskTest, AProgramOfSeveralThreadsIsToldWhyItMayNotMountOneAndMayOnc
         }
         std::string reason;
         std::thread([&] {
-            const SmallDisk disk(folder.Path() / "disk");
+            const SmallDisk disk("disk");
             reason = disk.Failure().empty() ? "it was mounted" : disk.SkipReason();
         }).join();
-        const SmallDisk disk(folder.Path() / "disk");
+        const SmallDisk disk("disk");
         return reason + (disk.Failure().empty() ? "" : "; and later: " + disk.SkipReason());
     });
     if (found == "already in a namespace") {

@@ -1033,9 +1033,7 @@ TEST_F(StoreTest, AFileThatMayNotEvenBeReadIsLeftAsItIs) {
     const std::string before = Contents(file);
     const fs::perms permissions = fs::status(file).permissions();
     fs::permissions(file, fs::perms::none);
-    AsAUser([&] {
-        EXPECT_THROW(Store{file}, std::runtime_error);
-    });
+    AsAUser([&] { EXPECT_THROW(Store{file}, std::runtime_error); });
     fs::permissions(file, permissions);
     EXPECT_EQ(Contents(file), before);
     EXPECT_THAT(SetAside(), testing::IsEmpty());
@@ -1134,9 +1132,9 @@ TEST_F(StoreTest, TheDataFolderIsWhereTheSystemKeepsTheUsersApplicationData) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const std::string kept = dataHome ? dataHome : "";
     setenv("HOME", "/home/player", 1);
-    const std::pair<const char*, const char*> homes[] = {
-        {nullptr, "/home/player/.local/share/scrimo"}, {"", "/home/player/.local/share/scrimo"},
-        {"/data", "/data/scrimo"}};
+    const std::pair<const char*, const char*> homes[] = {{nullptr, "/home/player/.local/share/scrimo"},
+                                                         {"", "/home/player/.local/share/scrimo"},
+                                                         {"/data", "/data/scrimo"}};
     for (const auto& [xdg, expected] : homes) {
         if (xdg) {
             setenv("XDG_DATA_HOME", xdg, 1);

@@ -1,4 +1,5 @@
 #include "stress/stress.h"
+#include "support/other_temporary_folder.h"
 
 #include "core/save/cloud_profile.h"
 #include "services/services.h"
@@ -6,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -15,6 +17,8 @@
 
 namespace scrimo {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int killsPerRound = 5;
 constexpr const char* witnessKey = "IntWitness";
@@ -311,6 +315,55 @@ TEST(Kills, ACopyOfTheSavedDataNumberedAsNewerThanItIsTakesNoSaveAway) {
     game.Run("until scene Menu");
     EXPECT_EQ(TheProfile().goldAmount, 308);
     EXPECT_THAT(game.GetWorld().log.Lines(LogLevel::Error), testing::IsEmpty());
+}
+
+/// The names of what is in the folder.
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+TEST(Kills, TheNextStartRemovesTheTemporaryFoldersOfKilledGamesAndNothingElse) {
+    const TemporaryFolder temporary;
+    const TemporaryFolder outside;
+    std::ofstream(outside.Path() / "kept") << "kept";
+    {
+        const OtherTemporaryFolder moved(temporary.Path());
+        const TemporaryFolder held;
+        // Left there by other programs, or by other users, and so not the game's to remove.
+        const fs::path others[] = {"scrimo-check-AbC123", "scrimo-Nobody", "scrimo-ABCDEF", "scrimo-Linked"};
+        fs::create_directory(temporary.Path() / others[0]);
+        fs::create_directory(temporary.Path() / others[1]);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown((temporary.Path() / others[1]).c_str(), 65534, 65534), 0);
+        } else {
+            fs::remove(temporary.Path() / others[1]); // an ordinary user cannot give it away
+        }
+        std::ofstream(temporary.Path() / others[2]) << "a file";
+        fs::create_directory_symlink(outside.Path(), temporary.Path() / others[3]);
+        const std::set<std::string> before = Names(temporary.Path());
+
+        const auto playUntilKilled = [] {
+            StressedGame game(1);
+            game.Run("until scene Menu");
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+        std::vector<std::string> left;
+        std::ranges::set_difference(Names(temporary.Path()), before, std::back_inserter(left));
+        ASSERT_EQ(left.size(), 1u) << "the killed game's own folder, which holds its data";
+
+        StressedGame game(1);
+        game.Run("until scene Menu");
+        EXPECT_FALSE(fs::exists(temporary.Path() / left[0]));
+        std::vector<std::string> kept;
+        std::ranges::set_intersection(Names(temporary.Path()), before, std::back_inserter(kept));
+        EXPECT_THAT(kept, testing::ElementsAreArray(before));
+        EXPECT_TRUE(fs::exists(outside.Path() / "kept"));
+    }
 }
 
 } // namespace

@@ -113,15 +113,15 @@ std::vector<std::string> UnexpectedErrors(const World& world) {
     // Every error line that a sound game logs by design, as its rules have it, and why. The lines of a disk, a file or
     // settings that are at fault are not among them, nor those of content that lacks what it should have.
     static constexpr std::string_view harmless[] = {
-        "show change arena animation",   // whenever the player's arena has changed since the arena list last showed
-        "TODO change slot to unlocked",  // in a frame that falls exactly on the end of a chest's timer
-        "contain no stateId -1",         // a stomp, which has no limb to put a spark on
-        "need implement killer",         // a kill by a throw, projectile, slip, blast or fall that no fighter is in
-                                         // charge of, such as a flame run or spark that dies on a glaive, or a fall
-                                         // after a slip on a peel
-        "Null Damage dealer to ",        // the same, once what was in charge of the last hit has gone
-        "is obsolete found in Retired",  // the sandbox shows retired components, whose whole work is to complain
-        "The ad failed to be shown.",    // an ad asked for while ads are off, or while one is showing
+        "show change arena animation",  // whenever the player's arena has changed since the arena list last showed
+        "TODO change slot to unlocked", // in a frame that falls exactly on the end of a chest's timer
+        "contain no stateId -1",        // a stomp, which has no limb to put a spark on
+        "need implement killer",        // a kill by a throw, projectile, slip, blast or fall that no fighter is in
+                                        // charge of, such as a flame run or spark that dies on a glaive, or a fall
+                                        // after a slip on a peel
+        "Null Damage dealer to ",       // the same, once what was in charge of the last hit has gone
+        "is obsolete found in Retired", // the sandbox shows retired components, whose whole work is to complain
+        "The ad failed to be shown.",   // an ad asked for while ads are off, or while one is showing
         "for some reason throw force set to 0 at start", // a throw point-blank into a wall, or under a stopped clock
     };
     std::vector<std::string> errors = world.log.Lines(LogLevel::Error);

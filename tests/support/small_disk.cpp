@@ -97,9 +97,9 @@ SmallDisk::~SmallDisk() {
 }
 
 std::string SmallDisk::SkipReason() const {
-    const std::string inNamespace = !ownNamespaceFailure        ? ""
-                                    : HasOwnNamespace()         ? " (in a namespace of its own)"
-                                                                : "; nor in a namespace of its own: " + *ownNamespaceFailure;
+    const std::string inNamespace = !ownNamespaceFailure ? ""
+                                    : HasOwnNamespace()  ? " (in a namespace of its own)"
+                                                         : "; nor in a namespace of its own: " + *ownNamespaceFailure;
     return "A file system of its own cannot be mounted here (that needs root, or a user and mount namespace of the "
            "test's own): " +
            failure_ + inNamespace;

@@ -157,3 +157,38 @@ said=$(printf '%s\n' '[0/2] Re-checking globbed directories...' '[1/2] Re-runnin
     '[1/3] Building CXX object a.o' \
     'a.cpp:1:1: warning: unused' '[3/3] Linking CXX executable scrimo' | show_build_progress 2>&1)
 [[ $said == $'Building: 3 steps...\na.cpp:1:1: warning: unused' ]] || fail "a build said: $said"
+
+# The tests: one line, each test that fails with its output, and CTest's closing lines, which CI reads.
+ctest_said='Test project /x/build/release
+        Start   1: a.One
+        Start   2: a.Two
+  1/4 Test   #1: a.One ..........   Passed    0.01 sec
+        Start   3: a.Three
+  2/4 Test   #2: a.Two ..........***Failed    0.02 sec
+a_test.cpp:3: Failure
+
+Expected: 1
+        Start   4: a.Four
+  3/4 Test   #3: a.Three ........***Skipped   0.00 sec
+  4/4 Test   #4: a.Four .........   Passed    0.00 sec
+
+75% tests passed, 1 tests failed out of 4
+
+Total Test time (real) =   0.05 sec
+
+The following tests did not run:
+	  3 - a.Three (Skipped)'
+said=$(show_test_progress <<<"$ctest_said")
+[[ $said == "Testing: 4 tests...
+  2/4 Test   #2: a.Two ..........***Failed    0.02 sec
+a_test.cpp:3: Failure
+
+Expected: 1
+
+${ctest_said#*$'sec\n\n'}" ]] || fail "a run of the tests said: $said"
+# On a terminal the line is kept up to date, and starts afresh below a failure.
+echo "$ctest_said" >"$folder/ctest.txt"
+said=$(script -qec "bash -c 'source \"$folder/tools/setup.sh\"; show_test_progress <\"$folder/ctest.txt\"'" /dev/null |
+    tr -d '\r')
+[[ $said == $'\e[KTesting: 1 of 4 tests\n  2/4 Test'*$'Expected: 1\n\e[KTesting: 3 of 4 tests, 1 failed\e[KTesting: 4 of 4 tests, 1 failed\n\n75% tests passed'* ]] ||
+    fail "a run of the tests said on a terminal: $(cat -A <<<"$said")"

@@ -113,7 +113,8 @@ private:
 
 /// ALSA tells standard error of every device that its configuration names and the machine lacks, a line each; its
 /// lines go to the log instead.
-void LogAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format, ...) {
+void LogAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format,
+                  ...) {
     std::array<char, 512> text{};
     va_list arguments;
     va_start(arguments, format);

@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "engine/log/log.h"
 #include "engine/render/camera/camera.h"
 #include "engine/render/model_painter.h"
 #include "engine/render/passes/edge_pass.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/ui_pass.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 #include <optional>
 #include <string>
 
@@ -45,6 +48,41 @@ void ChooseVideoDrivers() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+bool isLost = false;
+
+/// Xlib calls both when the connection to the server is lost, and ends the process at once unless the second returns;
+/// then it goes on without the connection, and the game ends as a quit does.
+int NoteLostConnection(void* /*display*/) {
+    if (!std::exchange(isLost, true)) {
+        LogWarning("The display has gone away, so the game quits");
+    }
+    return 0;
+}
+void GoOnWithoutConnection(void* /*display*/, void* /*data*/) {}
+
+/// On X, SDL's library would end the process at once when the connection to the server is lost.
+void CatchLostConnection(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    // SDL loads Xlib itself, so it is found among the loaded libraries rather than linked.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) {
+        return;
+    }
+    using Handler = int (*)(void*);
+    using ExitHandler = void (*)(void*, void*);
+    auto* setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"));
+    auto* setExitHandler = reinterpret_cast<void (*)(void*, ExitHandler, void*)>(dlsym(xlib, "XSetIOErrorExitHandler"));
+    if (setHandler != nullptr && setExitHandler != nullptr) {
+        setHandler(NoteLostConnection);
+        setExitHandler(system.info.x11.display, GoOnWithoutConnection, nullptr);
+    }
+    dlclose(xlib); // still loaded by SDL
+}
+
 class Video {
 public:
     explicit Video(bool isOffscreen) {
@@ -59,7 +97,11 @@ public:
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        if (!isLost) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
 
     /// Without a display, SDL falls back on drivers whose windows nobody sees.
     bool IsVisible() const {
@@ -96,6 +138,7 @@ struct Display::Context {
         if (!isOffscreen) {
             SDL_SetWindowMinimumSize(window.get(), 480, 270);
             SDL_GL_SetSwapInterval(1);
+            CatchLostConnection(window.get());
         }
     }
 
@@ -143,7 +186,14 @@ Display::Display(const DisplayOptions& options)
     passes_->Resize({options.width, options.height});
 }
 
-Display::~Display() = default;
+Display::~Display() {
+    // Once the server has gone, SDL would wait for ever for the window to close: it is left to the end of the process.
+    passes_.reset();
+    if (isLost) {
+        static_cast<void>(context_->gl.release());
+        static_cast<void>(context_->window.release());
+    }
+}
 
 void Display::Measure(World& world) const {
     if (!context_->isOffscreen) {
@@ -176,5 +226,7 @@ void Display::Present() {
 }
 
 Bitmap Display::Capture() const { return passes_->picture->Read(); }
+
+bool Display::IsLost() const { return isLost; }
 
 } // namespace scrimo

@@ -42,6 +42,8 @@ public:
     void Present();
     /// What was drawn.
     Bitmap Capture() const;
+    /// Whether the window's display has gone away, say because its server has ended. Nothing is shown from then on.
+    bool IsLost() const;
 
 private:
     struct Context;

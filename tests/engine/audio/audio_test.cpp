@@ -147,8 +147,7 @@ TEST_F(AudioTest, TheMixerAcceptsEveryPlaylistAndAMissingDeviceIsSilence) {
     setenv("SDL_AUDIODRIVER", "none such", 1);
     EXPECT_EQ(OpenSpeaker(), nullptr);
     // The player is told why there is no sound.
-    EXPECT_THAT(world.log.Lines(LogLevel::Warning),
-                ElementsAre("There is no sound device, so the game runs silently"));
+    EXPECT_THAT(world.log.Lines(LogLevel::Warning), ElementsAre("There is no sound device, so the game runs silently"));
     world.log.Clear();
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
